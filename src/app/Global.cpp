@@ -1,0 +1,121 @@
+#include "app/Global.h"
+
+#include "app/MDIForm1.h"
+#include "app/frmSplash.h"
+#include "db/Db.h"
+#include "platform/Messages.h"
+#include "platform/Paths.h"
+#include "platform/Services.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QLockFile>
+#include <memory>
+
+namespace Global {
+
+namespace {
+std::unique_ptr<QLockFile> g_lock;
+QString g_dbPath;
+
+QString defaultLockPath()
+{
+    const QByteArray h = QCryptographicHash::hash(platform::programFolder().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    return QDir::tempPath() + QStringLiteral("/kanvelo-") + QString::fromLatin1(h) + QStringLiteral(".lock");
+}
+
+void critical(const QString &text) { platform::msgBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Critical); }
+} // namespace
+
+QString databasePath() { return g_dbPath.isEmpty() ? platform::programPath(QStringLiteral("\\NormDB.sqlite")) : g_dbPath; }
+
+void OpenDatabase(const QString &path)
+{
+    if (!path.isEmpty())
+        g_dbPath = path;
+    db::open(databasePath());
+}
+
+bool DownloadUrlToFile(const QString &url, const QString &file) { return platform::services().downloader->download(url, file); }
+
+void ReleaseInstanceLock() { g_lock.reset(); }
+
+int Startup(const StartupOptions &options)
+{
+    auto &svc = platform::services();
+    // 1. The splash exists (hidden) and its timer counts from the first second.
+    QPointer<app::frmSplash> splash = platform::forms::get<app::frmSplash>();
+    splash->Timer1->setInterval(1000);
+    splash->Timer1->start();
+
+    // 2. One instance at a time.
+    g_lock = std::make_unique<QLockFile>(options.lockPath.isEmpty() ? defaultLockPath() : options.lockPath);
+    g_lock->setStaleLockTime(0);
+    if (!g_lock->tryLock(0)) {
+        g_lock.reset();
+        splash->unload();
+        platform::msgBox(QStringLiteral("Проект уже запущен!"));
+        return 0;
+    }
+
+    // 3, 4. Splash on screen; the five seconds count from here.
+    splash->show();
+    const double t0 = svc.clock->now();
+    splash->ProgressBar1->setValueD(0);
+
+    // 5. The database.
+    try {
+        OpenDatabase(options.databasePath);
+    } catch (const db::DbError &e) {
+        critical(e.message());
+        if (splash)
+            splash->unload();
+        ReleaseInstanceLock();
+        return 1;
+    }
+
+    // 6. Wait out the five seconds, handling window events; a slow open already counted.
+    while (svc.clock->now() < t0 + 5.0)
+        svc.clock->waitTick();
+
+    // 7. A key may have closed the splash; then nothing is left to fill or unload.
+    if (splash) {
+        splash->Timer1->stop();
+        splash->ProgressBar1->setValueD(app::frmSplash::kBarMaximum);
+    }
+
+    // 8. The main window and its load handler.
+    auto *main = new app::MDIForm1();
+    try {
+        main->MDIForm_Load();
+    } catch (const std::exception &e) {
+        critical(QStringLiteral("Ошибка при загрузке главного окна: ") + QString::fromUtf8(e.what()));
+        delete main;
+        if (splash)
+            splash->unload();
+        db::close();
+        ReleaseInstanceLock();
+        return 1;
+    }
+
+    // 9, 10.
+    if (splash)
+        splash->unload();
+    main->show();
+    return -1;
+}
+
+int Main(const StartupOptions &options)
+{
+    const int early = Startup(options);
+    if (early >= 0)
+        return early;
+    const int code = QApplication::exec();
+    delete app::MDIForm1::instance();
+    db::close();
+    ReleaseInstanceLock();
+    return code;
+}
+
+} // namespace Global

@@ -1,0 +1,11 @@
+#include "app/Sprav.h"
+
+#include "platform/Messages.h"
+#include "platform/Services.h"
+
+void Sprav::OpenDocument(const QString &path)
+{
+    // Only a missing association is reported; a missing file or other failure is silent.
+    if (platform::services().opener->open(path) == platform::OpenResult::NoAssociation)
+        platform::msgBox(QStringLiteral("Незарегестрированный тип файла"));
+}

@@ -1,0 +1,97 @@
+#include "app/frmAbout.h"
+
+#include "platform/Messages.h"
+#include "platform/Paths.h"
+#include "platform/Services.h"
+#include "platform/Twips.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace app {
+
+using platform::TwipRect;
+
+frmAbout::frmAbout() : platform::Form(kFormName)
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(TwipRect{0, 0, 5730, 3555}.toPx().size());
+    auto label = [this](const char *name, const TwipRect &r) {
+        auto *l = new QLabel(this);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setGeometry(r.toPx());
+        l->setWordWrap(true);
+        return l;
+    };
+    picIcon = label("picIcon", {240, 240, 540, 540});
+    picIcon->setScaledContents(true);
+    picIcon->setPixmap(platform::loadPicture(QStringLiteral("\\Pictures\\Emblem.jpg")));
+    lblTitle = label("lblTitle", {1050, 240, 3885, 480});
+    QFont tf = lblTitle->font();
+    tf.setPointSize(14);
+    tf.setBold(true);
+    lblTitle->setFont(tf);
+    lblVersion = label("lblVersion", {1050, 780, 3885, 225});
+    lblDescription = label("lblDescription", {1050, 1125, 3885, 1170});
+    lblDisclaimer = label("lblDisclaimer", {255, 2625, 3870, 825});
+    lblURL = label("lblURL", {1050, 2325, 3885, 255});
+    lblURL->setCursor(Qt::PointingHandCursor);
+    lblURL->installEventFilter(this);
+    cmdOK = new platform::Button(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(TwipRect{4245, 2625, 1260, 345}.toPx());
+    cmdOK->setDefault(true);
+    cmdOK->onClick = [this] { cmdOk_Click(); };
+    cmdSysInfo = new platform::Button(QStringLiteral("&System Info..."), this);
+    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    cmdSysInfo->setGeometry(TwipRect{4260, 3075, 1245, 345}.toPx());
+    cmdSysInfo->onClick = [this] { cmdSysInfo_Click(); };
+}
+
+void frmAbout::formLoad()
+{
+    setWindowTitle(QStringLiteral("About ") + platform::kAppTitle);
+    lblVersion->setText(QStringLiteral("Version ") + kVersion);
+    lblTitle->setText(platform::kAppTitle);
+    lblDescription->setText(QStringLiteral("Свяжитесь с нами: \r\nТел.: +7 (000) 000-00-00\r\nE-mail: info@kanvelo.example"));
+    lblDisclaimer->setText(QStringLiteral("Демонстрационная версия. Данные каталога вымышленного производителя «Канвело»."));
+    lblURL->setText(QStringLiteral("www.kanvelo.example"));
+}
+
+void frmAbout::cmdOk_Click() { unload(); }
+void frmAbout::cmdSysInfo_Click() { StartSysInfo(); }
+void frmAbout::lblURL_Click() { platform::services().opener->open(kMakerUrl); }
+
+void frmAbout::StartSysInfo()
+{
+    // No registry here: the desktop's own system-information tool, when one is installed.
+    for (const char *tool : {"hardinfo", "hardinfo2", "gnome-system-monitor"}) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+        if (!path.isEmpty() && QProcess::startDetached(path, {}))
+            return;
+    }
+    platform::msgBox(QStringLiteral("System Information Is Unavailable At This Time"));
+}
+
+void frmAbout::keyPressEvent(QKeyEvent *event)
+{
+    // OK is both the default and the cancel button.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        cmdOK->click();
+        return;
+    }
+    platform::Form::keyPressEvent(event);
+}
+
+bool frmAbout::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lblURL && event->type() == QEvent::MouseButtonRelease) {
+        lblURL_Click();
+        return true;
+    }
+    return platform::Form::eventFilter(watched, event);
+}
+
+} // namespace app

@@ -1,0 +1,70 @@
+#pragma once
+// The one database connection and a thin record-set layer over it. Values are
+// always bound, never written into the SQL text.
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVariant>
+#include <stdexcept>
+#include <vector>
+
+namespace db {
+
+class DbError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+    QString message() const { return QString::fromUtf8(what()); }
+};
+
+// Opens the database file; a missing file is reported, never created.
+void open(const QString &path);
+void close();
+bool isOpen();
+QSqlDatabase connection();
+
+// Runs a statement; returns the number of rows it changed.
+int execute(const QString &sql, const QVariantList &params = {});
+
+// Adds one row to a table from a list of field names and a list of values.
+void addRow(const QString &table, const QStringList &fields, const QVariantList &values);
+
+// A read-only snapshot of a query's rows, walked like a record set.
+class RecordSet {
+public:
+    static RecordSet query(const QString &sql, const QVariantList &params = {});
+    // The whole table in table order.
+    static RecordSet table(const QString &table);
+
+    bool eof() const { return pos_ >= static_cast<int>(rows_.size()); }
+    bool bof() const { return rows_.empty(); }
+    void moveFirst() { pos_ = 0; }
+    void moveNext() { ++pos_; }
+    int recordCount() const { return static_cast<int>(rows_.size()); }
+    int fieldCount() const { return static_cast<int>(names_.size()); }
+    QStringList fieldNames() const { return names_; }
+
+    QVariant field(int index) const;
+    QVariant field(const QString &name) const;
+    // A field as text; NULL is empty text.
+    QString text(int index) const { return field(index).toString(); }
+    QString text(const QString &name) const { return field(name).toString(); }
+
+private:
+    QStringList names_;
+    std::vector<QVariantList> rows_;
+    int pos_ = 0;
+};
+
+// A write that spans several statements: commit() or it rolls back when it goes.
+class Transaction {
+public:
+    Transaction();
+    ~Transaction();
+    void commit();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+
+private:
+    bool done_ = false;
+};
+
+} // namespace db

@@ -1,0 +1,12 @@
+#include "app/Global.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kanvelo"));
+    // The program ends through its own exit question, not when a window closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    return Global::Main();
+}

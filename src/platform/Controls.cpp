@@ -1,0 +1,196 @@
+#include "platform/Controls.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QTimer>
+
+namespace platform {
+
+ComboBox::ComboBox(QWidget *parent) : QComboBox(parent)
+{
+    connect(this, &QComboBox::activated, this, [this](int) {
+        if (onClick)
+            onClick();
+    });
+}
+
+void ComboBox::addEntry(const QString &text)
+{
+    const QSignalBlocker block(this);
+    const int before = currentIndex();
+    addItem(text);
+    if (before < 0)
+        setCurrentIndex(-1);
+}
+
+void ComboBox::clearEntries()
+{
+    const QSignalBlocker block(this);
+    clear();
+    setCurrentIndex(-1);
+    if (isEditable())
+        setEditText(QString());
+}
+
+bool ComboBox::selectText(const QString &text)
+{
+    const int i = findText(text, Qt::MatchExactly);
+    if (i < 0) {
+        const QSignalBlocker block(this);
+        setCurrentIndex(-1);
+        return false;
+    }
+    return selectIndex(i);
+}
+
+bool ComboBox::selectIndex(int index)
+{
+    if (index < 0 || index >= count())
+        return false;
+    {
+        const QSignalBlocker block(this);
+        setCurrentIndex(index);
+    }
+    if (onClick)
+        onClick();
+    return true;
+}
+
+CheckBox::CheckBox(const QString &text, QWidget *parent) : QCheckBox(text, parent)
+{
+    connect(this, &QCheckBox::clicked, this, [this](bool) {
+        if (onClick)
+            onClick();
+    });
+}
+
+void CheckBox::setValue(int v)
+{
+    const bool want = v != 0;
+    if (want == isChecked())
+        return;
+    {
+        const QSignalBlocker block(this);
+        setChecked(want);
+    }
+    if (onClick)
+        onClick();
+}
+
+OptionButton::OptionButton(const QString &text, QWidget *parent) : QRadioButton(text, parent)
+{
+    connect(this, &QRadioButton::clicked, this, [this](bool) {
+        if (onClick)
+            onClick();
+    });
+}
+
+void OptionButton::setValue(bool v)
+{
+    {
+        const QSignalBlocker block(this);
+        if (!v && autoExclusive()) {
+            setAutoExclusive(false);
+            setChecked(false);
+            setAutoExclusive(true);
+        } else {
+            setChecked(v);
+        }
+    }
+    if (v && onClick)
+        onClick();
+}
+
+Button::Button(const QString &text, QWidget *parent) : QPushButton(text, parent)
+{
+    connect(this, &QPushButton::clicked, this, [this](bool) {
+        if (onClick)
+            onClick();
+    });
+}
+
+void Button::click()
+{
+    if (isHidden() || !isEnabledTo(window()))
+        return;
+    if (onClick)
+        onClick();
+}
+
+TabStrip::TabStrip(QWidget *parent) : QTabBar(parent)
+{
+    connect(this, &QTabBar::tabBarClicked, this, [this](int index) {
+        // A click on the tab already selected does not change the tab.
+        if (index < 0 || index == currentIndex())
+            return;
+        selectTab(index + 1);
+    });
+}
+
+void TabStrip::selectTab(int number)
+{
+    const int index = number - 1;
+    if (index < 0 || index >= count() || index == currentIndex())
+        return;
+    {
+        const QSignalBlocker block(this);
+        setCurrentIndex(index);
+    }
+    if (onClick)
+        onClick();
+}
+
+ValidatingEdit::ValidatingEdit(QWidget *parent) : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, [this] { dirty_ = true; });
+}
+
+void ValidatingEdit::setRefusedLook(bool refused)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Text, refused ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    setPalette(p);
+}
+
+bool ValidatingEdit::validateNow()
+{
+    if (inRule_)
+        return !lastRefused_;
+    if (!dirty_)
+        return !lastRefused_;
+    inRule_ = true;
+    const bool ok = rule ? rule() : true;
+    inRule_ = false;
+    lastRefused_ = !ok;
+    // A rule may write the accepted value back; that is no new edit.
+    dirty_ = false;
+    if (!ok) {
+        setRefusedLook(true);
+        setFocus(Qt::OtherFocusReason);
+    }
+    return ok;
+}
+
+void ValidatingEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Focus taken by our own message box, a popup or another window is no leaving.
+    if (inRule_ || event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
+    // Every leave asks the rule again, a refused value included.
+    dirty_ = true;
+    validateNow();
+}
+
+bool validateFocused(QWidget *window)
+{
+    // The window's own focus child, whether or not the window is active.
+    QWidget *f = window ? window->focusWidget() : QApplication::focusWidget();
+    if (!f)
+        return true;
+    if (auto *edit = qobject_cast<ValidatingEdit *>(f))
+        return edit->validateNow();
+    return true;
+}
+
+} // namespace platform

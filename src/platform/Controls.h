@@ -1,0 +1,104 @@
+#pragma once
+// Controls with the original's event semantics: a choice made in code runs the same
+// click handler a user's choice runs; filling or emptying a list runs nothing.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <functional>
+
+namespace platform {
+
+// Own flags, not the parents' nor the screen's.
+inline bool ownVisible(const QWidget *w) { return !w->isHidden(); }
+inline bool ownEnabled(const QWidget *w) { return w->isEnabledTo(w->window()); }
+
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget *parent = nullptr);
+    std::function<void()> onClick;
+
+    // Adds an entry without selecting anything.
+    void addEntry(const QString &text);
+    // Empties the list; nothing selected, empty text, no handler.
+    void clearEntries();
+    // Selects the entry with this text and runs the click handler, as a user's choice.
+    // Text that is no entry leaves the box without a selection and runs nothing.
+    bool selectText(const QString &text);
+    // Selects by position (0-based) and runs the click handler.
+    bool selectIndex(int index);
+    QString text() const { return currentIndex() >= 0 ? currentText() : QString(); }
+    QString entry(int index) const { return itemText(index); }
+};
+
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit CheckBox(const QString &text = QString(), QWidget *parent = nullptr);
+    std::function<void()> onClick;
+    // 0 or 1; setting a new value in code runs the click handler.
+    void setValue(int value);
+    int value() const { return isChecked() ? 1 : 0; }
+};
+
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit OptionButton(const QString &text = QString(), QWidget *parent = nullptr);
+    std::function<void()> onClick;
+    // Setting an option to true in code runs its click handler.
+    void setValue(bool value);
+    bool value() const { return isChecked(); }
+};
+
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    explicit Button(const QString &text = QString(), QWidget *parent = nullptr);
+    std::function<void()> onClick;
+    // As a user's click: nothing when hidden or disabled.
+    void click();
+};
+
+// Tabs numbered from 1 as the system counts them.
+class TabStrip : public QTabBar {
+    Q_OBJECT
+public:
+    explicit TabStrip(QWidget *parent = nullptr);
+    std::function<void()> onClick;
+    int selectedTab() const { return currentIndex() + 1; }
+    // Selects a tab; the handler runs when the tab changes.
+    void selectTab(int number);
+};
+
+// A text box with a validation rule. When focus leaves it with a refused value the rule
+// has shown its message; the text turns red and the focus stays.
+class ValidatingEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit ValidatingEdit(QWidget *parent = nullptr);
+    // Returns whether the value is accepted; shows its own message when not.
+    std::function<bool()> rule;
+    // Runs the rule now (once per edit: a refused value already reported stays refused).
+    bool validateNow();
+    void setRefusedLook(bool refused);
+    bool refused() const { return lastRefused_; }
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    bool inRule_ = false;
+    bool dirty_ = true;
+    bool lastRefused_ = false;
+};
+
+// The guard at the start of every command handler: validates the window's focused box and
+// says whether the command may act.
+bool validateFocused(QWidget *window);
+
+} // namespace platform

@@ -1,0 +1,90 @@
+#pragma once
+// Windows as the system knows them: each has a name, exists once, is created on
+// first reference and shown when created; looking it up never creates it.
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace platform {
+
+enum class CloseReason { User, Program };
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(const QString &name, QWidget *parent = nullptr);
+    ~Form() override;
+
+    // A close asked by the program itself: no questions. Returns whether the window went.
+    bool unload();
+    // A close asked by the user (close box, main window's close): runs the window's questions.
+    bool requestClose();
+
+    // The MDI frame around the window, or null for a top-level window.
+    QMdiSubWindow *subWindow() const;
+    // Geometry of the window in the main window's client area (or on screen), in twips.
+    void setFormGeometryTwips(double left, double top, double width, double height);
+    QRect formGeometryPx() const;
+    void bringToFront();
+
+    bool isUnloading() const { return unloading_; }
+
+    // Runs right after creation: puts the window in place, runs its load handler, shows it.
+    void afterCreate();
+
+protected:
+    // A child of the main window (true) or a top-level window.
+    virtual bool isChildWindow() const { return true; }
+    // Shown the moment it is created (the container window never is).
+    virtual bool showOnCreate() const { return true; }
+    // The window's load handler.
+    virtual void formLoad() {}
+
+    // Return false to refuse the close. Runs for every close; reason tells who asked.
+    virtual bool queryUnload(CloseReason reason);
+    // Runs once the close is accepted, before the window goes.
+    virtual void formUnload() {}
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    CloseReason pendingReason_ = CloseReason::User;
+    bool unloading_ = false;
+};
+
+namespace forms {
+
+// The main window's client area that child windows go into (set by the main window).
+void setMdiArea(QMdiArea *area);
+QMdiArea *mdiArea();
+
+void registerForm(Form *form);
+void forgetForm(Form *form);
+
+// A loaded window by name, ignoring case; null when none. Never creates.
+Form *find(const QString &name);
+bool isLoaded(const QString &name);
+QList<Form *> loadedInOrder();
+
+// Puts a new window into the main window's client area (hidden until shown).
+void attachChild(Form *form);
+
+// Created on first reference, shown when created, once.
+template <class T> T *get()
+{
+    if (auto *f = qobject_cast<T *>(find(T::kFormName)))
+        return f;
+    auto *f = new T();
+    f->setObjectName(T::kFormName);
+    registerForm(f);
+    f->afterCreate();
+    return f;
+}
+
+template <class T> T *peek() { return qobject_cast<T *>(find(T::kFormName)); }
+
+} // namespace forms
+} // namespace platform

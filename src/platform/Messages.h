@@ -1,0 +1,33 @@
+#pragma once
+// Every message box of the program goes through here, so tests can script the answers.
+#include <QString>
+#include <memory>
+
+namespace platform {
+
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+enum class MsgButtons { Ok, OkCancel, YesNo };
+enum class MsgAnswer { Ok, Cancel, Yes, No };
+
+inline const QString kAppTitle = QStringLiteral("Kanvelo");
+
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    virtual MsgAnswer show(const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons) = 0;
+};
+
+// A box given no title shows the application title.
+MsgAnswer msgBox(const QString &text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
+                 const QString &title = QString());
+
+void setMessageService(std::shared_ptr<MessageService> service);
+MessageService &messageService();
+
+// The real one: a modal QMessageBox.
+class QtMessageService : public MessageService {
+public:
+    MsgAnswer show(const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons) override;
+};
+
+} // namespace platform

@@ -1,0 +1,167 @@
+#include "platform/ReportList.h"
+
+#include "platform/Twips.h"
+
+#include <QHeaderView>
+#include <algorithm>
+
+namespace platform {
+
+QString ReportRow::cell(int column) const
+{
+    if (column == 0)
+        return text;
+    return column - 1 < sub.size() ? sub.at(column - 1) : QString();
+}
+
+void ReportRow::setCell(int column, const QString &value)
+{
+    if (column == 0) {
+        text = value;
+        return;
+    }
+    while (sub.size() < column)
+        sub.append(QString());
+    sub[column - 1] = value;
+}
+
+void ReportModel::setCell(int position, int column, const QString &value)
+{
+    rows_[position - 1].setCell(column, value);
+    if (column + 1 > columnCount()) {
+        beginResetModel();
+        endResetModel();
+    } else {
+        const QModelIndex i = index(position - 1, column);
+        Q_EMIT dataChanged(i, i);
+    }
+}
+
+void ReportModel::setKey(int position, const QString &key) { rows_[position - 1].key = key; }
+
+int ReportModel::addRow(const QString &key, const QString &text, const QStringList &sub)
+{
+    insertRow(count() + 1, key, text, sub);
+    return count();
+}
+
+void ReportModel::insertRow(int position, const QString &key, const QString &text, const QStringList &sub)
+{
+    beginResetModel();
+    rows_.insert(position - 1, ReportRow{key, text, sub});
+    endResetModel();
+}
+
+void ReportModel::removeAt(int position)
+{
+    beginRemoveRows({}, position - 1, position - 1);
+    rows_.removeAt(position - 1);
+    endRemoveRows();
+}
+
+int ReportModel::removeByPrefix(const QString &prefix)
+{
+    int removed = 0;
+    for (int i = count(); i >= 1; --i) {
+        if (rows_.at(i - 1).key.startsWith(prefix, Qt::CaseSensitive)) {
+            removeAt(i);
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+int ReportModel::findKey(const QString &key) const
+{
+    for (int i = 0; i < count(); ++i)
+        if (rows_.at(i).key == key)
+            return i + 1;
+    return 0;
+}
+
+void ReportModel::clearRows()
+{
+    beginResetModel();
+    rows_.clear();
+    endResetModel();
+}
+
+void ReportModel::setHeaders(const QStringList &headers)
+{
+    beginResetModel();
+    headers_ = headers;
+    endResetModel();
+}
+
+void ReportModel::addHeader(const QString &header)
+{
+    beginResetModel();
+    headers_.append(header);
+    endResetModel();
+}
+
+void ReportModel::clearHeaders() { setHeaders({}); }
+
+void ReportModel::sortByColumn(int column, Qt::SortOrder order)
+{
+    beginResetModel();
+    std::stable_sort(rows_.begin(), rows_.end(), [column, order](const ReportRow &a, const ReportRow &b) {
+        const int c = a.cell(column).compare(b.cell(column), Qt::CaseInsensitive);
+        return order == Qt::AscendingOrder ? c < 0 : c > 0;
+    });
+    endResetModel();
+}
+
+int ReportModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : count(); }
+
+int ReportModel::columnCount(const QModelIndex &parent) const
+{
+    if (parent.isValid())
+        return 0;
+    qsizetype n = std::max<qsizetype>(1, headers_.size());
+    for (const ReportRow &r : rows_)
+        n = std::max(n, r.sub.size() + 1);
+    return static_cast<int>(n);
+}
+
+QVariant ReportModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+        return {};
+    return rows_.at(index.row()).cell(index.column());
+}
+
+QVariant ReportModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    return section < headers_.size() ? headers_.at(section) : QString();
+}
+
+ReportListView::ReportListView(QWidget *parent) : QTreeView(parent), model_(new ReportModel(this))
+{
+    setModel(model_);
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    header()->setStretchLastSection(false);
+    header()->setSectionsClickable(true);
+    connect(header(), &QHeaderView::sectionClicked, this, [this](int section) {
+        if (onColumnClick)
+            onColumnClick(section);
+    });
+}
+
+void ReportListView::setColumnWidthTwips(int column, double twips) { setColumnWidth(column, twipsToPx(twips)); }
+
+double ReportListView::columnWidthTwips(int column) const { return pxToTwips(columnWidth(column)); }
+
+void ReportListView::applySort()
+{
+    if (sorted)
+        model_->sortByColumn(sortKey, sortOrder);
+}
+
+} // namespace platform

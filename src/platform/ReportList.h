@@ -1,0 +1,82 @@
+#pragma once
+// A list in report view: rows of an item key, a text and sub-items. Keys need not be
+// unique; rules address rows by key prefix and by 1-based position. The model is
+// readable without a window; ReportListView shows it.
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QTreeView>
+
+namespace platform {
+
+struct ReportRow {
+    QString key;
+    QString text;
+    QStringList sub; // sub[0] is sub-item 1
+
+    QString cell(int column) const; // 0 = text, n = sub-item n
+    void setCell(int column, const QString &value);
+};
+
+class ReportModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // Rows, 1-based.
+    int count() const { return static_cast<int>(rows_.size()); }
+    const ReportRow &row(int position) const { return rows_.at(position - 1); }
+    QString cell(int position, int column) const { return row(position).cell(column); }
+    void setCell(int position, int column, const QString &value);
+    void setKey(int position, const QString &key);
+    int addRow(const QString &key, const QString &text, const QStringList &sub = {});
+    void insertRow(int position, const QString &key, const QString &text, const QStringList &sub = {});
+    void removeAt(int position);
+    // Removes every row whose key begins with prefix (case-sensitive), last to first.
+    int removeByPrefix(const QString &prefix);
+    // First row whose key equals key exactly; 0 when none.
+    int findKey(const QString &key) const;
+    void clearRows();
+    const QList<ReportRow> &rows() const { return rows_; }
+
+    QStringList headers() const { return headers_; }
+    void setHeaders(const QStringList &headers);
+    void addHeader(const QString &header);
+    void clearHeaders();
+
+    // Sorts rows by the text of one column (0 = item text).
+    void sortByColumn(int column, Qt::SortOrder order);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    QList<ReportRow> rows_;
+    QStringList headers_;
+};
+
+class ReportListView : public QTreeView {
+    Q_OBJECT
+public:
+    explicit ReportListView(QWidget *parent = nullptr);
+    ReportModel *list() const { return model_; }
+
+    // Column widths in twips, as the windows lay them out.
+    void setColumnWidthTwips(int column, double twips);
+    double columnWidthTwips(int column) const;
+
+    // Sorting as the list header sorts: key column, order, on/off.
+    int sortKey = 0;
+    Qt::SortOrder sortOrder = Qt::AscendingOrder;
+    bool sorted = false;
+    void applySort();
+
+    // A click on a column header (0-based); no handler unless one is set.
+    std::function<void(int)> onColumnClick;
+
+private:
+    ReportModel *model_;
+};
+
+} // namespace platform

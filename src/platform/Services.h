@@ -1,0 +1,75 @@
+#pragma once
+// The outside world behind interfaces: clock, screen, random choice, downloads,
+// the desktop's document opener and the end of the program. Tests put fakes in.
+#include <QRect>
+#include <QString>
+#include <memory>
+
+namespace platform {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Seconds on a steady clock (never goes back, never wraps at midnight).
+    virtual double now() = 0;
+    // Hands control to the event loop for a moment while the program waits.
+    virtual void waitTick() = 0;
+};
+
+struct ScreenMetrics {
+    int widthPx = 1280;
+    int heightPx = 800;
+    QRect workAreaPx{0, 0, 1280, 760};
+    int twipsPerPixelX = 15;
+    int twipsPerPixelY = 15;
+};
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+    virtual ScreenMetrics metrics() = 0;
+};
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // A number in [0, 1).
+    virtual double next() = 0;
+};
+
+class Downloader {
+public:
+    virtual ~Downloader() = default;
+    // Blocks until the download has ended; true on success. A failure never touches the file.
+    virtual bool download(const QString &url, const QString &file) = 0;
+};
+
+enum class OpenResult { Ok, NoAssociation, Failed };
+
+class DocumentOpener {
+public:
+    virtual ~DocumentOpener() = default;
+    virtual OpenResult open(const QString &pathOrUrl) = 0;
+};
+
+class ProgramExit {
+public:
+    virtual ~ProgramExit() = default;
+    // Ends the program at once with the given code.
+    virtual void exit(int code) = 0;
+};
+
+struct Services {
+    std::shared_ptr<Clock> clock;
+    std::shared_ptr<Screen> screen;
+    std::shared_ptr<RandomSource> random;
+    std::shared_ptr<Downloader> downloader;
+    std::shared_ptr<DocumentOpener> opener;
+    std::shared_ptr<ProgramExit> programExit;
+};
+
+// The current services; real implementations until a test replaces them.
+Services &services();
+void resetRealServices();
+
+} // namespace platform

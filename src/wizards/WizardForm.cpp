@@ -1,0 +1,74 @@
+#include "wizards/WizardForm.h"
+
+#include "app/MDIForm1.h"
+#include "platform/Messages.h"
+#include "sections/NewPart_Step5.h"
+#include "sections/frmContainer.h"
+#include "storage/frmLoad.h"
+
+namespace wizards {
+
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+WizardForm::WizardForm(const Kind &kind, RESIZE::RememberedSize &size)
+    : platform::Form(kind.formName), kind_(kind), size_(size)
+{
+    setWindowTitle(QStringLiteral("Проект"));
+    closeFlag_ = new QLabel(QStringLiteral("0"), this);
+    closeFlag_->setObjectName(kind.closeFlagName);
+    closeFlag_->hide();
+    sectionList_ = new platform::ReportListView(this);
+    sectionList_->setObjectName(kind.sectionListName);
+}
+
+void WizardForm::formLoad()
+{
+    RESIZE::LoadRule(this, scale_, size_, &RESIZE::ResizeFormControls);
+    if (app::MDIForm1 *m = app::MDIForm1::instance())
+        setFormGeometryTwips(0, 0, m->scaleWidthTwips(), m->scaleHeightTwips());
+}
+
+bool WizardForm::queryUnload(platform::CloseReason reason)
+{
+    if (reason == platform::CloseReason::Program)
+        return true;
+    closeFlag_->setText(QStringLiteral("1"));
+    if (platform::msgBox(QStringLiteral("Вы хотите сохранить проект?"), MsgButtons::OkCancel, MsgIcon::Question,
+                         QStringLiteral("Сохранение...")) == MsgAnswer::Ok) {
+        if (sectionList_->list()->count() > 0)
+            platform::forms::get<storage::frmSave>()->bringToFront();
+        else
+            platform::msgBox(QStringLiteral("Текущий участок пуст. Операция невозможна!"), MsgButtons::Ok,
+                             MsgIcon::Critical, QStringLiteral("Некорректные данные!"));
+        return false;
+    }
+    if (platform::msgBox(QStringLiteral("Вы хотите закрыть проект?"), MsgButtons::OkCancel, MsgIcon::Question,
+                         QStringLiteral("Сохранение...")) != MsgAnswer::Ok)
+        return false;
+    projectClosed_ = true;
+    return true;
+}
+
+void WizardForm::formUnload()
+{
+    if (!projectClosed_)
+        return;
+    // The project is gone: caption, count and chooser reset, the working tables emptied.
+    app::setPanelText(5, QStringLiteral("Участок №"));
+    app::setPanelText(7, QStringLiteral("0"));
+    sections::container()->cboPart->clearEntries();
+    if (kind_.clearKindTables)
+        kind_.clearKindTables();
+    NewPart_Step5::ClearAllWorkingTables();
+}
+
+void WizardForm::resizeEvent(QResizeEvent *event)
+{
+    platform::Form::resizeEvent(event);
+    if (RESIZE::ResizeRule(this, scale_, size_, &RESIZE::ResizeFormControls))
+        layoutControls();
+}
+
+} // namespace wizards

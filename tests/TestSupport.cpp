@@ -1,0 +1,140 @@
+#include "TestSupport.h"
+
+#include "app/Global.h"
+#include "app/MDIForm1.h"
+#include "db/Db.h"
+#include "platform/Forms.h"
+#include "platform/Paths.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+namespace test {
+
+void ScriptedMessages::expect(const QString &text, platform::MsgAnswer answer) { queue.push_back({text, answer, false}); }
+
+void ScriptedMessages::expectContaining(const QString &part, platform::MsgAnswer answer)
+{
+    queue.push_back({part, answer, true});
+}
+
+platform::MsgAnswer ScriptedMessages::show(const QString &text, const QString &title, platform::MsgIcon icon,
+                                           platform::MsgButtons buttons)
+{
+    shown.push_back({text, title, icon, buttons});
+    if (queue.empty()) {
+        ADD_FAILURE() << "unexpected message box: " << text.toStdString();
+        return buttons == platform::MsgButtons::Ok ? platform::MsgAnswer::Ok : platform::MsgAnswer::Cancel;
+    }
+    const Expect e = queue.front();
+    queue.pop_front();
+    const bool match = e.partial ? text.contains(e.text) : text == e.text;
+    EXPECT_TRUE(match) << "message box: " << text.toStdString() << "\nexpected: " << e.text.toStdString();
+    return e.answer;
+}
+
+void FakeClock::waitTick()
+{
+    ++ticks;
+    t += step;
+    if (onTick)
+        onTick(ticks);
+    QCoreApplication::processEvents();
+}
+
+FakeScreen::FakeScreen() { set(1280, 800); }
+
+void FakeScreen::set(int w, int h)
+{
+    m.widthPx = w;
+    m.heightPx = h;
+    m.workAreaPx = QRect(0, 0, w, h - 40);
+}
+
+static void linkDir(const QString &from, const QString &to)
+{
+    if (QFileInfo::exists(from))
+        QFile::link(from, to);
+}
+
+void AppTest::SetUp()
+{
+    ASSERT_TRUE(dir.isValid());
+    const QString appDir = QStringLiteral(KANVELO_APP_DIR);
+    dbPath = dir.path() + QStringLiteral("/NormDB.sqlite");
+    ASSERT_TRUE(QFile::copy(appDir + QStringLiteral("/NormDB.sqlite"), dbPath)) << "demo database missing";
+    QFile(dbPath).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    linkDir(appDir + QStringLiteral("/Pictures"), dir.path() + QStringLiteral("/Pictures"));
+    linkDir(appDir + QStringLiteral("/Txt"), dir.path() + QStringLiteral("/Txt"));
+    QDir(dir.path()).mkdir(QStringLiteral("Спецификации"));
+    platform::setProgramFolder(dir.path());
+
+    msgs = std::make_shared<ScriptedMessages>();
+    platform::setMessageService(msgs);
+    clock = std::make_shared<FakeClock>();
+    screen = std::make_shared<FakeScreen>();
+    opener = std::make_shared<FakeOpener>();
+    exitHook = std::make_shared<FakeExit>();
+    random = std::make_shared<FakeRandom>();
+    downloader = std::make_shared<FakeDownloader>();
+    auto &s = platform::services();
+    s.clock = clock;
+    s.screen = screen;
+    s.opener = opener;
+    s.programExit = exitHook;
+    s.random = random;
+    s.downloader = downloader;
+    if (openDb)
+        Global::OpenDatabase(dbPath);
+}
+
+app::MDIForm1 *AppTest::startMain()
+{
+    auto *m = new app::MDIForm1();
+    m->MDIForm_Load();
+    m->show();
+    QCoreApplication::processEvents();
+    return m;
+}
+
+void AppTest::closeAllForms()
+{
+    for (platform::Form *f : platform::forms::loadedInOrder()) {
+        platform::forms::forgetForm(f);
+        delete f;
+    }
+}
+
+void AppTest::TearDown()
+{
+    closeAllForms();
+    delete app::MDIForm1::instance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    db::close();
+    Global::ReleaseInstanceLock();
+    EXPECT_TRUE(msgs->allAnswered()) << "a scripted answer was never asked for: " << msgs->queue.front().text.toStdString();
+    platform::setMessageService(std::make_shared<platform::QtMessageService>());
+    platform::resetRealServices();
+}
+
+QStringList tableRows(const QString &table, const QString &columns)
+{
+    QStringList out;
+    db::RecordSet rs = db::RecordSet::query(QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY rowid").arg(columns, table));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        QStringList v;
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            v << rs.text(i);
+        out << v.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+int rowCount(const QString &table)
+{
+    db::RecordSet rs = db::RecordSet::query(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table));
+    return rs.field(0).toInt();
+}
+
+} // namespace test

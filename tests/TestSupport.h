@@ -1,0 +1,130 @@
+#pragma once
+// Fakes for the outside world and a fixture with a fresh copy of the demo database.
+#include "platform/Messages.h"
+#include "platform/Services.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace app {
+class MDIForm1;
+}
+
+namespace test {
+
+struct Prompt {
+    QString text;
+    QString title;
+    platform::MsgIcon icon;
+    platform::MsgButtons buttons;
+};
+
+// Answers message boxes from a queue of expected prompts; a prompt nobody expected fails.
+class ScriptedMessages : public platform::MessageService {
+public:
+    struct Expect {
+        QString text; // the whole text, or the part that must appear when partial
+        platform::MsgAnswer answer;
+        bool partial = false;
+    };
+    void expect(const QString &text, platform::MsgAnswer answer = platform::MsgAnswer::Ok);
+    void expectContaining(const QString &part, platform::MsgAnswer answer = platform::MsgAnswer::Ok);
+    platform::MsgAnswer show(const QString &text, const QString &title, platform::MsgIcon icon,
+                             platform::MsgButtons buttons) override;
+    std::vector<Prompt> shown;
+    std::deque<Expect> queue;
+    bool allAnswered() const { return queue.empty(); }
+};
+
+class FakeClock : public platform::Clock {
+public:
+    double t = 1000.0;
+    double step = 0.1;
+    int ticks = 0;
+    int calls = 0;
+    std::map<int, double> jumpBeforeCall; // simulates slow work between two readings
+    std::function<void(int)> onTick;      // what the user does while the program waits
+    double now() override
+    {
+        ++calls;
+        if (auto it = jumpBeforeCall.find(calls); it != jumpBeforeCall.end())
+            t += it->second;
+        return t;
+    }
+    void waitTick() override;
+};
+
+class FakeScreen : public platform::Screen {
+public:
+    platform::ScreenMetrics m;
+    FakeScreen();
+    void set(int w, int h);
+    platform::ScreenMetrics metrics() override { return m; }
+};
+
+class FakeOpener : public platform::DocumentOpener {
+public:
+    platform::OpenResult result = platform::OpenResult::Ok;
+    QStringList opened;
+    platform::OpenResult open(const QString &p) override
+    {
+        opened << p;
+        return result;
+    }
+};
+
+class FakeDownloader : public platform::Downloader {
+public:
+    QStringList urls;
+    bool download(const QString &url, const QString &) override
+    {
+        urls << url;
+        return false;
+    }
+};
+
+class FakeExit : public platform::ProgramExit {
+public:
+    int code = -1;
+    void exit(int c) override { code = c; }
+};
+
+class FakeRandom : public platform::RandomSource {
+public:
+    double value = 0.0;
+    double next() override { return value; }
+};
+
+// Each test: a copy of the demo database in its own program folder (pictures and
+// documents linked in), fakes for every service, the database open.
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates, loads and shows the main window as the start-up does.
+    app::MDIForm1 *startMain();
+    void closeAllForms();
+
+    QTemporaryDir dir;
+    QString dbPath;
+    std::shared_ptr<ScriptedMessages> msgs;
+    std::shared_ptr<FakeClock> clock;
+    std::shared_ptr<FakeScreen> screen;
+    std::shared_ptr<FakeOpener> opener;
+    std::shared_ptr<FakeExit> exitHook;
+    std::shared_ptr<FakeRandom> random;
+    std::shared_ptr<FakeDownloader> downloader;
+    bool openDb = true;
+};
+
+// Rows of a table, each as its values joined by "|", in table order.
+QStringList tableRows(const QString &table, const QString &columns = QStringLiteral("*"));
+int rowCount(const QString &table);
+
+} // namespace test

@@ -1,0 +1,125 @@
+// Start-up: single instance, the five-second splash, a missing database, a failing load.
+#include "TestSupport.h"
+
+#include "app/Global.h"
+#include "app/MDIForm1.h"
+#include "app/frmSplash.h"
+#include "db/Db.h"
+#include "platform/Forms.h"
+#include "reference/frmKatalog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMdiSubWindow>
+#include <QTest>
+
+using platform::MsgAnswer;
+
+class StartupTest : public test::AppTest {
+protected:
+    void SetUp() override
+    {
+        openDb = false;
+        AppTest::SetUp();
+        options.databasePath = dbPath;
+        options.lockPath = dir.path() + QStringLiteral("/kanvelo.lock");
+    }
+    Global::StartupOptions options;
+};
+
+TEST_F(StartupTest, SecondInstanceIsRefusedBeforeAnyWindow)
+{
+    QLockFile running(options.lockPath);
+    ASSERT_TRUE(running.tryLock(0));
+    msgs->expect(QStringLiteral("Проект уже запущен!"));
+    EXPECT_EQ(Global::Startup(options), 0);
+    ASSERT_EQ(msgs->shown.size(), 1u);
+    EXPECT_EQ(msgs->shown[0].title, QStringLiteral("Kanvelo"));
+    EXPECT_EQ(msgs->shown[0].icon, platform::MsgIcon::None);
+    EXPECT_EQ(app::MDIForm1::instance(), nullptr);
+    EXPECT_FALSE(platform::forms::isLoaded(QStringLiteral("frmSplash")));
+    EXPECT_FALSE(db::isOpen());
+}
+
+TEST_F(StartupTest, MainWindowAppearsFiveSecondsAfterTheSplash)
+{
+    EXPECT_EQ(Global::Startup(options), -1);
+    app::MDIForm1 *m = app::MDIForm1::instance();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->isVisible());
+    // t0 = 1000; the wait stops at the first reading at or past t0 + 5.
+    EXPECT_GE(clock->t, 1005.0);
+    EXPECT_LT(clock->t, 1005.0 + clock->step + 1e-9);
+    EXPECT_FALSE(platform::forms::isLoaded(QStringLiteral("frmSplash")));
+    // The catalog window exists, hidden, with its tree built.
+    auto *k = platform::forms::peek<reference::frmKatalog>();
+    ASSERT_NE(k, nullptr);
+    EXPECT_TRUE(k->subWindow()->isHidden());
+    EXPECT_GT(k->TreeView1->topLevelItemCount(), 0);
+}
+
+TEST_F(StartupTest, SlowDatabaseOpenShowsTheMainWindowAtOnce)
+{
+    clock->jumpBeforeCall[2] = 7.0; // the open took seven seconds
+    EXPECT_EQ(Global::Startup(options), -1);
+    EXPECT_EQ(clock->ticks, 0);
+    ASSERT_NE(app::MDIForm1::instance(), nullptr);
+}
+
+TEST_F(StartupTest, KeyOnTheSplashClosesItButTheWaitRunsOn)
+{
+    bool closedEarly = false;
+    clock->onTick = [&](int tick) {
+        if (tick == 3) {
+            auto *splash = platform::forms::peek<app::frmSplash>();
+            ASSERT_NE(splash, nullptr);
+            QTest::keyClick(splash, Qt::Key_Space);
+            closedEarly = !platform::forms::isLoaded(QStringLiteral("frmSplash"));
+        }
+    };
+    EXPECT_EQ(Global::Startup(options), -1);
+    EXPECT_TRUE(closedEarly);
+    EXPECT_GE(clock->t, 1005.0);
+    ASSERT_NE(app::MDIForm1::instance(), nullptr);
+}
+
+TEST_F(StartupTest, MissingDatabaseIsReportedAndNotCreated)
+{
+    const QString missing = dir.path() + QStringLiteral("/нет такой папки/NormDB.sqlite");
+    options.databasePath = missing;
+    msgs->expectContaining(missing);
+    EXPECT_EQ(Global::Startup(options), 1);
+    EXPECT_EQ(msgs->shown.at(0).icon, platform::MsgIcon::Critical);
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_EQ(app::MDIForm1::instance(), nullptr);
+    EXPECT_FALSE(platform::forms::isLoaded(QStringLiteral("frmSplash")));
+}
+
+TEST_F(StartupTest, FileThatIsNoDatabaseIsReported)
+{
+    const QString bogus = dir.path() + QStringLiteral("/bogus.sqlite");
+    QFile f(bogus);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("this is not a database at all, just some text long enough to be a header......");
+    f.close();
+    options.databasePath = bogus;
+    msgs->expectContaining(QStringLiteral("bogus.sqlite"));
+    EXPECT_EQ(Global::Startup(options), 1);
+    EXPECT_EQ(app::MDIForm1::instance(), nullptr);
+}
+
+TEST_F(StartupTest, FailingMainWindowLoadEndsCleanly)
+{
+    // A database without the catalog table: the tree cannot be built.
+    {
+        Global::OpenDatabase(dbPath);
+        db::execute(QStringLiteral("DROP TABLE Каталог"));
+        db::close();
+    }
+    msgs->expectContaining(QStringLiteral("Каталог"));
+    EXPECT_EQ(Global::Startup(options), 1);
+    EXPECT_EQ(msgs->shown.at(0).icon, platform::MsgIcon::Critical);
+    EXPECT_EQ(app::MDIForm1::instance(), nullptr);
+    EXPECT_FALSE(db::isOpen());
+}

@@ -1,0 +1,149 @@
+// Lays out the program folder's pictures and documents: copies data/files/ as it is and
+// draws the pictures and documents listed in data/files.txt. Every picture carries its
+// title as image text ("Title"), which the program shows as a tooltip.
+//
+// files.txt: one line a file, fields separated by " | ":
+//   picture | \Pictures\x.jpg | 320x200 | title | #rrggbb
+//   pdf     | \Txt\x.pdf      | -       | title
+//   xls     | \Txt\x.xls      | -       | title
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextStream>
+
+#include <xlsxwriter.h>
+
+#include <cstdio>
+
+static QString target(const QString &out, const QString &rel)
+{
+    QString r = rel;
+    r.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return out + QLatin1Char('/') + r.section(QLatin1Char('/'), 0, -1, QString::SectionSkipEmpty);
+}
+
+static bool drawPicture(const QString &path, const QSize &size, const QString &title, const QColor &color)
+{
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(color);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(color.darker(160), 3));
+    p.drawRect(img.rect().adjusted(2, 2, -3, -3));
+    // A simple product silhouette so pictures are told apart at a glance.
+    p.setBrush(color.lighter(130));
+    p.drawRoundedRect(QRectF(size.width() * 0.15, size.height() * 0.25, size.width() * 0.7, size.height() * 0.3), 6, 6);
+    p.setPen(color.lightness() > 140 ? Qt::black : Qt::white);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(std::max(9, std::min(size.height() / 8, size.width() / std::max<int>(8, title.size()) * 2)));
+    p.setFont(f);
+    p.drawText(QRectF(4, size.height() * 0.6, size.width() - 8, size.height() * 0.38), Qt::AlignCenter | Qt::TextWordWrap,
+               title);
+    p.end();
+    img.setText(QStringLiteral("Title"), title);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const char *format = suffix == QLatin1String("gif") ? "GIF" : "JPEG";
+    return img.save(path, format, 90);
+}
+
+static bool writePdf(const QString &path, const QString &title)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QPdfWriter pdf(path);
+    pdf.setTitle(title);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    QPainter p(&pdf);
+    QFont f(QStringLiteral("DejaVu Sans"), 18);
+    p.setFont(f);
+    p.drawText(QRect(0, 0, pdf.width(), pdf.height() / 4), Qt::AlignCenter | Qt::TextWordWrap, title);
+    f.setPointSize(11);
+    p.setFont(f);
+    p.drawText(QRect(0, pdf.height() / 4, pdf.width(), pdf.height() / 2), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+               QStringLiteral("Демонстрационный документ вымышленного производителя «Канвело»."));
+    return p.end();
+}
+
+static bool writeXls(const QString &path, const QString &title)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QByteArray p = QFile::encodeName(path);
+    lxw_workbook *wb = workbook_new(p.constData());
+    if (!wb)
+        return false;
+    lxw_worksheet *ws = workbook_add_worksheet(wb, nullptr);
+    worksheet_write_string(ws, 0, 0, title.toUtf8().constData(), nullptr);
+    worksheet_write_string(ws, 2, 0, "Старый артикул", nullptr);
+    worksheet_write_string(ws, 2, 1, "Новый артикул", nullptr);
+    worksheet_write_string(ws, 3, 0, "TBP7Q-NV-8-30", nullptr);
+    worksheet_write_string(ws, 3, 1, "TBP7Q-NV-8-30A", nullptr);
+    return workbook_close(wb) == LXW_NO_ERROR;
+}
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: makefiles DATA_DIR OUT_DIR\n");
+        return 2;
+    }
+    const QString data = QString::fromLocal8Bit(argv[1]);
+    const QString out = QString::fromLocal8Bit(argv[2]);
+
+    // Files kept as they are.
+    const QString staticRoot = data + QStringLiteral("/files");
+    QDirIterator it(staticRoot, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString dst = out + src.mid(staticRoot.size());
+        QDir().mkpath(QFileInfo(dst).absolutePath());
+        QFile::remove(dst);
+        if (!QFile::copy(src, dst)) {
+            std::fprintf(stderr, "makefiles: cannot copy %s\n", qPrintable(src));
+            return 1;
+        }
+    }
+
+    QFile list(data + QStringLiteral("/files.txt"));
+    if (!list.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "makefiles: no files.txt\n");
+        return 1;
+    }
+    QTextStream in(&list);
+    int line = 0;
+    while (!in.atEnd()) {
+        const QString l = in.readLine().trimmed();
+        ++line;
+        if (l.isEmpty() || l.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList f = l.split(QStringLiteral(" | "));
+        if (f.size() < 4) {
+            std::fprintf(stderr, "makefiles: files.txt:%d: too few fields\n", line);
+            return 1;
+        }
+        const QString kind = f[0].trimmed();
+        const QString path = target(out, f[1].trimmed());
+        const QString title = f[3].trimmed();
+        bool ok = false;
+        if (kind == QLatin1String("picture")) {
+            const QStringList wh = f[2].trimmed().split(QLatin1Char('x'));
+            const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
+            const QColor color(f.size() > 4 ? f[4].trimmed() : QStringLiteral("#d8dee9"));
+            ok = size.isValid() && drawPicture(path, size, title, color);
+        } else if (kind == QLatin1String("pdf")) {
+            ok = writePdf(path, title);
+        } else if (kind == QLatin1String("xls")) {
+            ok = writeXls(path, title);
+        }
+        if (!ok) {
+            std::fprintf(stderr, "makefiles: files.txt:%d: cannot make %s\n", line, qPrintable(path));
+            return 1;
+        }
+    }
+    return 0;
+}
