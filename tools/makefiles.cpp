@@ -2,7 +2,7 @@
 // draws the pictures and documents listed in data/files.txt. Every picture carries its
 // title as image text ("Title"), which the program shows as a tooltip.
 //
-// files.txt: one line a file, fields separated by " | ":
+// A manifest: one line a file, fields separated by " | ":
 //   picture | \Pictures\x.jpg | 320x200 | title | #rrggbb
 //   pdf     | \Txt\x.pdf      | -       | title
 //   xls     | \Txt\x.xls      | -       | title
@@ -42,8 +42,8 @@ static bool drawPicture(const QString &path, const QSize &size, const QString &t
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPixelSize(std::max(9, std::min(size.height() / 8, size.width() / std::max<int>(8, title.size()) * 2)));
     p.setFont(f);
-    p.drawText(QRectF(4, size.height() * 0.6, size.width() - 8, size.height() * 0.38), Qt::AlignCenter | Qt::TextWordWrap,
-               title);
+    p.drawText(QRectF(4, size.height() * 0.6, size.width() - 8, size.height() * 0.38),
+               Qt::AlignCenter | Qt::TextWordWrap, title);
     p.end();
     img.setText(QStringLiteral("Title"), title);
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -64,7 +64,8 @@ static bool writePdf(const QString &path, const QString &title)
     p.drawText(QRect(0, 0, pdf.width(), pdf.height() / 4), Qt::AlignCenter | Qt::TextWordWrap, title);
     f.setPointSize(11);
     p.setFont(f);
-    p.drawText(QRect(0, pdf.height() / 4, pdf.width(), pdf.height() / 2), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+    p.drawText(QRect(0, pdf.height() / 4, pdf.width(), pdf.height() / 2),
+               Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
                QStringLiteral("Демонстрационный документ вымышленного производителя «Канвело»."));
     return p.end();
 }
@@ -109,40 +110,45 @@ int main(int argc, char **argv)
         }
     }
 
-    QFile list(data + QStringLiteral("/files.txt"));
-    if (!list.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "makefiles: no files.txt\n");
-        return 1;
-    }
-    QTextStream in(&list);
-    int line = 0;
-    while (!in.atEnd()) {
-        const QString l = in.readLine().trimmed();
-        ++line;
-        if (l.isEmpty() || l.startsWith(QLatin1Char('#')))
-            continue;
-        const QStringList f = l.split(QStringLiteral(" | "));
-        if (f.size() < 4) {
-            std::fprintf(stderr, "makefiles: files.txt:%d: too few fields\n", line);
+    // Every manifest data/files*.txt, in name order.
+    const QStringList manifests = QDir(data).entryList({QStringLiteral("files*.txt")}, QDir::Files, QDir::Name);
+    for (const QString &manifest : manifests) {
+        QFile list(data + QLatin1Char('/') + manifest);
+        if (!list.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "makefiles: cannot read %s\n", qPrintable(manifest));
             return 1;
         }
-        const QString kind = f[0].trimmed();
-        const QString path = target(out, f[1].trimmed());
-        const QString title = f[3].trimmed();
-        bool ok = false;
-        if (kind == QLatin1String("picture")) {
-            const QStringList wh = f[2].trimmed().split(QLatin1Char('x'));
-            const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
-            const QColor color(f.size() > 4 ? f[4].trimmed() : QStringLiteral("#d8dee9"));
-            ok = size.isValid() && drawPicture(path, size, title, color);
-        } else if (kind == QLatin1String("pdf")) {
-            ok = writePdf(path, title);
-        } else if (kind == QLatin1String("xls")) {
-            ok = writeXls(path, title);
-        }
-        if (!ok) {
-            std::fprintf(stderr, "makefiles: files.txt:%d: cannot make %s\n", line, qPrintable(path));
-            return 1;
+        QTextStream in(&list);
+        int line = 0;
+        while (!in.atEnd()) {
+            const QString l = in.readLine().trimmed();
+            ++line;
+            if (l.isEmpty() || l.startsWith(QLatin1Char('#')))
+                continue;
+            const QStringList f = l.split(QStringLiteral(" | "));
+            if (f.size() < 4) {
+                std::fprintf(stderr, "makefiles: %s:%d: too few fields\n", qPrintable(manifest), line);
+                return 1;
+            }
+            const QString kind = f[0].trimmed();
+            const QString path = target(out, f[1].trimmed());
+            const QString title = f[3].trimmed();
+            bool ok = false;
+            if (kind == QLatin1String("picture")) {
+                const QStringList wh = f[2].trimmed().split(QLatin1Char('x'));
+                const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
+                const QColor color(f.size() > 4 ? f[4].trimmed() : QStringLiteral("#d8dee9"));
+                ok = size.isValid() && drawPicture(path, size, title, color);
+            } else if (kind == QLatin1String("pdf")) {
+                ok = writePdf(path, title);
+            } else if (kind == QLatin1String("xls")) {
+                ok = writeXls(path, title);
+            }
+            if (!ok) {
+                std::fprintf(stderr, "makefiles: %s:%d: cannot make %s\n", qPrintable(manifest), line,
+                             qPrintable(path));
+                return 1;
+            }
         }
     }
     return 0;
