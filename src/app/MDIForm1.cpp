@@ -282,6 +282,13 @@ void MDIForm1::resizeEvent(QResizeEvent *event)
     setEnabled(true);
 }
 
+void MDIForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The frame is known only once the window shows.
+    fitToWorkArea();
+}
+
 void MDIForm1::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);

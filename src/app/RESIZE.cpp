@@ -14,6 +14,10 @@ void ScaleSet::add(QWidget *widget, const platform::TwipRect &design)
     ScaledControl c;
     c.widget = widget;
     c.design = design;
+    if (qobject_cast<QComboBox *>(widget))
+        widget->setGeometry(QRect(design.toPx().topLeft(), QSize(design.toPx().width(), widget->height())));
+    else
+        platform::setGeometryTwips(widget, design);
     c.designFontPt = widget->font().pointSizeF();
     c.keepsHeight = qobject_cast<QComboBox *>(widget) != nullptr;
     controls.append(c);

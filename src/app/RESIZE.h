@@ -35,6 +35,7 @@ struct ScaledControl {
 struct ScaleSet {
     QList<ScaledControl> controls;
     double factorX = 1.0, factorY = 1.0, fontFactor = 1.0;
+    // Places the control at its design geometry and keeps it for every rescale.
     void add(QWidget *widget, const platform::TwipRect &design);
     void add(QWidget *widget); // design geometry = its geometry now
 };

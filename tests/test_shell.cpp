@@ -1,0 +1,310 @@
+// The main window, its menu and status bar, the chooser, the exit question.
+#include "TestSupport.h"
+
+#include "app/Global.h"
+#include "app/MDIForm1.h"
+#include "app/frmAbout.h"
+#include "app/frmTypeProject.h"
+#include "db/Db.h"
+#include "platform/Forms.h"
+#include "platform/Paths.h"
+#include "reference/frmKatalog.h"
+#include "sections/NewPart_Step5.h"
+#include "sections/frmContainer.h"
+#include "storage/frmLoad.h"
+#include "wizards/conduit/frmProjectRukav.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTest>
+
+using platform::MsgAnswer;
+using namespace platform;
+
+class ShellTest : public test::AppTest {
+protected:
+    app::MDIForm1 *m = nullptr;
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        m = startMain();
+    }
+    // Fills every working table and a saved table with one row.
+    void fillTables()
+    {
+        for (const QString &t : NewPart_Step5::workingTables())
+            db::execute(QStringLiteral("INSERT INTO \"%1\" (Участок) VALUES ('Участок №1')").arg(t));
+        db::execute(QStringLiteral("INSERT INTO Проект (ИмяПроекта, Участок) VALUES ('A', 'Участок №1')"));
+    }
+    int workingRows()
+    {
+        int n = 0;
+        for (const QString &t : NewPart_Step5::workingTables())
+            n += test::rowCount(t);
+        return n;
+    }
+    void choose(OptionButton *option)
+    {
+        m->NewProject_Click();
+        auto *chooser = forms::peek<app::frmTypeProject>();
+        ASSERT_NE(chooser, nullptr);
+        if (option == nullptr)
+            option = chooser->optTypeRukav;
+        option->click();
+        chooser->cmdOk->click();
+    }
+};
+
+TEST_F(ShellTest, MainWindowHasItsMenuAndSevenPanels)
+{
+    EXPECT_EQ(m->windowTitle(), QStringLiteral("Kanvelo"));
+    EXPECT_FALSE(m->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(m->frameGeometry(), screen->m.workAreaPx);
+
+    const std::pair<const char *, const char *> menu[] = {
+        {"Project", "Проект"},           {"NewProject", "Новый"},          {"LoadProject", "Загрузить"},
+        {"Kat", "Каталог"},              {"SpMon", "Способы_Монтажа"},     {"TableZam", "Таблица_Замены"},
+        {"Pasport", "Паспорта"},         {"Sert", "Сертификаты"},          {"Sechenie", "Подбор_КабеленесущегоИзделия"},
+        {"Help", "Справка"},             {"Spr", "Вызов справки"},         {"Vers", "О программе..."},
+    };
+    for (auto [name, caption] : menu) {
+        QAction *a = m->menuItem(QString::fromLatin1(name));
+        ASSERT_NE(a, nullptr) << name;
+        EXPECT_EQ(a->text(), QString::fromUtf8(caption));
+    }
+    QStringList top;
+    for (QAction *a : m->menuBar()->actions())
+        top << a->objectName();
+    EXPECT_EQ(top, QStringList({"Project", "Kat", "SpMon", "TableZam", "Pasport", "Sert", "Sechenie", "Help"}));
+
+    const char *names[] = {"TimePanel",    "StatusPanel",         "SpacerPanel",      "ProgressPanel",
+                           "SectionPanel", "SectionChooserPanel", "SectionCountPanel"};
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_EQ(m->panel(i)->objectName(), QString::fromLatin1(names[i - 1]));
+    EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №"));
+    EXPECT_EQ(app::panelText(7), QStringLiteral("0"));
+    EXPECT_EQ(m->StatusBar1()->height(), 23); // 345 twips
+
+    // Docked 15 twips (1 px) inside panels 4 and 6; the chooser keeps its own height.
+    auto *c = sections::container();
+    const QRect p4 = m->panel(4)->geometry(), p6 = m->panel(6)->geometry();
+    EXPECT_EQ(c->ProgressBar1->parentWidget(), m->StatusBar1());
+    EXPECT_EQ(c->ProgressBar1->geometry(), p4.adjusted(1, 1, -1, -1));
+    EXPECT_DOUBLE_EQ(c->ProgressBar1->valueD(), 0.0001);
+    EXPECT_EQ(c->cboPart->parentWidget(), m->StatusBar1());
+    EXPECT_EQ(c->cboPart->geometry().topLeft(), p6.topLeft() + QPoint(1, 1));
+    EXPECT_EQ(c->cboPart->width(), p6.width() - 2);
+    EXPECT_EQ(c->cboPart->height(), c->cboPart->sizeHint().height());
+    EXPECT_EQ(c->lblTproject->text(), QStringLiteral("Label1"));
+    EXPECT_EQ(c->cboPart->count(), 0);
+    EXPECT_FALSE(c->isVisible());
+}
+
+TEST_F(ShellTest, StartupEmptiesTheWorkingTablesOnly)
+{
+    fillTables();
+    delete m;
+    m = startMain();
+    EXPECT_EQ(workingRows(), 0);
+    EXPECT_EQ(test::rowCount(QStringLiteral("Проект")), 1);
+}
+
+TEST_F(ShellTest, CatalogOpensAtOnceWithItsTreeAndOnlyHidesOnClose)
+{
+    auto *k = forms::peek<reference::frmKatalog>();
+    ASSERT_NE(k, nullptr);
+    EXPECT_TRUE(k->subWindow()->isHidden());
+    m->Kat_Click();
+    EXPECT_FALSE(k->subWindow()->isHidden());
+    EXPECT_GT(k->TreeView1->topLevelItemCount(), 0);
+    k->requestClose();
+    EXPECT_TRUE(k->subWindow()->isHidden());
+    EXPECT_EQ(forms::peek<reference::frmKatalog>(), k);
+}
+
+TEST_F(ShellTest, ChooserOpensTheChosenKind)
+{
+    struct Case {
+        OptionButton *app::frmTypeProject::*option;
+        const char *window;
+        const char *word;
+    };
+    const Case cases[] = {
+        {nullptr, "frmProjectRukav", "Рукав"}, // the default option
+        {&app::frmTypeProject::optTypeLotok, "frmProjectTrassa", "Лоток"},
+        {&app::frmTypeProject::optTypeKK, "frmProjectKK", "Кабель-канал"},
+        {&app::frmTypeProject::optTypeTrub, "frmProjectTrube", "Труба"},
+        {&app::frmTypeProject::optTypeRukav, "frmProjectRukav", "Рукав"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        app::setPanelText(5, QStringLiteral("Участок №7")); // whatever the panel held before
+        m->NewProject_Click();
+        auto *chooser = forms::peek<app::frmTypeProject>();
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_TRUE(chooser->optTypeRukav->isChecked());
+        if (c.option)
+            (chooser->*(c.option))->click();
+        chooser->cmdOk->click();
+        EXPECT_FALSE(forms::isLoaded(QStringLiteral("frmTypeProject")));
+        Form *w = forms::find(QString::fromLatin1(c.window));
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(w->subWindow()->isHidden());
+        EXPECT_EQ(sections::container()->lblTproject->text(), QString::fromUtf8(c.word));
+        EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №1"));
+        EXPECT_EQ(app::panelText(7), QStringLiteral("0"));
+        w->unload();
+    }
+}
+
+TEST_F(ShellTest, ChooserPreviewFollowsTheOptionAndMissingPictureShowsNothing)
+{
+    m->NewProject_Click();
+    auto *chooser = forms::peek<app::frmTypeProject>();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(chooser->imgType->pixmap().isNull());
+    const QSize rukav = chooser->imgType->size();
+    // Centred in the picture box.
+    const QRect inner = chooser->pctType->contentsRect();
+    EXPECT_NEAR(chooser->imgType->x(), inner.left() + (inner.width() - rukav.width()) / 2, 1);
+    QFile::remove(dir.path() + QStringLiteral("/Pictures")); // the linked picture folder is gone
+    chooser->optTypeKK->click();
+    EXPECT_TRUE(chooser->imgType->pixmap().isNull());
+}
+
+TEST_F(ShellTest, GuardRefusesANewOrLoadedProjectWhileOneIsOpen)
+{
+    choose(nullptr);
+    ASSERT_TRUE(forms::isLoaded(QStringLiteral("frmProjectRukav")));
+    msgs->expect(QStringLiteral("Вначале необходимо закрыть текущий проект!"));
+    m->NewProject_Click();
+    msgs->expect(QStringLiteral("Вначале необходимо закрыть текущий проект!"));
+    m->LoadProject_Click();
+    EXPECT_EQ(msgs->shown.at(0).icon, MsgIcon::Critical);
+    EXPECT_EQ(msgs->shown.at(0).title, QStringLiteral("Предупреждение..."));
+    EXPECT_FALSE(forms::isLoaded(QStringLiteral("frmTypeProject")));
+    EXPECT_FALSE(forms::isLoaded(QStringLiteral("frmLoad")));
+}
+
+TEST_F(ShellTest, ChooserOpenWhileAProjectIsLoadedOpensNothing)
+{
+    m->NewProject_Click();
+    auto *chooser = forms::peek<app::frmTypeProject>();
+    forms::get<wizards::conduit::frmProjectRukav>(); // opened meanwhile, as a load would
+    msgs->expect(QStringLiteral("Вначале необходимо закрыть текущий проект!"));
+    chooser->optTypeLotok->click();
+    chooser->cmdOk->click();
+    EXPECT_FALSE(forms::isLoaded(QStringLiteral("frmProjectTrassa")));
+    EXPECT_FALSE(forms::isLoaded(QStringLiteral("frmTypeProject")));
+}
+
+TEST_F(ShellTest, ExitQuestionWithoutAProject)
+{
+    fillTables();
+    msgs->expect(QStringLiteral(" Вы хотите выйти?"), MsgAnswer::Cancel);
+    m->close();
+    EXPECT_EQ(msgs->shown.at(0).title, QStringLiteral("Закрытие программы."));
+    EXPECT_EQ(msgs->shown.at(0).icon, MsgIcon::Question);
+    EXPECT_EQ(msgs->shown.at(0).buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(exitHook->code, -1);
+    EXPECT_TRUE(db::isOpen());
+    EXPECT_GT(workingRows(), 0);
+
+    msgs->expect(QStringLiteral(" Вы хотите выйти?"), MsgAnswer::Ok);
+    m->close();
+    EXPECT_EQ(exitHook->code, 0);
+    EXPECT_FALSE(db::isOpen()); // released before the program ends
+    Global::OpenDatabase(dbPath);
+    EXPECT_EQ(workingRows(), 0);
+    EXPECT_EQ(test::rowCount(QStringLiteral("Проект")), 1);
+}
+
+TEST_F(ShellTest, ExitCancelClosesTheLoadDialogAndHandsTheCloseToTheWizard)
+{
+    m->LoadProject_Click();
+    ASSERT_TRUE(forms::isLoaded(QStringLiteral("frmLoad")));
+    msgs->expect(QStringLiteral(" Вы хотите выйти?"), MsgAnswer::Cancel);
+    m->close();
+    EXPECT_FALSE(forms::isLoaded(QStringLiteral("frmLoad")));
+
+    choose(nullptr);
+    auto *w = forms::peek<wizards::conduit::frmProjectRukav>();
+    msgs->expect(QStringLiteral("Несохранённый проект будет потерян!\r Вы хотите выйти?"), MsgAnswer::Cancel);
+    msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), MsgAnswer::Cancel);
+    msgs->expect(QStringLiteral("Вы хотите закрыть проект?"), MsgAnswer::Cancel);
+    m->close();
+    EXPECT_EQ(exitHook->code, -1);
+    EXPECT_EQ(forms::peek<wizards::conduit::frmProjectRukav>(), w);
+    EXPECT_EQ(w->closeFlag()->text(), QStringLiteral("1"));
+}
+
+TEST_F(ShellTest, ExitOkWithAnOpenProjectEndsAtOnce)
+{
+    choose(nullptr);
+    msgs->expect(QStringLiteral("Несохранённый проект будет потерян!\r Вы хотите выйти?"), MsgAnswer::Ok);
+    m->close();
+    EXPECT_EQ(exitHook->code, 0);
+}
+
+TEST_F(ShellTest, WizardCloseQuestions)
+{
+    choose(nullptr);
+    auto *w = forms::peek<wizards::conduit::frmProjectRukav>();
+    EXPECT_EQ(w->closeFlag()->text(), QStringLiteral("0"));
+    // OK to saving with an empty section: refused, the window stays.
+    msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), MsgAnswer::Ok);
+    msgs->expect(QStringLiteral("Текущий участок пуст. Операция невозможна!"));
+    EXPECT_FALSE(w->requestClose());
+    EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Некорректные данные!"));
+    EXPECT_EQ(w->closeFlag()->text(), QStringLiteral("1"));
+
+    // Cancel, then OK: the project is gone.
+    fillTables();
+    sections::container()->cboPart->addEntry(QStringLiteral("Участок №1"));
+    app::setPanelText(7, QStringLiteral("1"));
+    msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), MsgAnswer::Cancel);
+    msgs->expect(QStringLiteral("Вы хотите закрыть проект?"), MsgAnswer::Ok);
+    EXPECT_TRUE(w->requestClose());
+    EXPECT_FALSE(forms::isLoaded(QStringLiteral("frmProjectRukav")));
+    EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №"));
+    EXPECT_EQ(app::panelText(7), QStringLiteral("0"));
+    EXPECT_EQ(sections::container()->cboPart->count(), 0);
+    EXPECT_EQ(sections::container()->lblTproject->text(), QStringLiteral("Рукав"));
+    EXPECT_EQ(workingRows(), 0);
+    EXPECT_EQ(test::rowCount(QStringLiteral("Проект")), 1);
+}
+
+TEST_F(ShellTest, MenuDocumentsOpenWithTheirProgram)
+{
+    m->SpMon_Click();
+    m->TableZam_Click();
+    m->Spr_Click();
+    ASSERT_EQ(opener->opened.size(), 3);
+    EXPECT_TRUE(opener->opened[0].endsWith(QStringLiteral("/Txt/SpMont.pdf")));
+    EXPECT_TRUE(opener->opened[1].endsWith(QStringLiteral("/Txt/Замены.xls")));
+    EXPECT_TRUE(opener->opened[2].endsWith(QStringLiteral("/Txt/Manual.pdf")));
+    EXPECT_TRUE(QFileInfo::exists(opener->opened[0]));
+
+    opener->result = OpenResult::NoAssociation;
+    msgs->expect(QStringLiteral("Незарегестрированный тип файла"));
+    m->Spr_Click();
+    opener->result = OpenResult::Failed; // a missing file: nothing is said
+    m->SpMon_Click();
+}
+
+TEST_F(ShellTest, ReferenceWindowsAndAboutBox)
+{
+    m->Pasport_Click();
+    m->Sert_Click();
+    m->Sechenie_Click();
+    for (const char *n : {"frmPasport", "frmSert", "frmSecheniy"})
+        EXPECT_TRUE(forms::isLoaded(QString::fromLatin1(n))) << n;
+    m->Vers_Click();
+    auto *about = forms::peek<app::frmAbout>();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("About Kanvelo"));
+    EXPECT_EQ(about->lblVersion->text(), QStringLiteral("Version 2.5.19"));
+    QTest::keyClick(about, Qt::Key_Escape);
+    EXPECT_FALSE(forms::isLoaded(QStringLiteral("frmAbout")));
+}
