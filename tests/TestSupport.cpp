@@ -10,9 +10,13 @@
 #include <QDir>
 #include <QFile>
 
-namespace test {
+namespace test
+{
 
-void ScriptedMessages::expect(const QString &text, platform::MsgAnswer answer) { queue.push_back({text, answer, false}); }
+void ScriptedMessages::expect(const QString &text, platform::MsgAnswer answer)
+{
+    queue.push_back({text, answer, false});
+}
 
 void ScriptedMessages::expectContaining(const QString &part, platform::MsgAnswer answer)
 {
@@ -43,7 +47,10 @@ void FakeClock::waitTick()
     QCoreApplication::processEvents();
 }
 
-FakeScreen::FakeScreen() { set(1280, 800); }
+FakeScreen::FakeScreen()
+{
+    set(1280, 800);
+}
 
 void FakeScreen::set(int w, int h)
 {
@@ -113,7 +120,8 @@ void AppTest::TearDown()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     db::close();
     Global::ReleaseInstanceLock();
-    EXPECT_TRUE(msgs->allAnswered()) << "a scripted answer was never asked for: " << msgs->queue.front().text.toStdString();
+    EXPECT_TRUE(msgs->allAnswered()) << "a scripted answer was never asked for: "
+                                     << msgs->queue.front().text.toStdString();
     platform::setMessageService(std::make_shared<platform::QtMessageService>());
     platform::resetRealServices();
 }

@@ -11,11 +11,13 @@
 #include <map>
 #include <memory>
 
-namespace app {
+namespace app
+{
 class MDIForm1;
 }
 
-namespace test {
+namespace test
+{
 
 struct Prompt {
     QString text;
@@ -25,8 +27,9 @@ struct Prompt {
 };
 
 // Answers message boxes from a queue of expected prompts; a prompt nobody expected fails.
-class ScriptedMessages : public platform::MessageService {
-public:
+class ScriptedMessages : public platform::MessageService
+{
+  public:
     struct Expect {
         QString text; // the whole text, or the part that must appear when partial
         platform::MsgAnswer answer;
@@ -41,8 +44,9 @@ public:
     bool allAnswered() const { return queue.empty(); }
 };
 
-class FakeClock : public platform::Clock {
-public:
+class FakeClock : public platform::Clock
+{
+  public:
     double t = 1000.0;
     double step = 0.1;
     int ticks = 0;
@@ -59,16 +63,18 @@ public:
     void waitTick() override;
 };
 
-class FakeScreen : public platform::Screen {
-public:
+class FakeScreen : public platform::Screen
+{
+  public:
     platform::ScreenMetrics m;
     FakeScreen();
     void set(int w, int h);
     platform::ScreenMetrics metrics() override { return m; }
 };
 
-class FakeOpener : public platform::DocumentOpener {
-public:
+class FakeOpener : public platform::DocumentOpener
+{
+  public:
     platform::OpenResult result = platform::OpenResult::Ok;
     QStringList opened;
     platform::OpenResult open(const QString &p) override
@@ -78,8 +84,9 @@ public:
     }
 };
 
-class FakeDownloader : public platform::Downloader {
-public:
+class FakeDownloader : public platform::Downloader
+{
+  public:
     QStringList urls;
     bool download(const QString &url, const QString &) override
     {
@@ -88,22 +95,25 @@ public:
     }
 };
 
-class FakeExit : public platform::ProgramExit {
-public:
+class FakeExit : public platform::ProgramExit
+{
+  public:
     int code = -1;
     void exit(int c) override { code = c; }
 };
 
-class FakeRandom : public platform::RandomSource {
-public:
+class FakeRandom : public platform::RandomSource
+{
+  public:
     double value = 0.0;
     double next() override { return value; }
 };
 
 // Each test: a copy of the demo database in its own program folder (pictures and
 // documents linked in), fakes for every service, the database open.
-class AppTest : public ::testing::Test {
-protected:
+class AppTest : public ::testing::Test
+{
+  protected:
     void SetUp() override;
     void TearDown() override;
 

@@ -9,9 +9,11 @@
 
 using platform::TwipRect;
 
-namespace {
-class ScaledForm : public platform::Form {
-public:
+namespace
+{
+class ScaledForm : public platform::Form
+{
+  public:
     ScaledForm() : platform::Form(QStringLiteral("frmScaled"))
     {
         button = new QPushButton(this);
@@ -32,7 +34,9 @@ public:
 };
 } // namespace
 
-class ResizeTest : public test::AppTest {};
+class ResizeTest : public test::AppTest
+{
+};
 
 TEST_F(ResizeTest, LoadScalesByScreenOverDesignSize)
 {

@@ -22,8 +22,9 @@
 using platform::MsgAnswer;
 using namespace platform;
 
-class ShellTest : public test::AppTest {
-protected:
+class ShellTest : public test::AppTest
+{
+  protected:
     app::MDIForm1 *m = nullptr;
     void SetUp() override
     {
@@ -63,10 +64,10 @@ TEST_F(ShellTest, MainWindowHasItsMenuAndSevenPanels)
     EXPECT_EQ(m->frameGeometry(), screen->m.workAreaPx);
 
     const std::pair<const char *, const char *> menu[] = {
-        {"Project", "Проект"},           {"NewProject", "Новый"},          {"LoadProject", "Загрузить"},
-        {"Kat", "Каталог"},              {"SpMon", "Способы_Монтажа"},     {"TableZam", "Таблица_Замены"},
-        {"Pasport", "Паспорта"},         {"Sert", "Сертификаты"},          {"Sechenie", "Подбор_КабеленесущегоИзделия"},
-        {"Help", "Справка"},             {"Spr", "Вызов справки"},         {"Vers", "О программе..."},
+        {"Project", "Проект"},   {"NewProject", "Новый"},      {"LoadProject", "Загрузить"},
+        {"Kat", "Каталог"},      {"SpMon", "Способы_Монтажа"}, {"TableZam", "Таблица_Замены"},
+        {"Pasport", "Паспорта"}, {"Sert", "Сертификаты"},      {"Sechenie", "Подбор_КабеленесущегоИзделия"},
+        {"Help", "Справка"},     {"Spr", "Вызов справки"},     {"Vers", "О программе..."},
     };
     for (auto [name, caption] : menu) {
         QAction *a = m->menuItem(QString::fromLatin1(name));
@@ -99,6 +100,20 @@ TEST_F(ShellTest, MainWindowHasItsMenuAndSevenPanels)
     EXPECT_EQ(c->lblTproject->text(), QStringLiteral("Label1"));
     EXPECT_EQ(c->cboPart->count(), 0);
     EXPECT_FALSE(c->isVisible());
+}
+
+TEST_F(ShellTest, EveryChangeOfSizeIsUndone)
+{
+    m->resize(600, 400);
+    EXPECT_EQ(m->frameGeometry(), screen->m.workAreaPx);
+    EXPECT_TRUE(m->isEnabled());
+    // The status texts of long work stay in the date panel without showing.
+    app::setPanelText(2, QStringLiteral("Loading..."));
+    EXPECT_EQ(app::panelText(2), QStringLiteral("Loading..."));
+    EXPECT_NE(m->panel(2)->text(), QStringLiteral("Loading..."));
+    // Panel 5 fits a long caption.
+    app::setPanelText(5, QStringLiteral("Участок №99 — очень длинная подпись участка"));
+    EXPECT_GE(m->panel(5)->width(), m->panel(5)->fontMetrics().horizontalAdvance(app::panelText(5)));
 }
 
 TEST_F(ShellTest, StartupEmptiesTheWorkingTablesOnly)

@@ -16,8 +16,9 @@
 
 using platform::MsgAnswer;
 
-class StartupTest : public test::AppTest {
-protected:
+class StartupTest : public test::AppTest
+{
+  protected:
     void SetUp() override
     {
         openDb = false;
@@ -122,4 +123,14 @@ TEST_F(StartupTest, FailingMainWindowLoadEndsCleanly)
     EXPECT_EQ(msgs->shown.at(0).icon, platform::MsgIcon::Critical);
     EXPECT_EQ(app::MDIForm1::instance(), nullptr);
     EXPECT_FALSE(db::isOpen());
+}
+
+TEST_F(StartupTest, SplashBarNeverPassesItsMaximum)
+{
+    auto *splash = platform::forms::get<app::frmSplash>();
+    for (int i = 0; i < 200; ++i)
+        splash->Timer1_Timer();
+    EXPECT_EQ(splash->Timer1->interval(), 100);
+    EXPECT_LT(splash->ProgressBar1->valueD(), splash->ProgressBar1->maximumD());
+    splash->unload();
 }

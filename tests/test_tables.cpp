@@ -8,7 +8,9 @@
 
 using namespace test;
 
-class TablesTest : public AppTest {};
+class TablesTest : public AppTest
+{
+};
 
 TEST_F(TablesTest, DeletingASectionComparesTheWholeCaptionAndOneKind)
 {
@@ -53,8 +55,8 @@ TEST_F(TablesTest, CatalogTreeLevelsKeysAndImages)
 {
     db::execute(QStringLiteral("DROP TABLE Каталог"));
     db::execute(QStringLiteral("CREATE TABLE Каталог (L1 TEXT, L2 TEXT, Наименование TEXT)"));
-    const char *rows[][3] = {{"A", "B", "X"}, {"A", "B", "Y"}, {"A", "C", "X"}, {"D", "B", "X"}, {"A", "B", "X"},
-                             {"D'o", "E", "Z"}};
+    const char *rows[][3] = {{"A", "B", "X"}, {"A", "B", "Y"}, {"A", "C", "X"},
+                             {"D", "B", "X"}, {"A", "B", "X"}, {"D'o", "E", "Z"}};
     for (auto &r : rows)
         db::addRow(QStringLiteral("Каталог"), {"L1", "L2", "Наименование"},
                    {QString::fromUtf8(r[0]), QString::fromUtf8(r[1]), QString::fromUtf8(r[2])});
@@ -63,8 +65,8 @@ TEST_F(TablesTest, CatalogTreeLevelsKeysAndImages)
 
     QStringList seen; // key text image, breadth first
     std::function<void(QTreeWidgetItem *)> walk = [&](QTreeWidgetItem *i) {
-        seen << QStringLiteral("%1 %2 %3").arg(i->data(0, Qt::UserRole).toString(), i->text(0),
-                                               i->data(0, Qt::UserRole + 1).toString());
+        seen << QStringLiteral("%1 %2 %3")
+                    .arg(i->data(0, Qt::UserRole).toString(), i->text(0), i->data(0, Qt::UserRole + 1).toString());
         for (int c = 0; c < i->childCount(); ++c)
             walk(i->child(c));
     };

@@ -13,22 +13,31 @@
 #include <QLockFile>
 #include <memory>
 
-namespace Global {
+namespace Global
+{
 
-namespace {
+namespace
+{
 std::unique_ptr<QLockFile> g_lock;
 QString g_dbPath;
 
 QString defaultLockPath()
 {
-    const QByteArray h = QCryptographicHash::hash(platform::programFolder().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    const QByteArray h =
+        QCryptographicHash::hash(platform::programFolder().toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
     return QDir::tempPath() + QStringLiteral("/kanvelo-") + QString::fromLatin1(h) + QStringLiteral(".lock");
 }
 
-void critical(const QString &text) { platform::msgBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Critical); }
+void critical(const QString &text)
+{
+    platform::msgBox(text, platform::MsgButtons::Ok, platform::MsgIcon::Critical);
+}
 } // namespace
 
-QString databasePath() { return g_dbPath.isEmpty() ? platform::programPath(QStringLiteral("\\NormDB.sqlite")) : g_dbPath; }
+QString databasePath()
+{
+    return g_dbPath.isEmpty() ? platform::programPath(QStringLiteral("\\NormDB.sqlite")) : g_dbPath;
+}
 
 void OpenDatabase(const QString &path)
 {
@@ -37,9 +46,15 @@ void OpenDatabase(const QString &path)
     db::open(databasePath());
 }
 
-bool DownloadUrlToFile(const QString &url, const QString &file) { return platform::services().downloader->download(url, file); }
+bool DownloadUrlToFile(const QString &url, const QString &file)
+{
+    return platform::services().downloader->download(url, file);
+}
 
-void ReleaseInstanceLock() { g_lock.reset(); }
+void ReleaseInstanceLock()
+{
+    g_lock.reset();
+}
 
 int Startup(const StartupOptions &options)
 {

@@ -2,7 +2,8 @@
 // Start-up, the database connection and the URL download.
 #include <QString>
 
-namespace Global {
+namespace Global
+{
 
 struct StartupOptions {
     QString databasePath; // empty: NormDB.sqlite in the program folder

@@ -25,11 +25,13 @@
 #include <QTime>
 #include <QTimer>
 
-namespace app {
+namespace app
+{
 
 using platform::TwipRect;
 
-namespace {
+namespace
+{
 MDIForm1 *g_main = nullptr;
 QString g_fallbackPanels[8] = {{}, {}, {}, {}, {}, QStringLiteral("Участок №"), {}, QStringLiteral("0")};
 
@@ -38,15 +40,16 @@ const QStringList kWizards = {QStringLiteral("frmProjectTrassa"), QStringLiteral
 
 // The client area: the background picture at its own size from the top-left corner,
 // the rest in the menu colour.
-class MdiClient : public QMdiArea {
-public:
+class MdiClient : public QMdiArea
+{
+  public:
     explicit MdiClient(QWidget *parent) : QMdiArea(parent)
     {
         picture_ = platform::loadPicture(QStringLiteral("\\Pictures\\Fon.jpg"));
         setBackground(palette().brush(QPalette::Window));
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override
     {
         QMdiArea::paintEvent(event);
@@ -56,24 +59,25 @@ protected:
         p.drawPixmap(0, 0, picture_);
     }
 
-private:
+  private:
     QPixmap picture_;
 };
 } // namespace
 
 // Panels placed side by side from the left by their widths; no layout of QStatusBar's.
-class PanelBar : public QStatusBar {
-public:
+class PanelBar : public QStatusBar
+{
+  public:
     explicit PanelBar(MDIForm1 *owner) : QStatusBar(owner), owner_(owner) { setSizeGripEnabled(false); }
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent *e) override
     {
         QStatusBar::resizeEvent(e);
         owner_->layoutPanels();
     }
 
-private:
+  private:
     MDIForm1 *owner_;
 };
 
@@ -91,9 +95,15 @@ StatusPanel::StatusPanel(const QString &name, Style style, int widthTwips, const
 void StatusPanel::refreshClock()
 {
     switch (style_) {
-    case Style::Time: QLabel::setText(QTime::currentTime().toString(QStringLiteral("H:mm"))); break;
-    case Style::Date: QLabel::setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))); break;
-    case Style::Text: QLabel::setText(text_); break;
+    case Style::Time:
+        QLabel::setText(QTime::currentTime().toString(QStringLiteral("H:mm")));
+        break;
+    case Style::Date:
+        QLabel::setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+        break;
+    case Style::Text:
+        QLabel::setText(text_);
+        break;
     }
 }
 
@@ -147,7 +157,10 @@ MDIForm1::~MDIForm1()
         g_main = nullptr;
 }
 
-MDIForm1 *MDIForm1::instance() { return g_main; }
+MDIForm1 *MDIForm1::instance()
+{
+    return g_main;
+}
 
 void MDIForm1::buildMenu()
 {
@@ -233,10 +246,19 @@ StatusPanel *MDIForm1::panel(int number) const
     return number >= 1 && number <= panels_.size() ? panels_[number - 1] : nullptr;
 }
 
-double MDIForm1::scaleWidthTwips() const { return platform::pxToTwips(mdi_->viewport()->width()); }
-double MDIForm1::scaleHeightTwips() const { return platform::pxToTwips(mdi_->viewport()->height()); }
+double MDIForm1::scaleWidthTwips() const
+{
+    return platform::pxToTwips(mdi_->viewport()->width());
+}
+double MDIForm1::scaleHeightTwips() const
+{
+    return platform::pxToTwips(mdi_->viewport()->height());
+}
 
-bool MDIForm1::FormLoadByName(const QString &name) { return platform::forms::isLoaded(name); }
+bool MDIForm1::FormLoadByName(const QString &name)
+{
+    return platform::forms::isLoaded(name);
+}
 
 void MDIForm1::fitToWorkArea()
 {
@@ -322,7 +344,10 @@ void MDIForm1::LoadProject_Click()
     platform::forms::get<storage::frmLoad>()->bringToFront();
 }
 
-void MDIForm1::Kat_Click() { platform::forms::get<reference::frmKatalog>()->bringToFront(); }
+void MDIForm1::Kat_Click()
+{
+    platform::forms::get<reference::frmKatalog>()->bringToFront();
+}
 
 static QString docPath(const QString &relative)
 {
@@ -330,13 +355,34 @@ static QString docPath(const QString &relative)
     return real.isEmpty() ? platform::programPath(relative) : real;
 }
 
-void MDIForm1::SpMon_Click() { Sprav::OpenDocument(docPath(QStringLiteral("\\Txt\\SpMont.pdf"))); }
-void MDIForm1::TableZam_Click() { Sprav::OpenDocument(docPath(QStringLiteral("\\Txt\\Замены.xls"))); }
-void MDIForm1::Pasport_Click() { platform::forms::get<reference::frmPasport>()->bringToFront(); }
-void MDIForm1::Sert_Click() { platform::forms::get<reference::frmSert>()->bringToFront(); }
-void MDIForm1::Sechenie_Click() { platform::forms::get<reference::frmSecheniy>()->bringToFront(); }
-void MDIForm1::Spr_Click() { Sprav::OpenDocument(docPath(QStringLiteral("\\Txt\\Manual.pdf"))); }
-void MDIForm1::Vers_Click() { platform::forms::get<frmAbout>()->bringToFront(); }
+void MDIForm1::SpMon_Click()
+{
+    Sprav::OpenDocument(docPath(QStringLiteral("\\Txt\\SpMont.pdf")));
+}
+void MDIForm1::TableZam_Click()
+{
+    Sprav::OpenDocument(docPath(QStringLiteral("\\Txt\\Замены.xls")));
+}
+void MDIForm1::Pasport_Click()
+{
+    platform::forms::get<reference::frmPasport>()->bringToFront();
+}
+void MDIForm1::Sert_Click()
+{
+    platform::forms::get<reference::frmSert>()->bringToFront();
+}
+void MDIForm1::Sechenie_Click()
+{
+    platform::forms::get<reference::frmSecheniy>()->bringToFront();
+}
+void MDIForm1::Spr_Click()
+{
+    Sprav::OpenDocument(docPath(QStringLiteral("\\Txt\\Manual.pdf")));
+}
+void MDIForm1::Vers_Click()
+{
+    platform::forms::get<frmAbout>()->bringToFront();
+}
 
 bool MDIForm1::MDIForm_QueryUnload()
 {

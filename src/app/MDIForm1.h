@@ -9,12 +9,14 @@ class QMdiArea;
 class QAction;
 class QTimer;
 
-namespace app {
+namespace app
+{
 
 // A status-bar panel. A date panel keeps the text written into it without showing it.
-class StatusPanel : public QLabel {
+class StatusPanel : public QLabel
+{
     Q_OBJECT
-public:
+  public:
     enum class Style { Text, Time, Date };
     StatusPanel(const QString &name, Style style, int widthTwips, const QString &text, QWidget *parent);
     QString panelText() const { return text_; }
@@ -24,16 +26,17 @@ public:
     void refreshClock();
     int preferredWidth() const;
 
-private:
+  private:
     Style style_;
     QString text_;
     int minWidthPx_;
     bool autoSize_ = false;
 };
 
-class MDIForm1 : public QMainWindow {
+class MDIForm1 : public QMainWindow
+{
     Q_OBJECT
-public:
+  public:
     MDIForm1();
     ~MDIForm1() override;
     static MDIForm1 *instance();
@@ -69,18 +72,17 @@ public:
     // The close question; returns whether the program ends.
     bool MDIForm_QueryUnload();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
-private:
+  private:
     void buildMenu();
     void buildStatusBar();
     void fitToWorkArea();
     bool openProjectGuard();
-
 
     QMdiArea *mdi_ = nullptr;
     QStatusBar *statusBar_ = nullptr;

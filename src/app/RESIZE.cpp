@@ -7,7 +7,8 @@
 #include <QPushButton>
 #include <cmath>
 
-namespace RESIZE {
+namespace RESIZE
+{
 
 void ScaleSet::add(QWidget *widget, const platform::TwipRect &design)
 {
@@ -23,7 +24,10 @@ void ScaleSet::add(QWidget *widget, const platform::TwipRect &design)
     controls.append(c);
 }
 
-void ScaleSet::add(QWidget *widget) { add(widget, platform::geometryTwips(widget)); }
+void ScaleSet::add(QWidget *widget)
+{
+    add(widget, platform::geometryTwips(widget));
+}
 
 static void scaleControls(double fx, double fy, platform::Form *form, ScaleSet &set)
 {
@@ -52,7 +56,10 @@ static void scaleControls(double fx, double fy, platform::Form *form, ScaleSet &
     }
 }
 
-void ResizeToolFormControls(double fx, double fy, platform::Form *form, ScaleSet &set) { scaleControls(fx, fy, form, set); }
+void ResizeToolFormControls(double fx, double fy, platform::Form *form, ScaleSet &set)
+{
+    scaleControls(fx, fy, form, set);
+}
 
 void ResizeFormControls(double fx, double fy, platform::Form *form, ScaleSet &set)
 {
@@ -76,8 +83,8 @@ bool LoadRule(platform::Form *form, ScaleSet &set, RememberedSize &size, Operati
     ScreenWidthPx = m.widthPx;
     ScreenHeightPx = m.heightPx;
     if (ScreenHeightPx < kDesignHeightPx || ScreenWidthPx < kDesignWidthPx) {
-        op(static_cast<double>(ScreenWidthPx) / kDesignWidthPx, static_cast<double>(ScreenHeightPx) / kDesignHeightPx, form,
-           set);
+        op(static_cast<double>(ScreenWidthPx) / kDesignWidthPx, static_cast<double>(ScreenHeightPx) / kDesignHeightPx,
+           form, set);
         const platform::TwipRect g = platform::TwipRect::fromPx(form->formGeometryPx());
         size.heightTwips = g.height;
         size.widthTwips = g.width;

@@ -5,11 +5,13 @@
 #include <QList>
 #include <QPointer>
 
-namespace platform {
+namespace platform
+{
 class Form;
 }
 
-namespace RESIZE {
+namespace RESIZE
+{
 
 constexpr int kDesignWidthPx = 1280;
 constexpr int kDesignHeightPx = 800;

@@ -6,9 +6,11 @@
 #include <QComboBox>
 #include <QStatusBar>
 
-namespace forStatusBar {
+namespace forStatusBar
+{
 
-namespace {
+namespace
+{
 // The part's rectangle in twips, relative to the status bar.
 platform::TwipRect partRect(QStatusBar *bar, int partIndex)
 {
@@ -31,8 +33,14 @@ void dock(QWidget *control, QStatusBar *bar, int partIndex, bool keepHeight)
 }
 } // namespace
 
-void DockProgressBarInStatusPanel(QWidget *control, QStatusBar *bar, int partIndex) { dock(control, bar, partIndex, false); }
+void DockProgressBarInStatusPanel(QWidget *control, QStatusBar *bar, int partIndex)
+{
+    dock(control, bar, partIndex, false);
+}
 
-void DockComboInStatusPanel(QComboBox *combo, QStatusBar *bar, int partIndex) { dock(combo, bar, partIndex, true); }
+void DockComboInStatusPanel(QComboBox *combo, QStatusBar *bar, int partIndex)
+{
+    dock(combo, bar, partIndex, true);
+}
 
 } // namespace forStatusBar

@@ -4,7 +4,8 @@ class QWidget;
 class QComboBox;
 class QStatusBar;
 
-namespace forStatusBar {
+namespace forStatusBar
+{
 void DockProgressBarInStatusPanel(QWidget *control, QStatusBar *bar, int partIndex);
 void DockComboInStatusPanel(QComboBox *combo, QStatusBar *bar, int partIndex);
 } // namespace forStatusBar

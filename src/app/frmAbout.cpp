@@ -10,7 +10,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-namespace app {
+namespace app
+{
 
 using platform::TwipRect;
 
@@ -55,14 +56,25 @@ void frmAbout::formLoad()
     setWindowTitle(QStringLiteral("About ") + platform::kAppTitle);
     lblVersion->setText(QStringLiteral("Version ") + kVersion);
     lblTitle->setText(platform::kAppTitle);
-    lblDescription->setText(QStringLiteral("Свяжитесь с нами: \r\nТел.: +7 (000) 000-00-00\r\nE-mail: info@kanvelo.example"));
-    lblDisclaimer->setText(QStringLiteral("Демонстрационная версия. Данные каталога вымышленного производителя «Канвело»."));
+    lblDescription->setText(
+        QStringLiteral("Свяжитесь с нами: \r\nТел.: +7 (000) 000-00-00\r\nE-mail: info@kanvelo.example"));
+    lblDisclaimer->setText(
+        QStringLiteral("Демонстрационная версия. Данные каталога вымышленного производителя «Канвело»."));
     lblURL->setText(QStringLiteral("www.kanvelo.example"));
 }
 
-void frmAbout::cmdOk_Click() { unload(); }
-void frmAbout::cmdSysInfo_Click() { StartSysInfo(); }
-void frmAbout::lblURL_Click() { platform::services().opener->open(kMakerUrl); }
+void frmAbout::cmdOk_Click()
+{
+    unload();
+}
+void frmAbout::cmdSysInfo_Click()
+{
+    StartSysInfo();
+}
+void frmAbout::lblURL_Click()
+{
+    platform::services().opener->open(kMakerUrl);
+}
 
 void frmAbout::StartSysInfo()
 {

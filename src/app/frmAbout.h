@@ -5,11 +5,13 @@
 
 #include <QLabel>
 
-namespace app {
+namespace app
+{
 
-class frmAbout : public platform::Form {
+class frmAbout : public platform::Form
+{
     Q_OBJECT
-public:
+  public:
     static inline const QString kFormName = QStringLiteral("frmAbout");
     static inline const QString kVersion = QStringLiteral("2.5.19");
     static inline const QString kMakerUrl = QStringLiteral("http://www.kanvelo.example");
@@ -23,7 +25,7 @@ public:
     void lblURL_Click();
     void StartSysInfo();
 
-protected:
+  protected:
     bool isChildWindow() const override { return false; }
     void formLoad() override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -6,7 +6,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace app {
+namespace app
+{
 
 using platform::TwipRect;
 
@@ -47,6 +48,9 @@ void frmSplash::Timer1_Timer()
     ProgressBar1->setValueD(std::min<double>(ProgressBar1->valueD() + 1, kBarMaximum - 1));
 }
 
-void frmSplash::keyPressEvent(QKeyEvent *) { unload(); }
+void frmSplash::keyPressEvent(QKeyEvent *)
+{
+    unload();
+}
 
 } // namespace app

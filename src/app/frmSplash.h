@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QTimer>
 
-namespace app {
+namespace app
+{
 
-class frmSplash : public platform::Form {
+class frmSplash : public platform::Form
+{
     Q_OBJECT
-public:
+  public:
     static inline const QString kFormName = QStringLiteral("frmSplash");
     // A maximum the bar never passes during the five-second wait (about 41 ticks).
     static constexpr int kBarMaximum = 50;
@@ -23,7 +25,7 @@ public:
 
     void Timer1_Timer();
 
-protected:
+  protected:
     bool isChildWindow() const override { return false; }
     bool showOnCreate() const override { return false; }
     void keyPressEvent(QKeyEvent *event) override;

@@ -12,11 +12,13 @@
 
 #include <QMdiSubWindow>
 
-namespace app {
+namespace app
+{
 
 using platform::TwipRect;
 
-namespace {
+namespace
+{
 const QString kPreviewLotok = QStringLiteral("\\Pictures\\КК\\Лоток.jpg");
 const QString kPreviewKK = QStringLiteral("\\Pictures\\КК\\КК.jpg");
 const QString kPreviewTrub = QStringLiteral("\\Pictures\\КК\\Труба.jpg");
@@ -72,9 +74,15 @@ frmTypeProject::frmTypeProject() : platform::Form(kFormName)
     imgType->setObjectName(QStringLiteral("imgType"));
 }
 
-bool frmTypeProject::FormLoadByName(const QString &name) { return platform::forms::isLoaded(name); }
+bool frmTypeProject::FormLoadByName(const QString &name)
+{
+    return platform::forms::isLoaded(name);
+}
 
-void frmTypeProject::unl(platform::Form *form) { form->unload(); }
+void frmTypeProject::unl(platform::Form *form)
+{
+    form->unload();
+}
 
 void frmTypeProject::showPreview(const QString &path)
 {
@@ -111,10 +119,22 @@ void frmTypeProject::resizeEvent(QResizeEvent *event)
     imgType->move(platform::twipsToPx(left), platform::twipsToPx(top));
 }
 
-void frmTypeProject::optTypeLotok_Click() { showPreview(kPreviewLotok); }
-void frmTypeProject::optTypeKK_Click() { showPreview(kPreviewKK); }
-void frmTypeProject::optTypeTrub_Click() { showPreview(kPreviewTrub); }
-void frmTypeProject::optTypeRukav_Click() { showPreview(kPreviewRukav); }
+void frmTypeProject::optTypeLotok_Click()
+{
+    showPreview(kPreviewLotok);
+}
+void frmTypeProject::optTypeKK_Click()
+{
+    showPreview(kPreviewKK);
+}
+void frmTypeProject::optTypeTrub_Click()
+{
+    showPreview(kPreviewTrub);
+}
+void frmTypeProject::optTypeRukav_Click()
+{
+    showPreview(kPreviewRukav);
+}
 
 void frmTypeProject::cmdOk_Click()
 {

@@ -6,11 +6,13 @@
 #include <QFrame>
 #include <QLabel>
 
-namespace app {
+namespace app
+{
 
-class frmTypeProject : public platform::Form {
+class frmTypeProject : public platform::Form
+{
     Q_OBJECT
-public:
+  public:
     static inline const QString kFormName = QStringLiteral("frmTypeProject");
     frmTypeProject();
 
@@ -29,11 +31,11 @@ public:
     void optTypeRukav_Click();
     void cmdOk_Click();
 
-protected:
+  protected:
     void formLoad() override;
     void resizeEvent(QResizeEvent *event) override;
 
-private:
+  private:
     void showPreview(const QString &path);
 };
 

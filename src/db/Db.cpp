@@ -6,9 +6,11 @@
 #include <QSqlRecord>
 #include <QUrl>
 
-namespace db {
+namespace db
+{
 
-namespace {
+namespace
+{
 const QString kConnection = QStringLiteral("DbConnection");
 
 [[noreturn]] void fail(const QString &what, const QSqlError &err)
@@ -71,9 +73,15 @@ void close()
     QSqlDatabase::removeDatabase(kConnection);
 }
 
-bool isOpen() { return QSqlDatabase::contains(kConnection) && QSqlDatabase::database(kConnection, false).isOpen(); }
+bool isOpen()
+{
+    return QSqlDatabase::contains(kConnection) && QSqlDatabase::database(kConnection, false).isOpen();
+}
 
-QSqlDatabase connection() { return QSqlDatabase::database(kConnection, false); }
+QSqlDatabase connection()
+{
+    return QSqlDatabase::database(kConnection, false);
+}
 
 int execute(const QString &sql, const QVariantList &params)
 {
@@ -90,7 +98,8 @@ void addRow(const QString &table, const QStringList &fields, const QVariantList 
         quoted << QLatin1Char('"') + QString(f).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
         marks << QStringLiteral("?");
     }
-    run(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)").arg(table, quoted.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+    run(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+            .arg(table, quoted.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
         values);
 }
 
@@ -131,7 +140,8 @@ QVariant RecordSet::field(const QString &name) const
     return field(i);
 }
 
-namespace {
+namespace
+{
 // Nested writes join the outermost transaction: it alone commits or rolls back.
 int g_depth = 0;
 } // namespace

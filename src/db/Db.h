@@ -7,10 +7,12 @@
 #include <stdexcept>
 #include <vector>
 
-namespace db {
+namespace db
+{
 
-class DbError : public std::runtime_error {
-public:
+class DbError : public std::runtime_error
+{
+  public:
     using std::runtime_error::runtime_error;
     QString message() const { return QString::fromUtf8(what()); }
 };
@@ -28,8 +30,9 @@ int execute(const QString &sql, const QVariantList &params = {});
 void addRow(const QString &table, const QStringList &fields, const QVariantList &values);
 
 // A read-only snapshot of a query's rows, walked like a record set.
-class RecordSet {
-public:
+class RecordSet
+{
+  public:
     static RecordSet query(const QString &sql, const QVariantList &params = {});
     // The whole table in table order.
     static RecordSet table(const QString &table);
@@ -48,22 +51,23 @@ public:
     QString text(int index) const { return field(index).toString(); }
     QString text(const QString &name) const { return field(name).toString(); }
 
-private:
+  private:
     QStringList names_;
     std::vector<QVariantList> rows_;
     int pos_ = 0;
 };
 
 // A write that spans several statements: commit() or it rolls back when it goes.
-class Transaction {
-public:
+class Transaction
+{
+  public:
     Transaction();
     ~Transaction();
     void commit();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
 
-private:
+  private:
     bool done_ = false;
 };
 

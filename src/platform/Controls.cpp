@@ -4,7 +4,8 @@
 #include <QFocusEvent>
 #include <QTimer>
 
-namespace platform {
+namespace platform
+{
 
 ComboBox::ComboBox(QWidget *parent) : QComboBox(parent)
 {

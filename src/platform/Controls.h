@@ -10,15 +10,23 @@
 #include <QTabBar>
 #include <functional>
 
-namespace platform {
+namespace platform
+{
 
 // Own flags, not the parents' nor the screen's.
-inline bool ownVisible(const QWidget *w) { return !w->isHidden(); }
-inline bool ownEnabled(const QWidget *w) { return w->isEnabledTo(w->window()); }
+inline bool ownVisible(const QWidget *w)
+{
+    return !w->isHidden();
+}
+inline bool ownEnabled(const QWidget *w)
+{
+    return w->isEnabledTo(w->window());
+}
 
-class ComboBox : public QComboBox {
+class ComboBox : public QComboBox
+{
     Q_OBJECT
-public:
+  public:
     explicit ComboBox(QWidget *parent = nullptr);
     std::function<void()> onClick;
 
@@ -35,9 +43,10 @@ public:
     QString entry(int index) const { return itemText(index); }
 };
 
-class CheckBox : public QCheckBox {
+class CheckBox : public QCheckBox
+{
     Q_OBJECT
-public:
+  public:
     explicit CheckBox(const QString &text = QString(), QWidget *parent = nullptr);
     std::function<void()> onClick;
     // 0 or 1; setting a new value in code runs the click handler.
@@ -45,9 +54,10 @@ public:
     int value() const { return isChecked() ? 1 : 0; }
 };
 
-class OptionButton : public QRadioButton {
+class OptionButton : public QRadioButton
+{
     Q_OBJECT
-public:
+  public:
     explicit OptionButton(const QString &text = QString(), QWidget *parent = nullptr);
     std::function<void()> onClick;
     // Setting an option to true in code runs its click handler.
@@ -55,9 +65,10 @@ public:
     bool value() const { return isChecked(); }
 };
 
-class Button : public QPushButton {
+class Button : public QPushButton
+{
     Q_OBJECT
-public:
+  public:
     explicit Button(const QString &text = QString(), QWidget *parent = nullptr);
     std::function<void()> onClick;
     // As a user's click: nothing when hidden or disabled.
@@ -65,9 +76,10 @@ public:
 };
 
 // Tabs numbered from 1 as the system counts them.
-class TabStrip : public QTabBar {
+class TabStrip : public QTabBar
+{
     Q_OBJECT
-public:
+  public:
     explicit TabStrip(QWidget *parent = nullptr);
     std::function<void()> onClick;
     int selectedTab() const { return currentIndex() + 1; }
@@ -77,9 +89,10 @@ public:
 
 // A text box with a validation rule. When focus leaves it with a refused value the rule
 // has shown its message; the text turns red and the focus stays.
-class ValidatingEdit : public QLineEdit {
+class ValidatingEdit : public QLineEdit
+{
     Q_OBJECT
-public:
+  public:
     explicit ValidatingEdit(QWidget *parent = nullptr);
     // Returns whether the value is accepted; shows its own message when not.
     std::function<bool()> rule;
@@ -88,10 +101,10 @@ public:
     void setRefusedLook(bool refused);
     bool refused() const { return lastRefused_; }
 
-protected:
+  protected:
     void focusOutEvent(QFocusEvent *event) override;
 
-private:
+  private:
     bool inRule_ = false;
     bool dirty_ = true;
     bool lastRefused_ = false;

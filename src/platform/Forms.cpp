@@ -6,9 +6,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 struct Registry {
     QPointer<QMdiArea> area;
     QList<QPointer<Form>> forms;
@@ -20,13 +22,25 @@ Registry &reg()
 }
 } // namespace
 
-Form::Form(const QString &name, QWidget *parent) : QWidget(parent) { setObjectName(name); }
+Form::Form(const QString &name, QWidget *parent) : QWidget(parent)
+{
+    setObjectName(name);
+}
 
-Form::~Form() { forms::forgetForm(this); }
+Form::~Form()
+{
+    forms::forgetForm(this);
+}
 
-QMdiSubWindow *Form::subWindow() const { return qobject_cast<QMdiSubWindow *>(parentWidget()); }
+QMdiSubWindow *Form::subWindow() const
+{
+    return qobject_cast<QMdiSubWindow *>(parentWidget());
+}
 
-bool Form::queryUnload(CloseReason) { return true; }
+bool Form::queryUnload(CloseReason)
+{
+    return true;
+}
 
 void Form::afterCreate()
 {
@@ -110,10 +124,17 @@ void Form::bringToFront()
     }
 }
 
-namespace forms {
+namespace forms
+{
 
-void setMdiArea(QMdiArea *area) { reg().area = area; }
-QMdiArea *mdiArea() { return reg().area; }
+void setMdiArea(QMdiArea *area)
+{
+    reg().area = area;
+}
+QMdiArea *mdiArea()
+{
+    return reg().area;
+}
 
 void registerForm(Form *form)
 {
@@ -135,7 +156,10 @@ Form *find(const QString &name)
     return nullptr;
 }
 
-bool isLoaded(const QString &name) { return find(name) != nullptr; }
+bool isLoaded(const QString &name)
+{
+    return find(name) != nullptr;
+}
 
 QList<Form *> loadedInOrder()
 {

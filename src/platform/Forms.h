@@ -9,13 +9,15 @@
 class QMdiArea;
 class QMdiSubWindow;
 
-namespace platform {
+namespace platform
+{
 
 enum class CloseReason { User, Program };
 
-class Form : public QWidget {
+class Form : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     explicit Form(const QString &name, QWidget *parent = nullptr);
     ~Form() override;
 
@@ -36,7 +38,7 @@ public:
     // Runs right after creation: puts the window in place, runs its load handler, shows it.
     void afterCreate();
 
-protected:
+  protected:
     // A child of the main window (true) or a top-level window.
     virtual bool isChildWindow() const { return true; }
     // Shown the moment it is created (the container window never is).
@@ -50,12 +52,13 @@ protected:
     virtual void formUnload() {}
     void closeEvent(QCloseEvent *event) override;
 
-private:
+  private:
     CloseReason pendingReason_ = CloseReason::User;
     bool unloading_ = false;
 };
 
-namespace forms {
+namespace forms
+{
 
 // The main window's client area that child windows go into (set by the main window).
 void setMdiArea(QMdiArea *area);
@@ -84,7 +87,10 @@ template <class T> T *get()
     return f;
 }
 
-template <class T> T *peek() { return qobject_cast<T *>(find(T::kFormName)); }
+template <class T> T *peek()
+{
+    return qobject_cast<T *>(find(T::kFormName));
+}
 
 } // namespace forms
 } // namespace platform

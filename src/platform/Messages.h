@@ -3,7 +3,8 @@
 #include <QString>
 #include <memory>
 
-namespace platform {
+namespace platform
+{
 
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 enum class MsgButtons { Ok, OkCancel, YesNo };
@@ -11,8 +12,9 @@ enum class MsgAnswer { Ok, Cancel, Yes, No };
 
 inline const QString kAppTitle = QStringLiteral("Kanvelo");
 
-class MessageService {
-public:
+class MessageService
+{
+  public:
     virtual ~MessageService() = default;
     virtual MsgAnswer show(const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons) = 0;
 };
@@ -25,8 +27,9 @@ void setMessageService(std::shared_ptr<MessageService> service);
 MessageService &messageService();
 
 // The real one: a modal QMessageBox.
-class QtMessageService : public MessageService {
-public:
+class QtMessageService : public MessageService
+{
+  public:
     MsgAnswer show(const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons) override;
 };
 

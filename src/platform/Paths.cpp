@@ -7,9 +7,11 @@
 #include <QImageReader>
 #include <QStringDecoder>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 QString &folder()
 {
     static QString f;
@@ -24,7 +26,10 @@ QString programFolder()
     return folder();
 }
 
-void setProgramFolder(const QString &f) { folder() = QDir::cleanPath(f); }
+void setProgramFolder(const QString &f)
+{
+    folder() = QDir::cleanPath(f);
+}
 
 static QStringList components(const QString &relative)
 {

@@ -3,7 +3,8 @@
 #include <QPixmap>
 #include <QString>
 
-namespace platform {
+namespace platform
+{
 
 QString programFolder();
 void setProgramFolder(const QString &folder);

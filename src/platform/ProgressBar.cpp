@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 constexpr int kSteps = 10000;
 }
 

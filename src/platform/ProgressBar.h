@@ -2,11 +2,13 @@
 // A progress bar whose value is a real number (the program rests it at 0.0001).
 #include <QProgressBar>
 
-namespace platform {
+namespace platform
+{
 
-class ProgressBar : public QProgressBar {
+class ProgressBar : public QProgressBar
+{
     Q_OBJECT
-public:
+  public:
     explicit ProgressBar(QWidget *parent = nullptr);
     void setRange(double minimum, double maximum);
     // Values outside the range are brought into it: the bar never passes its maximum.
@@ -15,7 +17,7 @@ public:
     double minimumD() const { return min_; }
     double maximumD() const { return max_; }
 
-private:
+  private:
     void sync();
     double min_ = 0, max_ = 100, value_ = 0;
 };

@@ -5,7 +5,8 @@
 #include <QHeaderView>
 #include <algorithm>
 
-namespace platform {
+namespace platform
+{
 
 QString ReportRow::cell(int column) const
 {
@@ -37,7 +38,10 @@ void ReportModel::setCell(int position, int column, const QString &value)
     }
 }
 
-void ReportModel::setKey(int position, const QString &key) { rows_[position - 1].key = key; }
+void ReportModel::setKey(int position, const QString &key)
+{
+    rows_[position - 1].key = key;
+}
 
 int ReportModel::addRow(const QString &key, const QString &text, const QStringList &sub)
 {
@@ -100,7 +104,10 @@ void ReportModel::addHeader(const QString &header)
     endResetModel();
 }
 
-void ReportModel::clearHeaders() { setHeaders({}); }
+void ReportModel::clearHeaders()
+{
+    setHeaders({});
+}
 
 void ReportModel::sortByColumn(int column, Qt::SortOrder order)
 {
@@ -112,7 +119,10 @@ void ReportModel::sortByColumn(int column, Qt::SortOrder order)
     endResetModel();
 }
 
-int ReportModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : count(); }
+int ReportModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
 
 int ReportModel::columnCount(const QModelIndex &parent) const
 {
@@ -154,9 +164,15 @@ ReportListView::ReportListView(QWidget *parent) : QTreeView(parent), model_(new 
     });
 }
 
-void ReportListView::setColumnWidthTwips(int column, double twips) { setColumnWidth(column, twipsToPx(twips)); }
+void ReportListView::setColumnWidthTwips(int column, double twips)
+{
+    setColumnWidth(column, twipsToPx(twips));
+}
 
-double ReportListView::columnWidthTwips(int column) const { return pxToTwips(columnWidth(column)); }
+double ReportListView::columnWidthTwips(int column) const
+{
+    return pxToTwips(columnWidth(column));
+}
 
 void ReportListView::applySort()
 {

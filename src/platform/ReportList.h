@@ -6,7 +6,8 @@
 #include <QStringList>
 #include <QTreeView>
 
-namespace platform {
+namespace platform
+{
 
 struct ReportRow {
     QString key;
@@ -17,9 +18,10 @@ struct ReportRow {
     void setCell(int column, const QString &value);
 };
 
-class ReportModel : public QAbstractTableModel {
+class ReportModel : public QAbstractTableModel
+{
     Q_OBJECT
-public:
+  public:
     using QAbstractTableModel::QAbstractTableModel;
 
     // Rows, 1-based.
@@ -51,14 +53,15 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-private:
+  private:
     QList<ReportRow> rows_;
     QStringList headers_;
 };
 
-class ReportListView : public QTreeView {
+class ReportListView : public QTreeView
+{
     Q_OBJECT
-public:
+  public:
     explicit ReportListView(QWidget *parent = nullptr);
     ReportModel *list() const { return model_; }
 
@@ -75,7 +78,7 @@ public:
     // A click on a column header (0-based); no handler unless one is set.
     std::function<void(int)> onColumnClick;
 
-private:
+  private:
     ReportModel *model_;
 };
 

@@ -3,7 +3,8 @@
 #include <QLocale>
 #include <cmath>
 
-namespace platform {
+namespace platform
+{
 
 QString formatNumber(double value)
 {
@@ -16,7 +17,10 @@ QString formatNumber(double value)
     return s;
 }
 
-QString formatInt(std::int64_t value) { return QString::number(value); }
+QString formatInt(std::int64_t value)
+{
+    return QString::number(value);
+}
 
 std::optional<double> parseNumber(const QString &text)
 {
@@ -36,7 +40,10 @@ std::optional<double> parseNumber(const QString &text)
     return v;
 }
 
-double numberOr0(const QString &text) { return parseNumber(text).value_or(0.0); }
+double numberOr0(const QString &text)
+{
+    return parseNumber(text).value_or(0.0);
+}
 
 std::int64_t roundHalfEven(double value)
 {

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-namespace platform {
+namespace platform
+{
 
 // Decimal comma, no group separator, up to 15 significant digits, no trailing zeros.
 QString formatNumber(double value);

@@ -17,12 +17,15 @@
 #include <QTimer>
 #include <QUrl>
 
-namespace platform {
+namespace platform
+{
 
-namespace {
+namespace
+{
 
-class RealClock : public Clock {
-public:
+class RealClock : public Clock
+{
+  public:
     RealClock() { timer_.start(); }
     double now() override { return static_cast<double>(timer_.nsecsElapsed()) / 1e9; }
     void waitTick() override
@@ -31,12 +34,13 @@ public:
         QThread::msleep(10);
     }
 
-private:
+  private:
     QElapsedTimer timer_;
 };
 
-class RealScreen : public Screen {
-public:
+class RealScreen : public Screen
+{
+  public:
     ScreenMetrics metrics() override
     {
         ScreenMetrics m;
@@ -49,13 +53,15 @@ public:
     }
 };
 
-class RealRandom : public RandomSource {
-public:
+class RealRandom : public RandomSource
+{
+  public:
     double next() override { return QRandomGenerator::global()->generateDouble(); }
 };
 
-class RealDownloader : public Downloader {
-public:
+class RealDownloader : public Downloader
+{
+  public:
     bool download(const QString &url, const QString &file) override
     {
         QNetworkAccessManager nam;
@@ -79,12 +85,13 @@ public:
     }
 };
 
-class RealOpener : public DocumentOpener {
-public:
+class RealOpener : public DocumentOpener
+{
+  public:
     OpenResult open(const QString &pathOrUrl) override
     {
-        const bool isUrl = pathOrUrl.startsWith(QLatin1String("http://")) ||
-                           pathOrUrl.startsWith(QLatin1String("https://"));
+        const bool isUrl =
+            pathOrUrl.startsWith(QLatin1String("http://")) || pathOrUrl.startsWith(QLatin1String("https://"));
         if (!isUrl && !QFileInfo::exists(pathOrUrl))
             return OpenResult::Failed;
         const QUrl url = isUrl ? QUrl(pathOrUrl) : QUrl::fromLocalFile(pathOrUrl);
@@ -94,12 +101,10 @@ public:
     }
 };
 
-class RealExit : public ProgramExit {
-public:
-    void exit(int code) override
-    {
-        QCoreApplication::exit(code);
-    }
+class RealExit : public ProgramExit
+{
+  public:
+    void exit(int code) override { QCoreApplication::exit(code); }
 };
 
 } // namespace

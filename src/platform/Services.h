@@ -5,10 +5,12 @@
 #include <QString>
 #include <memory>
 
-namespace platform {
+namespace platform
+{
 
-class Clock {
-public:
+class Clock
+{
+  public:
     virtual ~Clock() = default;
     // Seconds on a steady clock (never goes back, never wraps at midnight).
     virtual double now() = 0;
@@ -24,21 +26,24 @@ struct ScreenMetrics {
     int twipsPerPixelY = 15;
 };
 
-class Screen {
-public:
+class Screen
+{
+  public:
     virtual ~Screen() = default;
     virtual ScreenMetrics metrics() = 0;
 };
 
-class RandomSource {
-public:
+class RandomSource
+{
+  public:
     virtual ~RandomSource() = default;
     // A number in [0, 1).
     virtual double next() = 0;
 };
 
-class Downloader {
-public:
+class Downloader
+{
+  public:
     virtual ~Downloader() = default;
     // Blocks until the download has ended; true on success. A failure never touches the file.
     virtual bool download(const QString &url, const QString &file) = 0;
@@ -46,14 +51,16 @@ public:
 
 enum class OpenResult { Ok, NoAssociation, Failed };
 
-class DocumentOpener {
-public:
+class DocumentOpener
+{
+  public:
     virtual ~DocumentOpener() = default;
     virtual OpenResult open(const QString &pathOrUrl) = 0;
 };
 
-class ProgramExit {
-public:
+class ProgramExit
+{
+  public:
     virtual ~ProgramExit() = default;
     // Ends the program at once with the given code.
     virtual void exit(int code) = 0;

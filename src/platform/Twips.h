@@ -5,12 +5,19 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace platform
+{
 
 constexpr int kTwipsPerPixel = 15;
 
-inline int twipsToPx(double twips) { return static_cast<int>(std::nearbyint(twips / kTwipsPerPixel)); }
-inline double pxToTwips(int px) { return static_cast<double>(px) * kTwipsPerPixel; }
+inline int twipsToPx(double twips)
+{
+    return static_cast<int>(std::nearbyint(twips / kTwipsPerPixel));
+}
+inline double pxToTwips(int px)
+{
+    return static_cast<double>(px) * kTwipsPerPixel;
+}
 
 struct TwipRect {
     double left = 0, top = 0, width = 0, height = 0;
@@ -25,7 +32,13 @@ struct TwipRect {
     bool operator==(const TwipRect &) const = default;
 };
 
-inline void setGeometryTwips(QWidget *w, const TwipRect &r) { w->setGeometry(r.toPx()); }
-inline TwipRect geometryTwips(const QWidget *w) { return TwipRect::fromPx(w->geometry()); }
+inline void setGeometryTwips(QWidget *w, const TwipRect &r)
+{
+    w->setGeometry(r.toPx());
+}
+inline TwipRect geometryTwips(const QWidget *w)
+{
+    return TwipRect::fromPx(w->geometry());
+}
 
 } // namespace platform

@@ -4,7 +4,8 @@
 
 #include <QMdiSubWindow>
 
-namespace reference {
+namespace reference
+{
 
 ReferenceForm::ReferenceForm(const QString &name, const QString &caption, RESIZE::RememberedSize &size)
     : platform::Form(name), size_(size)

@@ -4,15 +4,17 @@
 #include "app/RESIZE.h"
 #include "platform/Forms.h"
 
-namespace reference {
+namespace reference
+{
 
-class ReferenceForm : public platform::Form {
+class ReferenceForm : public platform::Form
+{
     Q_OBJECT
-public:
+  public:
     ReferenceForm(const QString &name, const QString &caption, RESIZE::RememberedSize &size);
     RESIZE::ScaleSet &scaleSet() { return scale_; }
 
-protected:
+  protected:
     void formLoad() override;
     bool queryUnload(platform::CloseReason reason) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -1,8 +1,10 @@
 #include "reference/ToolForms.h"
 
-namespace reference {
+namespace reference
+{
 
-namespace {
+namespace
+{
 RESIZE::RememberedSize g_pasport, g_sert, g_sech;
 }
 

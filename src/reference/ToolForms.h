@@ -3,25 +3,29 @@
 // reference tools.
 #include "reference/ReferenceForm.h"
 
-namespace reference {
+namespace reference
+{
 
-class frmPasport : public ReferenceForm {
+class frmPasport : public ReferenceForm
+{
     Q_OBJECT
-public:
+  public:
     static inline const QString kFormName = QStringLiteral("frmPasport");
     frmPasport();
 };
 
-class frmSert : public ReferenceForm {
+class frmSert : public ReferenceForm
+{
     Q_OBJECT
-public:
+  public:
     static inline const QString kFormName = QStringLiteral("frmSert");
     frmSert();
 };
 
-class frmSecheniy : public ReferenceForm {
+class frmSecheniy : public ReferenceForm
+{
     Q_OBJECT
-public:
+  public:
     static inline const QString kFormName = QStringLiteral("frmSecheniy");
     frmSecheniy();
 };

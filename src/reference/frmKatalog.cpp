@@ -4,9 +4,11 @@
 
 #include <QResizeEvent>
 
-namespace reference {
+namespace reference
+{
 
-namespace {
+namespace
+{
 RESIZE::RememberedSize g_size;
 }
 
@@ -23,10 +25,15 @@ void frmKatalog::layoutControls() {}
 
 } // namespace reference
 
-namespace LoadKatalog {
+namespace LoadKatalog
+{
 
-namespace {
-QString quoted(const QString &name) { return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"'); }
+namespace
+{
+QString quoted(const QString &name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
 
 QTreeWidgetItem *addNode(QTreeWidget *tree, QTreeWidgetItem *parent, const QString &key, const QString &text, bool leaf)
 {

@@ -4,22 +4,25 @@
 
 #include <QTreeWidget>
 
-namespace reference {
+namespace reference
+{
 
-class frmKatalog : public ReferenceForm {
+class frmKatalog : public ReferenceForm
+{
     Q_OBJECT
-public:
+  public:
     static inline const QString kFormName = QStringLiteral("frmKatalog");
     frmKatalog();
     QTreeWidget *TreeView1;
 
-protected:
+  protected:
     void layoutControls() override;
 };
 
 } // namespace reference
 
-namespace LoadKatalog {
+namespace LoadKatalog
+{
 // Fills the tree from the table Каталог, one level per column, breadth first.
 void BuildCatalogTree(QTreeWidget *tree);
 } // namespace LoadKatalog

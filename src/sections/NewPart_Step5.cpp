@@ -3,7 +3,8 @@
 #include "app/MDIForm1.h"
 #include "db/Db.h"
 
-namespace NewPart_Step5 {
+namespace NewPart_Step5
+{
 
 const QStringList &workingTables()
 {
@@ -39,7 +40,8 @@ void deleteSectionRowsOf(const QString &stepTable, const QString &specTable, con
 
 void DeleteSectionRows()
 {
-    deleteSectionRowsOf(QStringLiteral("ТекущийПроект"), QStringLiteral("ТекущийПроектСпецификация"), app::panelText(5));
+    deleteSectionRowsOf(QStringLiteral("ТекущийПроект"), QStringLiteral("ТекущийПроектСпецификация"),
+                        app::panelText(5));
 }
 
 } // namespace NewPart_Step5

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace NewPart_Step5 {
+namespace NewPart_Step5
+{
 
 // The nine working tables, in the order they are emptied.
 const QStringList &workingTables();
@@ -18,12 +19,15 @@ void deleteSectionRowsOf(const QString &stepTable, const QString &specTable, con
 
 } // namespace NewPart_Step5
 
-namespace NewPart_Step5_KK {
+namespace NewPart_Step5_KK
+{
 void DeleteSectionRowsKK();
 }
-namespace NewPart_Step5_Trube {
+namespace NewPart_Step5_Trube
+{
 void DeleteSectionRowsTrube();
 }
-namespace NewPart_Step5_Rukav {
+namespace NewPart_Step5_Rukav
+{
 void DeleteSectionRowsRukav();
 }

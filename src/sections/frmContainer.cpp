@@ -1,6 +1,7 @@
 #include "sections/frmContainer.h"
 
-namespace sections {
+namespace sections
+{
 
 frmContainer::frmContainer() : platform::Form(kFormName)
 {
@@ -23,8 +24,14 @@ void frmContainer::cboPart_Click()
 }
 
 // Lives until the program ends; only the program's own unload may close it.
-bool frmContainer::queryUnload(platform::CloseReason reason) { return reason == platform::CloseReason::Program; }
+bool frmContainer::queryUnload(platform::CloseReason reason)
+{
+    return reason == platform::CloseReason::Program;
+}
 
-frmContainer *container() { return platform::forms::get<frmContainer>(); }
+frmContainer *container()
+{
+    return platform::forms::get<frmContainer>();
+}
 
 } // namespace sections

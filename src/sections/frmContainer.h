@@ -7,11 +7,13 @@
 
 #include <QLabel>
 
-namespace sections {
+namespace sections
+{
 
-class frmContainer : public platform::Form {
+class frmContainer : public platform::Form
+{
     Q_OBJECT
-public:
+  public:
     static inline const QString kFormName = QStringLiteral("frmContainer");
     frmContainer();
 
@@ -25,7 +27,7 @@ public:
     // Hook the section switch uses once it exists; empty until then.
     static inline std::function<void()> sectionSwitch;
 
-protected:
+  protected:
     bool isChildWindow() const override { return false; }
     bool showOnCreate() const override { return false; }
     bool queryUnload(platform::CloseReason reason) override;

@@ -2,7 +2,8 @@
 
 #include "db/Db.h"
 
-namespace {
+namespace
+{
 void clearKind(const char *stepTable, const char *specTable)
 {
     db::Transaction tx;
@@ -12,7 +13,19 @@ void clearKind(const char *stepTable, const char *specTable)
 }
 } // namespace
 
-void SaveLoad::ClearCurrentProject() { clearKind("ТекущийПроект", "ТекущийПроектСпецификация"); }
-void SaveLoadKK::ClearCurrentProjectKK() { clearKind("ТекущийПроектКК", "ТекущийПроектСпецификацияКК"); }
-void SaveLoadTrube::ClearCurrentProjectTrube() { clearKind("ТекущийПроектТруба", "ТекущийПроектСпецификацияТруба"); }
-void SaveLoadRukav::ClearCurrentProjectRukav() { clearKind("ТекущийПроектРукав", "ТекущийПроектСпецификацияРукав"); }
+void SaveLoad::ClearCurrentProject()
+{
+    clearKind("ТекущийПроект", "ТекущийПроектСпецификация");
+}
+void SaveLoadKK::ClearCurrentProjectKK()
+{
+    clearKind("ТекущийПроектКК", "ТекущийПроектСпецификацияКК");
+}
+void SaveLoadTrube::ClearCurrentProjectTrube()
+{
+    clearKind("ТекущийПроектТруба", "ТекущийПроектСпецификацияТруба");
+}
+void SaveLoadRukav::ClearCurrentProjectRukav()
+{
+    clearKind("ТекущийПроектРукав", "ТекущийПроектСпецификацияРукав");
+}

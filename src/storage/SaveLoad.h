@@ -1,14 +1,18 @@
 #pragma once
 // Emptying one kind's two working tables (before a load, when a project closes).
-namespace SaveLoad {
+namespace SaveLoad
+{
 void ClearCurrentProject();
 }
-namespace SaveLoadKK {
+namespace SaveLoadKK
+{
 void ClearCurrentProjectKK();
 }
-namespace SaveLoadTrube {
+namespace SaveLoadTrube
+{
 void ClearCurrentProjectTrube();
 }
-namespace SaveLoadRukav {
+namespace SaveLoadRukav
+{
 void ClearCurrentProjectRukav();
 }

@@ -2,7 +2,8 @@
 
 #include "platform/Twips.h"
 
-namespace storage {
+namespace storage
+{
 
 frmLoad::frmLoad() : platform::Form(kFormName)
 {

@@ -6,7 +6,8 @@
 #include "sections/frmContainer.h"
 #include "storage/frmLoad.h"
 
-namespace wizards {
+namespace wizards
+{
 
 using platform::MsgAnswer;
 using platform::MsgButtons;

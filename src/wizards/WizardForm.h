@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <functional>
 
-namespace wizards {
+namespace wizards
+{
 
-class WizardForm : public platform::Form {
+class WizardForm : public platform::Form
+{
     Q_OBJECT
-public:
+  public:
     struct Kind {
         QString formName;
         QString closeFlagName;   // lblclose, lblcloseKK, …
@@ -26,7 +28,7 @@ public:
     platform::ReportListView *sectionList() const { return sectionList_; }
     RESIZE::ScaleSet &scaleSet() { return scale_; }
 
-protected:
+  protected:
     // Load: scaling on a small screen, then the window fills the main window's client area.
     void formLoad() override;
     bool queryUnload(platform::CloseReason reason) override;
@@ -41,7 +43,7 @@ protected:
     QLabel *closeFlag_;
     platform::ReportListView *sectionList_;
 
-private:
+  private:
     bool projectClosed_ = false;
 };
 

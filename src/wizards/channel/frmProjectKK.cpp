@@ -2,14 +2,18 @@
 
 #include "storage/SaveLoad.h"
 
-namespace wizards::channel {
+namespace wizards::channel
+{
 
-namespace {
+namespace
+{
 RESIZE::RememberedSize g_size;
 }
 
 frmProjectKK::frmProjectKK()
-    : WizardForm({kFormName, QStringLiteral("lblcloseKK"), QStringLiteral("lvwSpecKK"), [] { SaveLoadKK::ClearCurrentProjectKK(); }}, g_size)
+    : WizardForm({kFormName, QStringLiteral("lblcloseKK"), QStringLiteral("lvwSpecKK"),
+                  [] { SaveLoadKK::ClearCurrentProjectKK(); }},
+                 g_size)
 {
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 #include "wizards/WizardForm.h"
 
-namespace wizards::channel {
+namespace wizards::channel
+{
 
-class frmProjectKK : public WizardForm {
+class frmProjectKK : public WizardForm
+{
     Q_OBJECT
-public:
+  public:
     static inline const QString kFormName = QStringLiteral("frmProjectKK");
     frmProjectKK();
 };

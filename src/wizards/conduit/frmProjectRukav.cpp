@@ -2,14 +2,18 @@
 
 #include "storage/SaveLoad.h"
 
-namespace wizards::conduit {
+namespace wizards::conduit
+{
 
-namespace {
+namespace
+{
 RESIZE::RememberedSize g_size;
 }
 
 frmProjectRukav::frmProjectRukav()
-    : WizardForm({kFormName, QStringLiteral("lblcloseRukav"), QStringLiteral("lvwSpecRukav"), [] { SaveLoadRukav::ClearCurrentProjectRukav(); }}, g_size)
+    : WizardForm({kFormName, QStringLiteral("lblcloseRukav"), QStringLiteral("lvwSpecRukav"),
+                  [] { SaveLoadRukav::ClearCurrentProjectRukav(); }},
+                 g_size)
 {
 }
 

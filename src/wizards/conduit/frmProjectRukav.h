@@ -1,11 +1,13 @@
 #pragma once
 #include "wizards/WizardForm.h"
 
-namespace wizards::conduit {
+namespace wizards::conduit
+{
 
-class frmProjectRukav : public WizardForm {
+class frmProjectRukav : public WizardForm
+{
     Q_OBJECT
-public:
+  public:
     static inline const QString kFormName = QStringLiteral("frmProjectRukav");
     frmProjectRukav();
 };

@@ -2,14 +2,18 @@
 
 #include "storage/SaveLoad.h"
 
-namespace wizards::pipe {
+namespace wizards::pipe
+{
 
-namespace {
+namespace
+{
 RESIZE::RememberedSize g_size;
 }
 
 frmProjectTrube::frmProjectTrube()
-    : WizardForm({kFormName, QStringLiteral("lblcloseTrube"), QStringLiteral("lvwSpecTrube"), [] { SaveLoadTrube::ClearCurrentProjectTrube(); }}, g_size)
+    : WizardForm({kFormName, QStringLiteral("lblcloseTrube"), QStringLiteral("lvwSpecTrube"),
+                  [] { SaveLoadTrube::ClearCurrentProjectTrube(); }},
+                 g_size)
 {
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 #include "wizards/WizardForm.h"
 
-namespace wizards::pipe {
+namespace wizards::pipe
+{
 
-class frmProjectTrube : public WizardForm {
+class frmProjectTrube : public WizardForm
+{
     Q_OBJECT
-public:
+  public:
     static inline const QString kFormName = QStringLiteral("frmProjectTrube");
     frmProjectTrube();
 };

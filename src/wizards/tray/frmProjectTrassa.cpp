@@ -2,14 +2,18 @@
 
 #include "storage/SaveLoad.h"
 
-namespace wizards::tray {
+namespace wizards::tray
+{
 
-namespace {
+namespace
+{
 RESIZE::RememberedSize g_size;
 }
 
 frmProjectTrassa::frmProjectTrassa()
-    : WizardForm({kFormName, QStringLiteral("lblclose"), QStringLiteral("lvwSpec"), [] { SaveLoad::ClearCurrentProject(); }}, g_size)
+    : WizardForm(
+          {kFormName, QStringLiteral("lblclose"), QStringLiteral("lvwSpec"), [] { SaveLoad::ClearCurrentProject(); }},
+          g_size)
 {
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 #include "wizards/WizardForm.h"
 
-namespace wizards::tray {
+namespace wizards::tray
+{
 
-class frmProjectTrassa : public WizardForm {
+class frmProjectTrassa : public WizardForm
+{
     Q_OBJECT
-public:
+  public:
     static inline const QString kFormName = QStringLiteral("frmProjectTrassa");
     frmProjectTrassa();
 };
