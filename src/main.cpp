@@ -1,4 +1,5 @@
 #include "app/Global.h"
+#include "platform/Fonts.h"
 
 #include <QApplication>
 
@@ -8,5 +9,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Kanvelo"));
     // The program ends through its own exit question, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::installFontSubstitutes();
     return Global::Main();
 }
