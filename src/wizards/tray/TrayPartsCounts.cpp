@@ -1,0 +1,152 @@
+#include "wizards/tray/TrayPartsCounts.h"
+
+#include "platform/RuNumber.h"
+#include "wizards/tray/TrayPartsCatalog.h"
+
+#include <cmath>
+#include <limits>
+
+namespace TrayPartsCounts
+{
+
+namespace
+{
+
+// Half-to-even rounding that stays defined for any double: counts typed as 1E30 saturate.
+std::int64_t wholeCount(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    constexpr double kMax = 9.0e18;
+    if (v >= kMax)
+        return static_cast<std::int64_t>(kMax);
+    if (v <= -kMax)
+        return -static_cast<std::int64_t>(kMax);
+    return platform::roundHalfEven(v);
+}
+
+// a \ b with both operands made whole; nullopt when b is 0 once made whole.
+std::optional<std::int64_t> wholeDiv(double a, double b)
+{
+    const std::int64_t rb = wholeCount(b);
+    if (rb == 0)
+        return std::nullopt;
+    return wholeCount(a) / rb;
+}
+
+MeasureCheck checkMeasure(const QString &text, const QString &tooLarge, const QString &notPositive)
+{
+    MeasureCheck c;
+    const std::optional<double> v = platform::parseNumber(text);
+    if (!v) {
+        c.message = QStringLiteral("Вы ввели текст!");
+        return c;
+    }
+    // The limit applies to the value kept, which drops the sign.
+    const double a = std::abs(*v);
+    if (a > 2.5) {
+        c.message = tooLarge;
+        return c;
+    }
+    if (a == 0) {
+        c.message = notPositive;
+        return c;
+    }
+    c.accepted = true;
+    c.text = platform::formatNumber(a);
+    return c;
+}
+
+} // namespace
+
+Kit connectingKit(const QString &trayType)
+{
+    if (trayType == TrayPartsCatalog::kWireTrayType)
+        return {QStringLiteral("Соединительный комплект одинарный RQ55"), QStringLiteral("TBX42-RQ-55")};
+    return {QStringLiteral("Комплект соединительный КС М6х10"), QStringLiteral("TBP7Q-NV-8-30")};
+}
+
+std::optional<QString> profileCount(const QString &hangerCount, double tiers, double height)
+{
+    if (!(height > 0) || !std::isfinite(height))
+        return std::nullopt;
+    const double hangers = platform::numberOr0(hangerCount);
+    if (height > 1.25)
+        return tiers > 1 ? platform::formatNumber(2 * hangers) : hangerCount;
+    // Pieces of one profile: 2,5 / h, at least 2 for h up to 1,25.
+    const double piecesPerProfile = 2.5 / height;
+    const std::int64_t profiles = std::isfinite(piecesPerProfile) ? wholeDiv(hangers, piecesPerProfile).value_or(0) : 0;
+    return platform::formatInt(tiers > 1 ? 2 * profiles : profiles);
+}
+
+QString hangerPartQuantity(const QString &partName, const QString &perHanger, const QString &hangerCount, double tiers,
+                           double height)
+{
+    if (partName.startsWith(QStringLiteral("Профиль"))) {
+        if (const std::optional<QString> n = profileCount(hangerCount, tiers, height))
+            return *n;
+    }
+    return platform::formatNumber(platform::numberOr0(hangerCount) * platform::numberOr0(perHanger));
+}
+
+double connectorCount(double tiers, double trays)
+{
+    return tiers * (trays - 1);
+}
+
+QString connectorPartQuantity(double connectorCount, const QString &perConnector)
+{
+    return platform::formatNumber(connectorCount * platform::numberOr0(perConnector));
+}
+
+QString perHangerQuantity(const QString &rowQuantity, const QString &hangerCount)
+{
+    const std::optional<std::int64_t> q = wholeDiv(platform::numberOr0(rowQuantity), platform::numberOr0(hangerCount));
+    return q && *q > 1 ? platform::formatInt(*q) : QStringLiteral("1");
+}
+
+std::optional<QString> perConnectorQuantity(const QString &rowQuantity, const QString &connectorCount)
+{
+    const std::optional<std::int64_t> q =
+        wholeDiv(platform::numberOr0(rowQuantity), platform::numberOr0(connectorCount));
+    if (!q)
+        return std::nullopt;
+    return platform::formatInt(*q);
+}
+
+std::int64_t addAccessoryKits(std::int64_t running, double kitsPerPiece, double quantity, double tiers)
+{
+    return wholeCount(kitsPerPiece * (quantity * tiers) + static_cast<double>(running));
+}
+
+double adapterQuantity(double tiers)
+{
+    return 2 * tiers;
+}
+
+std::int64_t adapterKits(double kitsPerPiece, double tiers)
+{
+    return wholeCount(2 * kitsPerPiece * tiers);
+}
+
+MeasureCheck checkHangerHeight(const QString &text)
+{
+    return checkMeasure(text, QStringLiteral("Высота подвеса не может быть больше 2,5м!"),
+                        QStringLiteral("Высота подвеса должна быть больше 0!"));
+}
+
+MeasureCheck checkHangerPitch(const QString &text)
+{
+    return checkMeasure(text, QStringLiteral("Шаг крепления не может быть больше 2,5м!"),
+                        QStringLiteral("Шаг крепления должен быть больше 0!"));
+}
+
+std::optional<QString> countText(const QString &text)
+{
+    const std::optional<double> v = platform::parseNumber(text);
+    if (!v)
+        return std::nullopt;
+    return platform::formatInt(wholeCount(std::abs(*v)));
+}
+
+} // namespace TrayPartsCounts

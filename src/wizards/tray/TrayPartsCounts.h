@@ -1,0 +1,63 @@
+#pragma once
+// Quantity rules of the tray wizard's steps 2 to 4 and the input rules of their boxes.
+// Counts arrive as the number texts of the window's labels or as numbers, and leave as
+// number texts in the Russian format. Nothing here divides by a count that may be 0.
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace TrayPartsCounts
+{
+
+// A connecting kit: fixed in the program, not catalog data.
+struct Kit {
+    QString name;
+    QString article;
+};
+// The ordinary kit, or the single wire-tray kit for the tray type "Проволочный".
+Kit connectingKit(const QString &trayType);
+
+// Perforated profiles for a hanger count H (its label text), tiers T and hanger height h in
+// metres: a hanger up to 1,25 m takes a piece of a 2,5 m profile, a higher one a whole
+// profile, a two-tier hanger twice as many. nullopt when h is not above 0.
+std::optional<QString> profileCount(const QString &hangerCount, double tiers, double height);
+
+// Шт of one hanger part in the section list: the profile count for a part whose name begins
+// with "Профиль", else H × the quantity per hanger. A profile at a height of 0 is counted
+// like any other part.
+QString hangerPartQuantity(const QString &partName, const QString &perHanger, const QString &hangerCount, double tiers,
+                           double height);
+
+// Connectors between N tray pieces on T tiers: T × (N − 1).
+double connectorCount(double tiers, double trays);
+// Шт of one connector part: C × the quantity per connector.
+QString connectorPartQuantity(double connectorCount, const QString &perConnector);
+
+// Going back a step lists the parts again from the section rows:
+// per hanger, Шт \ H, shown as "1" when that is 1 or less or H is 0;
+QString perHangerQuantity(const QString &rowQuantity, const QString &hangerCount);
+// per connector, Шт \ C; nullopt when C is 0 (the part cannot be told back).
+std::optional<QString> perConnectorQuantity(const QString &rowQuantity, const QString &connectorCount);
+
+// The running connecting-kit count of the accessories, made whole after every row:
+// round(k × (q × T) + S), halves to even.
+std::int64_t addAccessoryKits(std::int64_t running, double kitsPerPiece, double quantity, double tiers);
+// An adapter is fitted at both ends of each tier: 2 × T pieces and round(2 × k × T) kits.
+double adapterQuantity(double tiers);
+std::int64_t adapterKits(double kitsPerPiece, double tiers);
+
+// Input of the hanger height and pitch boxes (metres, at most 2,5 and above 0).
+struct MeasureCheck {
+    bool accepted = false;
+    QString text;    // when accepted: the absolute value written back
+    QString message; // when refused: the error box's text, titled "Ошибка"
+};
+MeasureCheck checkHangerHeight(const QString &text);
+MeasureCheck checkHangerPitch(const QString &text);
+
+// Count boxes (accessory quantity, kit corrections): the absolute value made whole, halves
+// to even; nullopt when the text is not a number.
+std::optional<QString> countText(const QString &text);
+
+} // namespace TrayPartsCounts

@@ -1,0 +1,200 @@
+#include "wizards/tray/TrayPartsRows.h"
+
+#include "platform/RuNumber.h"
+#include "wizards/tray/TrayPartsCounts.h"
+
+#include <cmath>
+
+using platform::ReportModel;
+
+namespace TrayPartsRows
+{
+
+namespace
+{
+
+const QStringList &compositionHeaders()
+{
+    static const QStringList h{QStringLiteral("Наименование"), QStringLiteral("Артикул"), QStringLiteral("Шт")};
+    return h;
+}
+
+void addSectionRow(ReportModel &section, const QString &key, const QString &name, const QString &article,
+                   const QString &quantity, const QString &type, const QString &caption)
+{
+    section.addRow(key, name, {article, quantity, type, caption});
+}
+
+const QString kLidWord = QStringLiteral("Крышка");
+
+} // namespace
+
+void fillComposition(ReportModel &list, const QList<TrayPartsCatalog::Part> &parts)
+{
+    list.clearRows();
+    list.setHeaders(compositionHeaders());
+    for (const TrayPartsCatalog::Part &p : parts)
+        list.addRow(QString(), p.name, {p.article, p.quantity});
+}
+
+void addHangerRows(ReportModel &section, const ReportModel &composition, const HangerCounts &counts,
+                   const QString &sectionCaption)
+{
+    for (int i = 1; i <= composition.count(); ++i) {
+        const QString name = composition.cell(i, 0);
+        addSectionRow(section, QStringLiteral("pod") + QString::number(i), name, composition.cell(i, kArticleColumn),
+                      TrayPartsCounts::hangerPartQuantity(name, composition.cell(i, kQuantityColumn), counts.hangers,
+                                                          counts.tiers, counts.height),
+                      QStringLiteral("Подвес"), sectionCaption);
+    }
+}
+
+void addConnectorRows(ReportModel &section, const ReportModel &composition, double connectorCount,
+                      const QString &sectionCaption)
+{
+    for (int i = 1; i <= composition.count(); ++i) {
+        addSectionRow(section, QStringLiteral("soed") + QString::number(i), composition.cell(i, 0),
+                      composition.cell(i, kArticleColumn),
+                      TrayPartsCounts::connectorPartQuantity(connectorCount, composition.cell(i, kQuantityColumn)),
+                      QStringLiteral("Соединитель"), sectionCaption);
+    }
+}
+
+int removeConnectorRows(ReportModel &section)
+{
+    return section.removeByPrefix(QStringLiteral("soed"));
+}
+
+void removeAccessoryRows(ReportModel &section)
+{
+    section.removeByPrefix(QStringLiteral("acs"));
+    section.removeByPrefix(QStringLiteral("per"));
+}
+
+void restoreHangerComposition(const ReportModel &section, ReportModel &composition, const QString &hangerCount)
+{
+    composition.setHeaders(compositionHeaders());
+    for (int i = section.count(); i >= 1; --i) {
+        const platform::ReportRow &r = section.row(i);
+        if (!r.key.startsWith(QStringLiteral("pod")))
+            continue;
+        composition.addRow(
+            QString(), r.text,
+            {r.cell(kArticleColumn), TrayPartsCounts::perHangerQuantity(r.cell(kQuantityColumn), hangerCount)});
+    }
+}
+
+void restoreConnectorComposition(const ReportModel &section, ReportModel &composition, const QString &connectorCount)
+{
+    composition.setHeaders(compositionHeaders());
+    for (int i = section.count(); i >= 1; --i) {
+        const platform::ReportRow &r = section.row(i);
+        if (!r.key.startsWith(QStringLiteral("soed")))
+            continue;
+        const std::optional<QString> q = TrayPartsCounts::perConnectorQuantity(r.cell(kQuantityColumn), connectorCount);
+        if (!q)
+            continue;
+        composition.addRow(QString(), r.text, {r.cell(kArticleColumn), *q});
+    }
+}
+
+void fillAccessoryList(ReportModel &list, const QString &tray, bool lidWanted, double tiers, double lids)
+{
+    list.clearRows();
+    list.setHeaders(
+        {QStringLiteral("Наименование"), QStringLiteral("Артикул"), QStringLiteral("Шт"), QStringLiteral("КС_на_1Шт")});
+    const QString lidQuantity = platform::formatNumber(tiers * lids);
+    for (const TrayPartsCatalog::Accessory &a : TrayPartsCatalog::accessories(tray)) {
+        const bool lidPart = a.name.contains(kLidWord, Qt::CaseSensitive);
+        if (lidPart && !lidWanted)
+            continue;
+        list.addRow(QString(), a.name, {a.article, lidPart ? lidQuantity : QStringLiteral("0"), a.kitsPerPiece});
+    }
+}
+
+bool setAccessoryQuantity(ReportModel &list, const QString &position, const QString &quantity)
+{
+    bool ok = false;
+    const int i = position.trimmed().toInt(&ok);
+    if (!ok || i < 1 || i > list.count())
+        return false;
+    list.setCell(i, kQuantityColumn, quantity);
+    return true;
+}
+
+std::int64_t addAccessoryRows(ReportModel &section, const ReportModel &accessories, double tiers,
+                              const QString &trayType, const QString &sectionCaption)
+{
+    std::int64_t kits = 0;
+    const int n = accessories.count();
+    for (int i = 1; i <= n; ++i) {
+        const platform::ReportRow &a = accessories.row(i);
+        const QString quantityText = a.cell(kQuantityColumn);
+        const double q = platform::numberOr0(quantityText);
+        if (q != 0) {
+            const int lidRow = a.text.startsWith(kLidWord) ? section.findKey(QStringLiteral("krush")) : 0;
+            if (lidRow > 0) {
+                section.setCell(lidRow, kQuantityColumn, quantityText);
+            } else {
+                addSectionRow(section, QStringLiteral("acs") + QString::number(i), a.text, a.cell(kArticleColumn),
+                              platform::formatNumber(tiers * q), QStringLiteral("Аксессуар"), sectionCaption);
+            }
+        }
+        kits = TrayPartsCounts::addAccessoryKits(kits, platform::numberOr0(a.cell(kKitsColumn)), q, tiers);
+    }
+    if (kits != 0) {
+        const TrayPartsCounts::Kit kit = TrayPartsCounts::connectingKit(trayType);
+        addSectionRow(section, QStringLiteral("acs") + QString::number(n + 1), kit.name, kit.article,
+                      platform::formatInt(kits), QStringLiteral("Аксессуар"), sectionCaption);
+    }
+    return kits;
+}
+
+bool adapterChosen(const QString &comboText)
+{
+    return !comboText.isEmpty() && comboText != QStringLiteral("Нет");
+}
+
+bool addAdapterRows(ReportModel &section, bool adapterUsed, const QString &adapterName, double tiers,
+                    const QString &trayType, const QString &sectionCaption)
+{
+    if (!adapterUsed)
+        return false;
+    const std::optional<TrayPartsCatalog::Adapter> adapter = TrayPartsCatalog::adapter(adapterName);
+    if (!adapter)
+        return false;
+    addSectionRow(section, QStringLiteral("per0"), adapterName, adapter->article,
+                  platform::formatNumber(TrayPartsCounts::adapterQuantity(tiers)), QStringLiteral("Переходник"),
+                  sectionCaption);
+    const std::int64_t kits = TrayPartsCounts::adapterKits(adapter->kitsPerPiece, tiers);
+    if (kits != 0) {
+        const TrayPartsCounts::Kit kit = TrayPartsCounts::connectingKit(trayType);
+        addSectionRow(section, QStringLiteral("per1"), kit.name, kit.article, platform::formatInt(kits),
+                      QStringLiteral("Переходник"), sectionCaption);
+    }
+    return true;
+}
+
+} // namespace TrayPartsRows
+
+namespace Step4
+{
+
+void RestoreAccessoryQuantities(const ReportModel &section, ReportModel &accessories, double divisor)
+{
+    const bool divide = divisor > 0 && std::isfinite(divisor) && divisor != 1;
+    for (int i = section.count(); i >= 1; --i) {
+        const platform::ReportRow &s = section.row(i);
+        if (!s.key.startsWith(QStringLiteral("acs")))
+            continue;
+        const QString stored = s.cell(TrayPartsRows::kQuantityColumn);
+        const std::optional<double> v = platform::parseNumber(stored);
+        const QString quantity = divide && v ? platform::formatNumber(*v / divisor) : stored;
+        for (int j = accessories.count(); j >= 1; --j) {
+            if (accessories.row(j).text == s.text)
+                accessories.setCell(j, TrayPartsRows::kQuantityColumn, quantity);
+        }
+    }
+}
+
+} // namespace Step4

@@ -1,0 +1,85 @@
+#pragma once
+// The rows that the tray wizard's steps 2 to 4 put into its lists, worked on the list
+// models so they run without a window. Section list (lvwSpec): text = name, sub-items
+// Артикул, Шт, Тип, Участок. Composition list (lvwInf): name, Артикул, Шт. Accessory list
+// (lvwAks): name, Артикул, Шт, КС_на_1Шт.
+#include "platform/ReportList.h"
+#include "wizards/tray/TrayPartsCatalog.h"
+
+#include <cstdint>
+
+namespace TrayPartsRows
+{
+
+inline constexpr int kArticleColumn = 1;
+inline constexpr int kQuantityColumn = 2;
+inline constexpr int kTypeColumn = 3;
+inline constexpr int kSectionColumn = 4;
+inline constexpr int kKitsColumn = 3; // of the accessory list
+
+// Replaces the list's headers and rows by the three composition columns and these parts.
+void fillComposition(platform::ReportModel &list, const QList<TrayPartsCatalog::Part> &parts);
+
+// What step 2 has counted: hangers H as its label text, tiers T, hanger height in metres.
+struct HangerCounts {
+    QString hangers;
+    double tiers = 1;
+    double height = 1;
+};
+// Appends one "pod" + i row per composition row i (from 1): Тип "Подвес", Шт as
+// TrayPartsCounts::hangerPartQuantity gives it. The tray and lid rows are not touched.
+void addHangerRows(platform::ReportModel &section, const platform::ReportModel &composition, const HangerCounts &counts,
+                   const QString &sectionCaption);
+
+// Appends one "soed" + i row per composition row i: Тип "Соединитель", Шт = C × the
+// quantity per connector.
+void addConnectorRows(platform::ReportModel &section, const platform::ReportModel &composition, double connectorCount,
+                      const QString &sectionCaption);
+// Removes the "soed" rows.
+int removeConnectorRows(platform::ReportModel &section);
+// Removes the rows of step 4: "acs" (accessories and their kit), then "per" (adapter).
+void removeAccessoryRows(platform::ReportModel &section);
+
+// Going back a step: the composition headers, then the parts of the section's "pod" rows
+// (or "soed" rows), last row first, with their quantity per hanger (per connector). The
+// caller empties the list first. Connector rows are left out while C is 0.
+void restoreHangerComposition(const platform::ReportModel &section, platform::ReportModel &composition,
+                              const QString &hangerCount);
+void restoreConnectorComposition(const platform::ReportModel &section, platform::ReportModel &composition,
+                                 const QString &connectorCount);
+
+// The tray's accessories with quantity "0". With a lid wanted, those whose name contains
+// "Крышка" start at T × K; without a lid they are not listed.
+void fillAccessoryList(platform::ReportModel &list, const QString &tray, bool lidWanted, double tiers, double lids);
+// "Добавить": the quantity of the accessory at this position (the digits of lblItem, from 1).
+// False, and nothing changed, when no accessory stands there.
+bool setAccessoryQuantity(platform::ReportModel &list, const QString &position, const QString &quantity);
+
+// Confirming step 4. For every accessory i with a quantity q: one whose name begins with
+// "Крышка" sets the lid row's ("krush") Шт to q (without a lid row it is listed like the
+// others), any other adds "acs" + i with T × q. Every row adds its kits to the running
+// count, made whole after each row; a count other than 0 adds the kit row "acs" + (n + 1),
+// n the number of accessories, Тип "Аксессуар". Returns the kit count.
+std::int64_t addAccessoryRows(platform::ReportModel &section, const platform::ReportModel &accessories, double tiers,
+                              const QString &trayType, const QString &sectionCaption);
+
+// The adapter combo's text names an adapter (neither empty nor "Нет").
+bool adapterChosen(const QString &comboText);
+// The adapter row "per0" (2 × T pieces) and, when its kit count is not 0, the kit row
+// "per1", both Тип "Переходник". Nothing when no adapter is used or the name has no
+// catalog row; returns whether the adapter row was added.
+bool addAdapterRows(platform::ReportModel &section, bool adapterUsed, const QString &adapterName, double tiers,
+                    const QString &trayType, const QString &sectionCaption);
+
+} // namespace TrayPartsRows
+
+namespace Step4
+{
+
+// Puts the quantities of the section's "acs" rows back into the accessory list, matching
+// names exactly. The section holds divisor × the quantity entered (the tray wizard passes
+// its tier count, the channel wizard 1); a divisor that is not above 0 copies unchanged.
+void RestoreAccessoryQuantities(const platform::ReportModel &section, platform::ReportModel &accessories,
+                                double divisor);
+
+} // namespace Step4
