@@ -1,0 +1,107 @@
+#include "specification/Specification.h"
+
+#include "platform/RuNumber.h"
+#include "wizards/tray/TrayLayout.h"
+#include "wizards/tray/frmProjectTrassa.h"
+
+namespace Specification
+{
+
+using wizards::tray::frmProjectTrassa;
+
+namespace
+{
+
+const QString kSingleKit = QStringLiteral("Соединительный комплект одинарный RQ55");
+const QString kDoubleKit = QStringLiteral("Соединительный комплект двойной RQD55");
+
+void showSpecPage(frmProjectTrassa &w)
+{
+    wizards::tray::TwipsGeometry g;
+    for (QWidget *f : {static_cast<QWidget *>(w.fra1), static_cast<QWidget *>(w.fra2), static_cast<QWidget *>(w.fra3),
+                       static_cast<QWidget *>(w.fra4), static_cast<QWidget *>(w.fraVubor)})
+        f->hide();
+    w.lvwSpec->show();
+    w.lvwSpecAll->show();
+    w.opt1->show();
+    w.opt2->show();
+    g.setLeft(w.opt1, 10);
+    QWidget *t = w.TabStrip1;
+    QWidget *s = w.lvwSpec;
+    QWidget *a = w.lvwSpecAll;
+    QWidget *k = w.fraZamena;
+    g.set(s, {g.left(w.opt1) + 1.2 * g.width(w.opt1), g.top(t) + 500, g.width(t) - 2000 - g.width(w.cmdFinish),
+              0.3 * g.height(t)});
+    g.setTop(w.opt1, g.top(s));
+    // The kit panel's height is kept free below the list, also while the panel stays hidden.
+    g.set(a, {g.left(s), g.top(s) + g.height(s) + 100, g.width(s),
+              std::max(0.0, 0.8 * g.height(t) - g.height(s) - g.height(k))});
+    g.setLeft(w.opt2, 10);
+    g.setTop(w.opt2, g.top(a));
+    w.cmdSgrup->show();
+    w.cmdExcel->show();
+    w.cmdNovUchast->show();
+    const double buttonsLeft = g.left(s) + g.width(s) + 500;
+    const auto button = [&](platform::Button *b, double top, int r, int gr, int bl) {
+        g.setTop(b, top);
+        g.setLeft(b, buttonsLeft);
+        wizards::tray::setBackColour(b, r, gr, bl);
+    };
+    button(w.cmdFinish, g.top(s), 255, 255, 255);
+    button(w.cmdExcel, g.top(w.cmdFinish) + 1000, 212, 212, 212);
+    button(w.cmdSave, g.top(w.cmdExcel) + 1000, 255, 203, 49);
+    button(w.cmdSgrup, g.top(w.cmdSave) + 1000, 255, 255, 255);
+    button(w.cmdNovUchast, g.top(w.cmdSgrup) + 1000, 255, 203, 49);
+    w.cmdSave->show();
+    w.cmdFinish->show();
+    if (w.cboTipLotka->text() == QStringLiteral("Проволочный") && platform::numberOr0(w.lblNumStep->text()) == 4) {
+        g.setTop(k, g.top(a) + g.height(a) + 100);
+        g.setLeft(k, g.left(s) - static_cast<double>(platform::roundHalfEven(g.width(k) - g.width(s)) / 2));
+        k->show();
+        k->setEnabled(false);
+        w.cmbKS->clearEntries();
+        w.cmbKS->addEntry(kSingleKit);
+        w.cmbKS->addEntry(kDoubleKit);
+    }
+}
+
+void showWizardPage(frmProjectTrassa &w, int step)
+{
+    switch (step) {
+    case 1:
+        w.fra1->show();
+        break;
+    case 2:
+        w.fra2->show();
+        break;
+    case 3:
+        w.fra3->show();
+        break;
+    case 4:
+        w.fra4->show();
+        break;
+    default:
+        break;
+    }
+    w.fraVubor->show();
+    for (QWidget *c :
+         {static_cast<QWidget *>(w.lvwSpec), static_cast<QWidget *>(w.lvwSpecAll), static_cast<QWidget *>(w.opt1),
+          static_cast<QWidget *>(w.opt2), static_cast<QWidget *>(w.cmdNovUchast), static_cast<QWidget *>(w.cmdSgrup),
+          static_cast<QWidget *>(w.cmdExcel), static_cast<QWidget *>(w.cmdSave), static_cast<QWidget *>(w.cmdFinish),
+          static_cast<QWidget *>(w.lvwSpecAllGroup), static_cast<QWidget *>(w.lvwSpecGroup),
+          static_cast<QWidget *>(w.fraZamena)})
+        c->hide();
+}
+
+} // namespace
+
+void ShowSpecTab(int tab, int step)
+{
+    frmProjectTrassa *w = wizards::tray::trassa();
+    if (tab == 2)
+        showSpecPage(*w);
+    else
+        showWizardPage(*w, step);
+}
+
+} // namespace Specification
