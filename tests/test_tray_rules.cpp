@@ -154,7 +154,8 @@ TEST_F(TrayRulesDbTest, LidAndTierRowsAreReadByName)
                   QString::fromUtf8(l.lids));
     }
 
-    const QString tray = QStringLiteral("Лоток перфорированный 150х50 ГЦ серии 'Север'");
+    // A tray of the test's own, so the demo catalog's hangers do not interfere.
+    const QString tray = QStringLiteral("Лоток испытательный серии 'Тест'");
     db::execute(QStringLiteral("INSERT INTO Подвесы (Лоток, ТипПодвеса, Кнопка, НаименованиеАкс, КолВоТрасс) "
                                "VALUES (?, 'Потолочный', 3, 'Шпилька', 2), (?, 'Потолочный', 3, 'Гайка', 2)"),
                 {tray, tray});
