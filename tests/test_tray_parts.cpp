@@ -207,33 +207,27 @@ TEST(TraySteps, HangerStripScrollsFourColumnsAndBack)
     EXPECT_EQ(HangerCarousel::leftArrowLeft(x0), strip.buttonLeft(4, x0) + 1000);
 }
 
-TEST(TraySteps, HangerProfilesAndPartQuantities)
+TEST(TraySteps, HangerPartQuantities)
 {
     struct Case {
-        double tiers;
-        double height;
-        const char *profiles;
+        const char *part, *perHanger, *tiers, *height, *quantity;
     };
+    // The profile counts themselves are the counting rules' own cases.
     const Case cases[] = {
-        {1, 1, "5"},  {1, 1.25, "5"}, {1, 1.26, "11"}, {2, 1.26, "22"},
-        {2, 1, "10"}, {1, 0.8, "3"},  {1, 0.5, "2"},   {1, 2.5, "11"},
+        {"Профиль перфорированный 2,5 м", "1", "1", "1", "5"},
+        {"Профиль перфорированный 2,5 м", "1", "2", "1,26", "22"},
+        {"Гайка М8 с фланцем", "4", "2", "1", "44"},
+        {"Шпилька с профилем", "0,5", "1", "1", "5,5"}, // "Профиль" only at the start of the name
+        // A height of 0 never divides: the profile is counted like any other part.
+        {"Профиль перфорированный 2,5 м", "1", "1", "0", "11"},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.tiers << " tiers at " << c.height);
-        EXPECT_EQ(counts::profileCount(QStringLiteral("11"), c.tiers, c.height), QString::fromUtf8(c.profiles));
+        SCOPED_TRACE(c.part);
+        EXPECT_EQ(counts::hangerPartQuantity(QString::fromUtf8(c.part), QString::fromUtf8(c.perHanger),
+                                             QStringLiteral("11"), QString::fromUtf8(c.tiers),
+                                             QString::fromUtf8(c.height)),
+                  QString::fromUtf8(c.quantity));
     }
-    EXPECT_FALSE(counts::profileCount(QStringLiteral("11"), 1, 0).has_value());
-    EXPECT_EQ(counts::profileCount(QStringLiteral("11"), 1, 1e-300), QStringLiteral("0"));
-    EXPECT_EQ(counts::hangerPartQuantity(QStringLiteral("Профиль перфорированный 2,5 м"), QStringLiteral("1"),
-                                         QStringLiteral("11"), 1, 1),
-              QStringLiteral("5"));
-    EXPECT_EQ(counts::hangerPartQuantity(QStringLiteral("Гайка М8 с фланцем"), QStringLiteral("4"),
-                                         QStringLiteral("11"), 1, 1),
-              QStringLiteral("44"));
-    // A height of 0 never divides: the profile is counted like any other part.
-    EXPECT_EQ(counts::hangerPartQuantity(QStringLiteral("Профиль перфорированный 2,5 м"), QStringLiteral("1"),
-                                         QStringLiteral("11"), 1, 0),
-              QStringLiteral("11"));
 }
 
 TEST(TraySteps, QuantitiesRecoveredFromSectionRowsNeverDivideByZero)
@@ -413,7 +407,8 @@ TEST_F(TrayPartsData, HangerCompositionBecomesSectionRowsAndComesBack)
     rows::fillComposition(composition, parts);
     EXPECT_EQ(composition.headers(), (QStringList{"Наименование", "Артикул", "Шт"}));
     addTrayAndLid(section);
-    rows::addHangerRows(section, composition, {QStringLiteral("11"), 2, 1}, kSection);
+    rows::addHangerRows(section, composition, {QStringLiteral("11"), QStringLiteral("2"), QStringLiteral("1")},
+                        kSection);
     EXPECT_EQ(rowsFrom(section, 3), (QStringList{
                                         "pod1|Струбцина для балки М8|KSB-M8|22|Подвес",
                                         "pod2|Шпилька резьбовая М8х1000|KSR-M8-1000|22|Подвес",

@@ -450,13 +450,17 @@ TEST_F(TrayWindowTest, BackFromConnectorAndAccessoryStepsResetsTheirFrames)
     EXPECT_FALSE(ownVisible(w->fra3));
     EXPECT_EQ(test::listRows(w->lvwSpec).size(), 2);
     EXPECT_EQ(rows->findKey(QStringLiteral("pod1")), 2);
-    EXPECT_TRUE(w->lvwInf->list()->headers().isEmpty());
+    // The hanger parts listed again from the hanger rows; the floor variants up to 1 m again.
+    EXPECT_EQ(test::listRows(w->lvwInf), QStringList{QStringLiteral("|Стойка||1")});
+    EXPECT_EQ(w->lvwInf->list()->headers(),
+              (QStringList{QStringLiteral("Наименование"), QStringLiteral("Артикул"), QStringLiteral("Шт")}));
     EXPECT_EQ(w->lblVuborInf->text(), QStringLiteral("Состав подвеса:"));
     EXPECT_EQ(w->Image1->size(), QSize(240, 160));
     EXPECT_TRUE(w->lbStep2Inf->text().startsWith(QStringLiteral("Поумолчнаию")));
     for (platform::Button *b : w->Command1) {
-        EXPECT_FALSE(ownEnabled(b));
-        EXPECT_TRUE(b->icon().isNull());
+        const bool floorVariant = b == w->Command1[0];
+        EXPECT_EQ(ownEnabled(b), floorVariant) << b->objectName().toStdString();
+        EXPECT_EQ(b->icon().isNull(), !floorVariant) << b->objectName().toStdString();
     }
 
     // A kind that is none of the three words.

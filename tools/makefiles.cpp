@@ -4,6 +4,7 @@
 //
 // A manifest: one line a file, fields separated by " | ":
 //   picture | \Pictures\x.jpg | 320x200 | title | #rrggbb
+//   arrow   | \Pictures\x.jpg | 40x155  | title | #rrggbb | left or right
 //   pdf     | \Txt\x.pdf      | -       | title
 //   xls     | \Txt\x.xls      | -       | title
 #include <QDir>
@@ -27,6 +28,15 @@ static QString target(const QString &out, const QString &rel)
     return out + QLatin1Char('/') + r.section(QLatin1Char('/'), 0, -1, QString::SectionSkipEmpty);
 }
 
+static bool savePicture(QImage &img, const QString &path, const QString &title)
+{
+    img.setText(QStringLiteral("Title"), title);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const char *format = suffix == QLatin1String("gif") ? "GIF" : "JPEG";
+    return img.save(path, format, 90);
+}
+
 static bool drawPicture(const QString &path, const QSize &size, const QString &title, const QColor &color)
 {
     QImage img(size, QImage::Format_RGB32);
@@ -39,17 +49,44 @@ static bool drawPicture(const QString &path, const QSize &size, const QString &t
     p.setBrush(color.lighter(130));
     p.drawRoundedRect(QRectF(size.width() * 0.15, size.height() * 0.25, size.width() * 0.7, size.height() * 0.3), 6, 6);
     p.setPen(color.lightness() > 140 ? Qt::black : Qt::white);
+    // The caption in the lower part, as large as fits; a button-sized picture too small for a
+    // readable caption goes without (its title is the button's tooltip).
+    const QRectF box(4, size.height() * 0.6, size.width() - 8, size.height() * 0.38);
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
     QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(std::max(9, std::min(size.height() / 8, size.width() / std::max<int>(8, title.size()) * 2)));
-    p.setFont(f);
-    p.drawText(QRectF(4, size.height() * 0.6, size.width() - 8, size.height() * 0.38),
-               Qt::AlignCenter | Qt::TextWordWrap, title);
+    for (int px = std::max(9, std::min(size.height() / 8, size.width() / std::max<int>(8, title.size()) * 2)); px >= 9;
+         --px) {
+        f.setPixelSize(px);
+        p.setFont(f);
+        const QRectF need = p.boundingRect(box, flags, title);
+        if (need.height() <= box.height() + 0.5 && need.width() <= box.width() + 0.5) {
+            p.drawText(box, flags, title);
+            break;
+        }
+    }
     p.end();
-    img.setText(QStringLiteral("Title"), title);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    const char *format = suffix == QLatin1String("gif") ? "GIF" : "JPEG";
-    return img.save(path, format, 90);
+    return savePicture(img, path, title);
+}
+
+// An arrow button's picture: a triangle pointing left or right on the button colour.
+static bool drawArrow(const QString &path, const QSize &size, const QString &title, const QColor &color,
+                      bool pointsRight)
+{
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(color);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(color.darker(160), 2));
+    p.drawRect(img.rect().adjusted(1, 1, -2, -2));
+    const double w = size.width(), h = size.height();
+    const double tip = pointsRight ? w * 0.8 : w * 0.2;
+    const double back = pointsRight ? w * 0.25 : w * 0.75;
+    const QPointF arrow[] = {{back, h / 2 - w * 0.45}, {tip, h / 2}, {back, h / 2 + w * 0.45}};
+    p.setBrush(color.darker(190));
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(arrow, 3);
+    p.end();
+    return savePicture(img, path, title);
 }
 
 static bool writePdf(const QString &path, const QString &title)
@@ -139,6 +176,12 @@ int main(int argc, char **argv)
                 const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
                 const QColor color(f.size() > 4 ? f[4].trimmed() : QStringLiteral("#d8dee9"));
                 ok = size.isValid() && drawPicture(path, size, title, color);
+            } else if (kind == QLatin1String("arrow")) {
+                const QStringList wh = f[2].trimmed().split(QLatin1Char('x'));
+                const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
+                const QColor color(f.value(4).trimmed());
+                ok = size.isValid() && color.isValid() &&
+                     drawArrow(path, size, title, color, f.value(5).trimmed() == QLatin1String("right"));
             } else if (kind == QLatin1String("pdf")) {
                 ok = writePdf(path, title);
             } else if (kind == QLatin1String("xls")) {

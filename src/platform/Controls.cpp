@@ -180,7 +180,8 @@ void ValidatingEdit::focusOutEvent(QFocusEvent *event)
         return;
     // Every leave asks the rule again, a refused value included.
     dirty_ = true;
-    validateNow();
+    if (validateNow() && onLostFocus)
+        onLostFocus();
 }
 
 bool validateFocused(QWidget *window)

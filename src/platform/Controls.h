@@ -96,6 +96,8 @@ class ValidatingEdit : public QLineEdit
     explicit ValidatingEdit(QWidget *parent = nullptr);
     // Returns whether the value is accepted; shows its own message when not.
     std::function<bool()> rule;
+    // Runs after the focus has left the box with an accepted value.
+    std::function<void()> onLostFocus;
     // Runs the rule now (once per edit: a refused value already reported stays refused).
     bool validateNow();
     void setRefusedLook(bool refused);

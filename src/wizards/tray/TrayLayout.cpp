@@ -170,6 +170,27 @@ void layoutStep1(TwipsGeometry &g, frmProjectTrassa &w)
     confirmColour(w.cmdYes);
 }
 
+// The strip from cmdRight's right edge: the shown columns one pitch apart, the two rows
+// under each other, cmdLeft after the fifth shown column; the arrows' states.
+void placeHangerStrip(TwipsGeometry &g, frmProjectTrassa &w)
+{
+    const HangerCarousel &strip = w.hangerStrip;
+    const double x0 = g.left(w.cmdRight) + g.width(w.cmdRight);
+    const double t0 = g.top(w.Command1[0]);
+    for (int i = 0; i < w.Command1.size() && i < HangerCarousel::kButtons; ++i) {
+        platform::Button *b = w.Command1[i];
+        g.setLeft(b, strip.buttonLeft(i, x0));
+        if (i > 0)
+            g.setTop(b, HangerCarousel::buttonTop(i, t0));
+        b->setVisible(strip.isShown(i));
+    }
+    g.set(w.cmdLeft, {HangerCarousel::leftArrowLeft(x0), g.top(w.cmdRight), g.width(w.cmdRight), g.height(w.cmdRight)});
+    w.cmdLeft->setEnabled(strip.leftEnabled());
+    w.cmdRight->setEnabled(strip.rightEnabled());
+    w.cmdLeft->setDefault(strip.defaultArrow() == HangerCarousel::Arrow::Left);
+    w.cmdRight->setDefault(strip.defaultArrow() == HangerCarousel::Arrow::Right);
+}
+
 void layoutStep2(TwipsGeometry &g, frmProjectTrassa &w)
 {
     placeLikeStep1(g, w, w.fra2);
@@ -201,7 +222,7 @@ void layoutStep2(TwipsGeometry &g, frmProjectTrassa &w)
 
     const double stripTop = g.top(w.Command1[0]);
     g.set(w.cmdRight, {g.left(w.cboTipPodvesa) + 1.2 * g.width(w.cboTipPodvesa), stripTop, 600, 2320});
-    setArrowPicture(w.cmdRight, QStringLiteral("\\Pictures\\стрелка2гот.jpg"));
+    setArrowPicture(w.cmdRight, HangerCarousel::kRightArrowPicture);
     const double comboRight = g.left(w.cboTipPodvesa) + g.width(w.cboTipPodvesa);
     const double line5 = g.left(w.cmdRight) - 0.5 * (g.left(w.cmdRight) - comboRight);
     g.setVLine(w.Line5, line5, kLineTop, H + kLineTop);
@@ -209,36 +230,15 @@ void layoutStep2(TwipsGeometry &g, frmProjectTrassa &w)
     g.setLeft(w.lblVuborPodvesa, 1.1 * line5);
 
     // The variant strip in its starting position: columns 0 to 4 of nine.
-    const int n = static_cast<int>(w.Command1.size());
-    for (platform::Button *b : w.Command1)
-        b->hide();
-    const double x0 = g.left(w.cmdRight) + g.width(w.cmdRight);
-    g.setLeft(w.Command1[0], x0);
-    for (int i = 1; i < n; ++i) {
-        if (i == n / 2)
-            g.setLeft(w.Command1[i], g.left(w.Command1[0]));
-        else
-            g.setLeft(w.Command1[i], g.left(w.Command1[i - 1]) + 1440);
-    }
-    for (int i = 1; i < n; ++i)
-        g.setTop(w.Command1[i], i <= (n - 1) / 2 ? stripTop : stripTop + 1320);
-    for (int i = 0; i <= 4; ++i) {
-        w.Command1[i]->show();
-        w.Command1[n / 2 + i]->show();
-    }
-
-    g.set(w.cmdLeft, {g.left(w.cmdRight) + g.width(w.cmdRight) + 6760, g.top(w.cmdRight), g.width(w.cmdRight),
-                      g.height(w.cmdRight)});
-    setArrowPicture(w.cmdLeft, QStringLiteral("\\Pictures\\стрелка1гот.jpg"));
+    w.hangerStrip.reset();
+    placeHangerStrip(g, w);
+    setArrowPicture(w.cmdLeft, HangerCarousel::kLeftArrowPicture);
     const double line6 = (g.left(w.cmdRight) - line5) + g.left(w.cmdLeft) + g.width(w.cmdLeft);
     g.setVLine(w.Line6, line6, kLineTop, H + kLineTop);
     g.setLeft(w.cmdPodtverdity, centredButtonLeft(line6, W, g.width(w.cmdPodtverdity)));
     confirmColour(w.cmdPodtverdity);
     g.setLeft(w.cmdBack, g.left(w.cmdPodtverdity));
     backColour(w.cmdBack);
-    w.cmdRight->setEnabled(false);
-    w.cmdRight->setDefault(false);
-    w.cmdLeft->setEnabled(true);
 }
 
 void layoutStep3(TwipsGeometry &g, frmProjectTrassa &w)
@@ -279,6 +279,12 @@ void layoutStep4(TwipsGeometry &g, frmProjectTrassa &w)
 
 namespace TrayLayout
 {
+
+void PlaceHangerStrip(frmProjectTrassa &w)
+{
+    TwipsGeometry g;
+    placeHangerStrip(g, w);
+}
 
 void LayoutWindow(frmProjectTrassa &w)
 {

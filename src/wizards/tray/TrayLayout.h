@@ -47,6 +47,8 @@ namespace TrayLayout
 {
 // The resize handler's placement (after the proportional rescale).
 void LayoutWindow(frmProjectTrassa &w);
+// The hanger variant strip and its arrows as the window's strip state says.
+void PlaceHangerStrip(frmProjectTrassa &w);
 } // namespace TrayLayout
 
 } // namespace wizards::tray

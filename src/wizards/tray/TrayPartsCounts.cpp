@@ -2,6 +2,7 @@
 
 #include "platform/RuNumber.h"
 #include "wizards/tray/TrayPartsCatalog.h"
+#include "wizards/tray/TrayRules.h"
 
 #include <cmath>
 #include <limits>
@@ -66,24 +67,11 @@ Kit connectingKit(const QString &trayType)
     return {QStringLiteral("Комплект соединительный КС М6х10"), QStringLiteral("TBP7Q-NV-8-30")};
 }
 
-std::optional<QString> profileCount(const QString &hangerCount, double tiers, double height)
-{
-    if (!(height > 0) || !std::isfinite(height))
-        return std::nullopt;
-    const double hangers = platform::numberOr0(hangerCount);
-    if (height > 1.25)
-        return tiers > 1 ? platform::formatNumber(2 * hangers) : hangerCount;
-    // Pieces of one profile: 2,5 / h, at least 2 for h up to 1,25.
-    const double piecesPerProfile = 2.5 / height;
-    const std::int64_t profiles = std::isfinite(piecesPerProfile) ? wholeDiv(hangers, piecesPerProfile).value_or(0) : 0;
-    return platform::formatInt(tiers > 1 ? 2 * profiles : profiles);
-}
-
-QString hangerPartQuantity(const QString &partName, const QString &perHanger, const QString &hangerCount, double tiers,
-                           double height)
+QString hangerPartQuantity(const QString &partName, const QString &perHanger, const QString &hangerCount,
+                           const QString &tiers, const QString &height)
 {
     if (partName.startsWith(QStringLiteral("Профиль"))) {
-        if (const std::optional<QString> n = profileCount(hangerCount, tiers, height))
+        if (const std::optional<QString> n = TrayRules::profileCount(tiers, height, hangerCount))
             return *n;
     }
     return platform::formatNumber(platform::numberOr0(hangerCount) * platform::numberOr0(perHanger));

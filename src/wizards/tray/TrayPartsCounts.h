@@ -18,16 +18,12 @@ struct Kit {
 // The ordinary kit, or the single wire-tray kit for the tray type "Проволочный".
 Kit connectingKit(const QString &trayType);
 
-// Perforated profiles for a hanger count H (its label text), tiers T and hanger height h in
-// metres: a hanger up to 1,25 m takes a piece of a 2,5 m profile, a higher one a whole
-// profile, a two-tier hanger twice as many. nullopt when h is not above 0.
-std::optional<QString> profileCount(const QString &hangerCount, double tiers, double height);
-
-// Шт of one hanger part in the section list: the profile count for a part whose name begins
-// with "Профиль", else H × the quantity per hanger. A profile at a height of 0 is counted
-// like any other part.
-QString hangerPartQuantity(const QString &partName, const QString &perHanger, const QString &hangerCount, double tiers,
-                           double height);
+// Шт of one hanger part in the section list: the profile count (TrayRules::profileCount) for
+// a part whose name begins with "Профиль", else H × the quantity per hanger. The counts are
+// the texts of the window's labels and boxes: hangers H, tiers T, height h in metres. A
+// profile at a height of 0 is counted like any other part.
+QString hangerPartQuantity(const QString &partName, const QString &perHanger, const QString &hangerCount,
+                           const QString &tiers, const QString &height);
 
 // Connectors between N tray pieces on T tiers: T × (N − 1).
 double connectorCount(double tiers, double trays);

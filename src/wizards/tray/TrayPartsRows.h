@@ -20,11 +20,11 @@ inline constexpr int kKitsColumn = 3; // of the accessory list
 // Replaces the list's headers and rows by the three composition columns and these parts.
 void fillComposition(platform::ReportModel &list, const QList<TrayPartsCatalog::Part> &parts);
 
-// What step 2 has counted: hangers H as its label text, tiers T, hanger height in metres.
+// What step 2 has counted, as the window's texts: hangers H, tiers T, hanger height in metres.
 struct HangerCounts {
     QString hangers;
-    double tiers = 1;
-    double height = 1;
+    QString tiers;
+    QString height;
 };
 // Appends one "pod" + i row per composition row i (from 1): Тип "Подвес", Шт as
 // TrayPartsCounts::hangerPartQuantity gives it. The tray and lid rows are not touched.

@@ -3,6 +3,7 @@
 #include "db/Db.h"
 #include "platform/RuNumber.h"
 #include "wizards/tray/TrayFrames.h"
+#include "wizards/tray/TrayPartsCatalog.h"
 #include "wizards/tray/frmProjectTrassa.h"
 
 #include <cmath>
@@ -201,14 +202,8 @@ QString tierCount(const std::optional<QVariant> &value)
 
 QString readTierCount(const QString &tray, int button, const QString &kind)
 {
-    db::RecordSet rs = db::RecordSet::query(
-        QStringLiteral("SELECT КолВоТрасс FROM Подвесы WHERE Лоток = ? AND Кнопка = ? AND ТипПодвеса = ? "
-                       "GROUP BY КолВоТрасс ORDER BY КолВоТрасс"),
-        {tray, button, kind});
-    rs.moveFirst();
-    if (rs.eof())
-        return tierCount(std::nullopt);
-    return tierCount(rs.field(0));
+    const std::optional<double> t = TrayPartsCatalog::hangerTierCount(tray, button, kind);
+    return tierCount(t ? std::optional<QVariant>(*t) : std::nullopt);
 }
 
 std::optional<QString> profileCount(const QString &tiers, const QString &height, const QString &hangers)

@@ -7,9 +7,13 @@
 #include "specification/Specification.h"
 #include "storage/SaveLoad.h"
 #include "wizards/tray/Step1.h"
+#include "wizards/tray/Step2.h"
+#include "wizards/tray/Step3.h"
+#include "wizards/tray/Step4.h"
 #include "wizards/tray/TrassaDesign.h"
 #include "wizards/tray/TrayFrames.h"
 #include "wizards/tray/TrayLayout.h"
+#include "wizards/tray/TrayPartsCounts.h"
 #include "wizards/tray/TrayRules.h"
 #include "wizards/tray/fraVuborUPR.h"
 
@@ -40,10 +44,33 @@ QFont windowFont()
     return f;
 }
 
-bool isHangerKind(const QString &kind)
+constexpr int kEnterKey = 13;
+
+const QString kInputErrorTitle = QStringLiteral("Ошибка");
+const QString kRefusalTitle = QStringLiteral("Некорректные данные!");
+
+void refuse(const QString &text)
 {
-    return kind == QStringLiteral("Настенный") || kind == QStringLiteral("Потолочный") ||
-           kind == QStringLiteral("Напольный");
+    platform::msgBox(text, MsgButtons::Ok, MsgIcon::Critical, kRefusalTitle);
+}
+
+// A height or pitch box: the accepted value written back in black, or the refusal in red.
+bool applyMeasureCheck(platform::ValidatingEdit *box, const TrayPartsCounts::MeasureCheck &check)
+{
+    if (check.accepted) {
+        box->setText(check.text);
+        box->setRefusedLook(false);
+        return true;
+    }
+    box->setRefusedLook(true);
+    platform::msgBox(check.message, MsgButtons::Ok, MsgIcon::Critical, kInputErrorTitle);
+    return false;
+}
+
+void clearList(platform::ReportListView *list)
+{
+    list->list()->clearHeaders();
+    list->list()->clearRows();
 }
 
 } // namespace
@@ -257,6 +284,8 @@ void frmProjectTrassa::buildControls()
     lbStep2Inf->setWordWrap(true);
     lbStep2Inf->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbStep2Inf->hide();
+    // A label lies under the windowed note box that is laid over the list and the note.
+    lbStep2Inf->stackUnder(txt1488);
 
     // Specification tab
     lvwSpec = sectionList_;
@@ -336,7 +365,10 @@ void frmProjectTrassa::wireHandlers()
     cmdLeft->onClick = [this] { cmdLeft_Click(); };
     cmdRight->onClick = [this] { cmdRight_Click(); };
     txtKrMetr->rule = [this] { return txtKrMetr_Validate(); };
+    connect(txtKrMetr, &QLineEdit::returnPressed, this, [this] { txtKrMetr_KeyPress(kEnterKey); });
     txtVusotaPodvesa->rule = [this] { return txtVusotaPodvesa_Validate(); };
+    connect(txtVusotaPodvesa, &QLineEdit::returnPressed, this, [this] { txtVusotaPodvesa_KeyPress(kEnterKey); });
+    txtVusotaPodvesa->onLostFocus = [this] { txtVusotaPodvesa_LostFocus(); };
     cmdPodtverdity->onClick = [this] { cmdPodtverdity_Click(); };
 
     for (int i = 0; i < Command2.size(); ++i)
@@ -438,12 +470,9 @@ void frmProjectTrassa::cmdBack3_Click()
     if (!platform::validateFocused(this))
         return;
     fraVuborUPR::ResetStep3Frame();
-    lvwSpec->list()->removeByPrefix(QStringLiteral("soed"));
-    // The hanger composition and the kind's variant buttons are rebuilt by the hanger step.
-    if (isHangerKind(cboTipPodvesa->text())) {
-        fra1UPR::ResetHangerButtons();
-        fra2Upr::ClearHangerButtonDefaults();
-    } else {
+    fra3Upr::RemoveConnectorRows(lvwSpec);
+    fra3Upr::RestoreHangerComposition(lvwSpec, lvwInf);
+    if (!Step2::RebuildHangerButtons(cboTipPodvesa->text(), lblLotok->text(), txtVusotaPodvesa->text())) {
         fra2Upr::ClearHangerButtonDefaults();
         platform::msgBox(QStringLiteral("Выбрете тип!!"));
     }
@@ -455,10 +484,9 @@ void frmProjectTrassa::cmdBack4_Click()
     if (!platform::validateFocused(this))
         return;
     Step3::ResetStep4Frame();
-    platform::ReportModel *rows = lvwSpec->list();
-    rows->removeByPrefix(QStringLiteral("acs"));
-    rows->removeByPrefix(QStringLiteral("per"));
-    // The connector composition and buttons are set up again by the connector step.
+    Step3::RemoveAccessoryRows(lvwSpec);
+    fra4Upr::RestoreConnectorComposition(lvwSpec, lvwInf);
+    Step3::SetupConnectorButtons(cboTipLotka->text());
     lblVuborInf->setText(QStringLiteral("Состав соединителя:"));
     txt1488->hide();
     lvwInf->show();
@@ -549,65 +577,197 @@ void frmProjectTrassa::cmdYes_Click()
     state().LastAdapterName.clear();
 }
 
-// ---- Steps 2 to 4 and the specification tab: their rules come with those steps ----
+// ---- Step 2 ----
 
-void frmProjectTrassa::cboTipPodvesa_Click() {}
-void frmProjectTrassa::Command1_Click(int) {}
+void frmProjectTrassa::cboTipPodvesa_Click()
+{
+    clearList(lvwInf);
+    if (!Step2::RebuildHangerButtons(cboTipPodvesa->text(), lblLotok->text(), txtVusotaPodvesa->text())) {
+        fra2Upr::ClearHangerButtonDefaults();
+        platform::msgBox(QStringLiteral("Выберите тип!!"));
+    }
+}
+
+void frmProjectTrassa::Command1_Click(int index)
+{
+    if (!platform::validateFocused(this))
+        return;
+    Step2::FillHangerComposition(lblLotok->text(), index + 1, cboTipPodvesa->text(), lvwInf);
+}
 
 void frmProjectTrassa::cmdLeft_Click()
 {
     if (!platform::validateFocused(this))
         return;
+    fra2Upr::ScrollHangerButtonsLeft();
 }
 
 void frmProjectTrassa::cmdRight_Click()
 {
     if (!platform::validateFocused(this))
         return;
+    fra2Upr::ScrollHangerButtonsRight();
 }
 
 bool frmProjectTrassa::txtKrMetr_Validate()
 {
+    if (!applyMeasureCheck(txtKrMetr, TrayPartsCounts::checkHangerPitch(txtKrMetr->text())))
+        return false;
+    fra2Upr::ComputeHangerCount();
     return true;
 }
+
+void frmProjectTrassa::txtKrMetr_KeyPress(int keyAscii)
+{
+    if (keyAscii != kEnterKey || !txtKrMetr->validateNow())
+        return;
+    fra2Upr::ComputeHangerCount();
+    cmdBack->setFocus(Qt::OtherFocusReason);
+}
+
 bool frmProjectTrassa::txtVusotaPodvesa_Validate()
 {
-    return true;
+    return applyMeasureCheck(txtVusotaPodvesa, TrayPartsCounts::checkHangerHeight(txtVusotaPodvesa->text()));
+}
+
+void frmProjectTrassa::txtVusotaPodvesa_KeyPress(int keyAscii)
+{
+    if (keyAscii != kEnterKey || !txtVusotaPodvesa->validateNow())
+        return;
+    cmdBack->setFocus(Qt::OtherFocusReason);
+}
+
+void frmProjectTrassa::txtVusotaPodvesa_LostFocus()
+{
+    // The ceiling and floor variants depend on whether the hanger is longer than 1 m.
+    if (!Step2::RebuildHangerButtons(cboTipPodvesa->text(), lblLotok->text(), txtVusotaPodvesa->text()))
+        platform::msgBox(QStringLiteral("Выбрете тип!!"));
 }
 
 void frmProjectTrassa::cmdPodtverdity_Click()
 {
     if (!platform::validateFocused(this))
         return;
+    if (cboTipPodvesa->text().isEmpty()) {
+        refuse(QStringLiteral("Вы не указали тип подвеса!"));
+        return;
+    }
+    if (txtVusotaPodvesa->text().isEmpty()) {
+        refuse(QStringLiteral("Вы не указали высоту подвеса!"));
+        return;
+    }
+    if (txtKrMetr->text().isEmpty()) {
+        refuse(QStringLiteral("Вы не указали шаг подвеса!"));
+        return;
+    }
+    if (lvwInf->list()->count() == 0) {
+        refuse(QStringLiteral("Вы не указали тип подвеса,либо подвесы данного типа для выбранного лотка отсутствуют!"));
+        return;
+    }
+    fra2Upr::RemoveHangerRows(lvwSpec);
+    fra2Upr::GoToConnectorStep();
+    fra3Upr::ComputeConnectorCount();
+    Step2::AddHangerRows(lvwSpec, lvwInf);
+    lblVuborInf->setText(QStringLiteral("Состав соединителя:"));
+    Step1::LoadImage(Image1, kEmblem);
+    Step2::CenterInfoImage();
+    Step3::SetupConnectorButtons(cboTipLotka->text());
+    Form_Resize();
+    state().LastAdapterName.clear();
 }
 
-void frmProjectTrassa::Command2_Click(int) {}
+// ---- Step 3 ----
+
+void frmProjectTrassa::Command2_Click(int index)
+{
+    if (!platform::validateFocused(this))
+        return;
+    fra3Upr::FillConnectorComposition(lblLotok->text(), index + 1, lvwInf);
+}
 
 void frmProjectTrassa::cmdPodtverdity3_Click()
 {
     if (!platform::validateFocused(this))
         return;
+    if (lvwInf->list()->count() == 0) {
+        refuse(QStringLiteral("Вы не указали тип соединения!"));
+    } else {
+        fra3Upr::RemoveConnectorRows(lvwSpec);
+        fra4Upr::FillAccessoryList(lblLotok->text(), lvwAks);
+        fra3->setEnabled(false);
+        fra4->show();
+        fra3->hide();
+        Step4_1::FillAdapterCombo(lblLotok->text());
+        fra3Upr::AddConnectorRows(lvwSpec, lvwInf);
+        Step1::LoadImage(Image1, kEmblem);
+        Step2::CenterInfoImage();
+        lblVuborInf->setText(QString());
+        txt1488->show();
+        fraVuborUPR::LoadNoteText();
+    }
+    state().LastAdapterName.clear();
 }
 
-void frmProjectTrassa::lvwAks_ItemClick(int) {}
+// ---- Step 4 ----
+
+void frmProjectTrassa::lvwAks_ItemClick(int row)
+{
+    const platform::ReportModel *m = lvwAks->list();
+    if (row < 1 || row > m->count())
+        return;
+    const QString name = m->row(row).text;
+    lblKol88->setText(name);
+    txtKol88->setText(m->cell(row, TrayPartsRows::kQuantityColumn));
+    lblItem->setText(QString::number(row));
+    fraVuborUPR::ShowProductPicture(name);
+    fraVuborUPR::ShowProductDescription(name);
+}
+
 bool frmProjectTrassa::txtKol88_Validate()
 {
-    return true;
+    if (const std::optional<QString> count = TrayPartsCounts::countText(txtKol88->text())) {
+        txtKol88->setText(*count);
+        txtKol88->setRefusedLook(false);
+        return true;
+    }
+    txtKol88->setRefusedLook(true);
+    platform::msgBox(QStringLiteral("Вы ввели текст!"), MsgButtons::Ok, MsgIcon::Critical, kInputErrorTitle);
+    return false;
 }
 
 void frmProjectTrassa::cmdPomen_Click()
 {
     if (!platform::validateFocused(this))
         return;
+    if (!TrayPartsRows::setAccessoryQuantity(*lvwAks->list(), lblItem->text(), txtKol88->text()))
+        refuse(QStringLiteral("Вы не указали аксессуар!"));
 }
 
-void frmProjectTrassa::cboPerehodnik_Click() {}
+void frmProjectTrassa::cboPerehodnik_Click()
+{
+    const QString name = cboPerehodnik->text();
+    if (TrayPartsRows::adapterChosen(name)) {
+        chPerehodnik->setValue(1);
+        fraVuborUPR::ShowProductPicture(name);
+        fraVuborUPR::ShowProductDescription(name);
+    } else {
+        chPerehodnik->setValue(0);
+    }
+}
 
 void frmProjectTrassa::cmdPodtverdity4_Click()
 {
     if (!platform::validateFocused(this))
         return;
+    Step3::RemoveAccessoryRows(lvwSpec);
+    fra4Upr::AddAccessoryRows(lvwSpec, lvwAks);
+    Step4_1::AddAdapterRows(lvwSpec, chPerehodnik, cboPerehodnik);
+    TabStrip1->selectTab(2);
+    lblVuborInf->setText(QString());
+    state().LastAdapterName = cboPerehodnik->text();
 }
+
+// ---- The specification tab and the kit corrections: their rules come with those parts ----
 
 void frmProjectTrassa::cmdNovUchast_Click()
 {

@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/ReportList.h"
 #include "wizards/WizardForm.h"
+#include "wizards/tray/HangerCarousel.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -72,6 +73,8 @@ class frmProjectTrassa : public WizardForm
     QList<platform::Button *> Command1; // 18 variant buttons, indices 0 to 17
     platform::Button *cmdLeft, *cmdRight;
     platform::Button *cmdPodtverdity, *cmdBack;
+    // Which columns of Command1 show and the arrows' states; every layout starts it afresh.
+    HangerCarousel hangerStrip;
 
     // Step 3
     QGroupBox *fra3;
@@ -137,7 +140,10 @@ class frmProjectTrassa : public WizardForm
     void cmdLeft_Click();
     void cmdRight_Click();
     bool txtKrMetr_Validate();
+    void txtKrMetr_KeyPress(int keyAscii);
     bool txtVusotaPodvesa_Validate();
+    void txtVusotaPodvesa_KeyPress(int keyAscii);
+    void txtVusotaPodvesa_LostFocus();
     void cmdPodtverdity_Click();
 
     // Step 3
