@@ -35,7 +35,7 @@ void ProgressBar::setValueD(double value)
 void ProgressBar::sync()
 {
     const double span = max_ - min_;
-    const int v = span > 0 ? static_cast<int>(std::lround((value_ - min_) / span * kSteps)) : 0;
+    const int v = span > 0 ? static_cast<int>(std::nearbyint((value_ - min_) / span * kSteps)) : 0;
     QProgressBar::setValue(v);
 }
 
