@@ -423,3 +423,14 @@ TEST_F(ShellTest, EveryUserChangeOfTabRunsTheTabHandler)
     EXPECT_EQ(w->tabClicks, 4);
     w->unload();
 }
+
+TEST_F(ShellTest, AnErrorNoHandlerTrapsIsReportedAndEndsTheProgram)
+{
+    auto *w = openEditForm();
+    w->cmd->onClick = [] { db::execute(QStringLiteral("DELETE FROM НетТакойТаблицы")); };
+    msgs->expectContaining(QStringLiteral("НетТакойТаблицы"));
+    QTest::mouseClick(w->cmd, Qt::LeftButton);
+    EXPECT_EQ(msgs->shown.at(0).icon, MsgIcon::Critical);
+    EXPECT_EQ(exitHook->code, 1);
+    w->unload();
+}
