@@ -117,6 +117,19 @@ TEST_F(ShellTest, EveryChangeOfSizeIsUndone)
     EXPECT_GE(m->panel(5)->width(), m->panel(5)->fontMetrics().horizontalAdvance(app::panelText(5)));
 }
 
+TEST_F(ShellTest, MainWindowTakesTheWorkAreaWhereverTheTaskBarIs)
+{
+    const QRect areas[] = {{60, 0, 1220, 800}, {0, 40, 1280, 760}, {0, 0, 1240, 800}};
+    for (const QRect &area : areas) {
+        screen->m.workAreaPx = area;
+        delete m;
+        m = startMain();
+        EXPECT_EQ(m->frameGeometry(), area);
+        m->resize(500, 300);
+        EXPECT_EQ(m->frameGeometry(), area);
+    }
+}
+
 TEST_F(ShellTest, StartupEmptiesTheWorkingTablesOnly)
 {
     fillTables();
