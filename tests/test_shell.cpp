@@ -61,6 +61,7 @@ class ShellTest : public test::AppTest
 TEST_F(ShellTest, MainWindowHasItsMenuAndSevenPanels)
 {
     EXPECT_EQ(m->windowTitle(), QStringLiteral("Kanvelo"));
+    EXPECT_FALSE(m->windowIcon().isNull());
     EXPECT_FALSE(m->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(m->frameGeometry(), screen->m.workAreaPx);
 
