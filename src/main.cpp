@@ -1,11 +1,10 @@
+#include "app/Application.h"
 #include "app/Global.h"
 #include "platform/Fonts.h"
 
-#include <QApplication>
-
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    app::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kanvelo"));
     // The program ends through its own exit question, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);

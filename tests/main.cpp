@@ -1,3 +1,4 @@
+#include "app/Application.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
@@ -7,7 +8,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    app::Application app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installFontSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);

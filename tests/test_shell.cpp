@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTest>
+#include <QWheelEvent>
 
 using platform::MsgAnswer;
 using namespace platform;
@@ -60,6 +61,7 @@ class ShellTest : public test::AppTest
 TEST_F(ShellTest, MainWindowHasItsMenuAndSevenPanels)
 {
     EXPECT_EQ(m->windowTitle(), QStringLiteral("Kanvelo"));
+    EXPECT_FALSE(m->windowIcon().isNull());
     EXPECT_FALSE(m->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(m->frameGeometry(), screen->m.workAreaPx);
 
@@ -114,6 +116,19 @@ TEST_F(ShellTest, EveryChangeOfSizeIsUndone)
     // Panel 5 fits a long caption.
     app::setPanelText(5, QStringLiteral("Участок №99 — очень длинная подпись участка"));
     EXPECT_GE(m->panel(5)->width(), m->panel(5)->fontMetrics().horizontalAdvance(app::panelText(5)));
+}
+
+TEST_F(ShellTest, MainWindowTakesTheWorkAreaWhereverTheTaskBarIs)
+{
+    const QRect areas[] = {{60, 0, 1220, 800}, {0, 40, 1280, 760}, {0, 0, 1240, 800}};
+    for (const QRect &area : areas) {
+        screen->m.workAreaPx = area;
+        delete m;
+        m = startMain();
+        EXPECT_EQ(m->frameGeometry(), area);
+        m->resize(500, 300);
+        EXPECT_EQ(m->frameGeometry(), area);
+    }
 }
 
 TEST_F(ShellTest, StartupEmptiesTheWorkingTablesOnly)
@@ -322,4 +337,114 @@ TEST_F(ShellTest, ReferenceWindowsAndAboutBox)
     EXPECT_EQ(about->lblVersion->text(), QStringLiteral("Version 2.5.19"));
     QTest::keyClick(about, Qt::Key_Escape);
     EXPECT_FALSE(forms::isLoaded(QStringLiteral("frmAbout")));
+}
+
+namespace
+{
+// A child window with a validating box and a guarded command, as the wizard windows have.
+class EditForm : public Form
+{
+  public:
+    EditForm() : Form(QStringLiteral("frmEdit"))
+    {
+        resize(300, 200);
+        box = new ValidatingEdit(this);
+        box->setGeometry(10, 10, 100, 20);
+        box->setText(QStringLiteral("1,0"));
+        box->rule = [this] {
+            if (box->text() == QStringLiteral("1,0"))
+                return true;
+            msgBox(QStringLiteral("Неверное значение!"), MsgButtons::Ok, MsgIcon::Critical);
+            return false;
+        };
+        cmd = new Button(QStringLiteral("Далее"), this);
+        cmd->setGeometry(10, 40, 100, 20);
+        cmd->onClick = [this] {
+            if (validateFocused(this))
+                ++acted;
+        };
+        tabs = new TabStrip(this);
+        tabs->addTab(QStringLiteral("Расчёт Трассы"));
+        tabs->addTab(QStringLiteral("Спецификация"));
+        tabs->setGeometry(10, 70, 250, 30);
+        tabs->onClick = [this] { ++tabClicks; };
+    }
+    ValidatingEdit *box;
+    Button *cmd;
+    TabStrip *tabs;
+    int acted = 0, tabClicks = 0;
+};
+
+EditForm *openEditForm()
+{
+    auto *f = new EditForm();
+    forms::registerForm(f);
+    f->afterCreate();
+    return f;
+}
+} // namespace
+
+TEST_F(ShellTest, RefusedValueHoldsTheFocusOnlyInsideItsWindow)
+{
+    auto *w = openEditForm();
+    auto *k = forms::peek<reference::frmKatalog>(); // another child window of the main window
+    m->activateWindow();
+    w->box->setFocus();
+    w->box->selectAll();
+    QTest::keyClicks(w->box, QStringLiteral("abc"));
+
+    // Going to another window, by the menu or by a click, is no leaving: no message, the focus goes.
+    m->Kat_Click();
+    QTest::mouseClick(k->TreeView1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(msgs->shown.empty());
+    EXPECT_NE(QApplication::focusWidget(), w->box);
+
+    // Back in the window, the command refuses with one message and the focus returns to the box.
+    w->bringToFront();
+    w->box->setFocus();
+    msgs->expect(QStringLiteral("Неверное значение!"));
+    QTest::mouseClick(w->cmd, Qt::LeftButton);
+    EXPECT_EQ(w->acted, 0);
+    EXPECT_EQ(QApplication::focusWidget(), w->box);
+
+    w->box->setText(QStringLiteral("1,0"));
+    QTest::mouseClick(w->cmd, Qt::LeftButton);
+    EXPECT_EQ(w->acted, 1);
+    w->unload();
+}
+
+TEST_F(ShellTest, EveryUserChangeOfTabRunsTheTabHandler)
+{
+    auto *w = openEditForm();
+    TabStrip *t = w->tabs;
+    m->activateWindow();
+    t->setFocus();
+    QTest::keyClick(t, Qt::Key_Right);
+    EXPECT_EQ(t->selectedTab(), 2);
+    EXPECT_EQ(w->tabClicks, 1);
+
+    const QPoint at = t->tabRect(1).center();
+    QWheelEvent wheel(at, t->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(t, &wheel);
+    EXPECT_EQ(t->selectedTab(), 1);
+    EXPECT_EQ(w->tabClicks, 2);
+
+    QTest::mouseClick(t, Qt::LeftButton, {}, t->tabRect(0).center()); // the tab already selected
+    t->selectTab(1);
+    EXPECT_EQ(w->tabClicks, 2);
+    QTest::mouseClick(t, Qt::LeftButton, {}, t->tabRect(1).center());
+    t->selectTab(1);
+    EXPECT_EQ(w->tabClicks, 4);
+    w->unload();
+}
+
+TEST_F(ShellTest, AnErrorNoHandlerTrapsIsReportedAndEndsTheProgram)
+{
+    auto *w = openEditForm();
+    w->cmd->onClick = [] { db::execute(QStringLiteral("DELETE FROM НетТакойТаблицы")); };
+    msgs->expectContaining(QStringLiteral("НетТакойТаблицы"));
+    QTest::mouseClick(w->cmd, Qt::LeftButton);
+    EXPECT_EQ(msgs->shown.at(0).icon, MsgIcon::Critical);
+    EXPECT_EQ(exitHook->code, 1);
+    w->unload();
 }

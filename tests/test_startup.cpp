@@ -43,6 +43,13 @@ TEST_F(StartupTest, SecondInstanceIsRefusedBeforeAnyWindow)
     EXPECT_FALSE(db::isOpen());
 }
 
+TEST_F(StartupTest, ALockThatCannotBeWrittenIsNoOtherInstance)
+{
+    options.lockPath = dir.path() + QStringLiteral("/нет такой папки/kanvelo.lock");
+    EXPECT_EQ(Global::Startup(options), -1);
+    EXPECT_NE(app::MDIForm1::instance(), nullptr);
+}
+
 TEST_F(StartupTest, MainWindowAppearsFiveSecondsAfterTheSplash)
 {
     EXPECT_EQ(Global::Startup(options), -1);

@@ -51,6 +51,27 @@ TEST_F(TablesTest, AFailedWriteRollsBackTheWholeTransaction)
     EXPECT_EQ(rowCount(QStringLiteral("ТекущийПроект")), 1);
 }
 
+TEST_F(TablesTest, ACaughtFailureOfANestedWriteRollsBackTheOuterOne)
+{
+    {
+        db::Transaction outer;
+        db::execute(QStringLiteral("INSERT INTO ТекущийПроект (Участок) VALUES ('Участок №1')"));
+        try {
+            db::Transaction inner;
+            db::execute(QStringLiteral("INSERT INTO НетТакойТаблицы (Участок) VALUES ('Участок №1')"));
+            inner.commit();
+        } catch (const db::DbError &) {
+        }
+        EXPECT_THROW(outer.commit(), db::DbError);
+    }
+    EXPECT_EQ(rowCount(QStringLiteral("ТекущийПроект")), 0);
+    // The next write starts afresh.
+    db::Transaction next;
+    db::execute(QStringLiteral("INSERT INTO ТекущийПроект (Участок) VALUES ('Участок №2')"));
+    next.commit();
+    EXPECT_EQ(rowCount(QStringLiteral("ТекущийПроект")), 1);
+}
+
 TEST_F(TablesTest, CatalogTreeLevelsKeysAndImages)
 {
     db::execute(QStringLiteral("DROP TABLE Каталог"));

@@ -68,10 +68,14 @@ int Startup(const StartupOptions &options)
     g_lock = std::make_unique<QLockFile>(options.lockPath.isEmpty() ? defaultLockPath() : options.lockPath);
     g_lock->setStaleLockTime(0);
     if (!g_lock->tryLock(0)) {
+        const bool anotherRuns = g_lock->error() == QLockFile::LockFailedError;
         g_lock.reset();
-        splash->unload();
-        platform::msgBox(QStringLiteral("Проект уже запущен!"));
-        return 0;
+        // A lock that cannot be written (no temporary folder) is no other instance.
+        if (anotherRuns) {
+            splash->unload();
+            platform::msgBox(QStringLiteral("Проект уже запущен!"));
+            return 0;
+        }
     }
 
     // 3, 4. Splash on screen; the five seconds count from here.

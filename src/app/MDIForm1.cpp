@@ -18,6 +18,7 @@
 
 #include <QCloseEvent>
 #include <QDate>
+#include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -136,6 +137,8 @@ MDIForm1::MDIForm1()
     g_main = this;
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(platform::kAppTitle);
+    // The program's icon, the emblem the About box shows too.
+    setWindowIcon(QIcon(platform::loadPicture(QStringLiteral("\\Pictures\\Emblem.jpg"))));
     // No maximise box.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

@@ -142,28 +142,39 @@ QVariant RecordSet::field(const QString &name) const
 
 namespace
 {
-// Nested writes join the outermost transaction: it alone commits or rolls back.
+// Nested writes join the outermost transaction: it alone commits or rolls back. A nested write
+// that ended without committing (its failure caught on the way up) dooms the whole.
 int g_depth = 0;
+bool g_doomed = false;
 } // namespace
 
 Transaction::Transaction()
 {
-    if (g_depth == 0 && !connection().transaction())
-        fail(QStringLiteral("BEGIN"), connection().lastError());
+    if (g_depth == 0) {
+        if (!connection().transaction())
+            fail(QStringLiteral("BEGIN"), connection().lastError());
+        g_doomed = false;
+    }
     ++g_depth;
 }
 
 Transaction::~Transaction()
 {
     --g_depth;
+    if (!done_ && g_depth > 0)
+        g_doomed = true;
     if (!done_ && g_depth == 0)
         connection().rollback();
 }
 
 void Transaction::commit()
 {
-    if (g_depth == 1 && !connection().commit())
-        fail(QStringLiteral("COMMIT"), connection().lastError());
+    if (g_depth == 1) {
+        if (g_doomed)
+            throw DbError("COMMIT: a nested write failed; everything is rolled back");
+        if (!connection().commit())
+            fail(QStringLiteral("COMMIT"), connection().lastError());
+    }
     done_ = true;
 }
 

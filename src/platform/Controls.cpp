@@ -1,5 +1,7 @@
 #include "platform/Controls.h"
 
+#include "platform/Forms.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QTimer>
@@ -128,6 +130,26 @@ TabStrip::TabStrip(QWidget *parent) : QTabBar(parent)
     });
 }
 
+void TabStrip::byUser(const std::function<void()> &event)
+{
+    const int before = currentIndex();
+    event();
+    if (currentIndex() != before && currentIndex() >= 0 && onClick)
+        onClick();
+}
+
+void TabStrip::keyPressEvent(QKeyEvent *event)
+{
+    byUser([&] { QTabBar::keyPressEvent(event); });
+}
+
+#if QT_CONFIG(wheelevent)
+void TabStrip::wheelEvent(QWheelEvent *event)
+{
+    byUser([&] { QTabBar::wheelEvent(event); });
+}
+#endif
+
 void TabStrip::selectTab(int number)
 {
     const int index = number - 1;
@@ -172,11 +194,25 @@ bool ValidatingEdit::validateNow()
     return ok;
 }
 
+// The window a control belongs to: its form (a child window of the main window included),
+// else its top-level window.
+static QWidget *ownerWindow(QWidget *w)
+{
+    for (; w; w = w->parentWidget())
+        if (qobject_cast<Form *>(w) || w->isWindow())
+            return w;
+    return nullptr;
+}
+
 void ValidatingEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
     // Focus taken by our own message box, a popup or another window is no leaving.
     if (inRule_ || event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        return;
+    // Nor is focus going to another child window of the main window, or to none (the window
+    // being deactivated): only a move to another control of the same window asks the rule.
+    if (QWidget *next = QApplication::focusWidget(); !next || ownerWindow(next) != ownerWindow(this))
         return;
     // Every leave asks the rule again, a refused value included.
     dirty_ = true;

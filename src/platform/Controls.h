@@ -85,6 +85,16 @@ class TabStrip : public QTabBar
     int selectedTab() const { return currentIndex() + 1; }
     // Selects a tab; the handler runs when the tab changes.
     void selectTab(int number);
+
+  protected:
+    // The arrow keys and the mouse wheel change the tab as a click does.
+    void keyPressEvent(QKeyEvent *event) override;
+#if QT_CONFIG(wheelevent)
+    void wheelEvent(QWheelEvent *event) override;
+#endif
+
+  private:
+    void byUser(const std::function<void()> &event);
 };
 
 // A text box with a validation rule. When focus leaves it with a refused value the rule
