@@ -7,6 +7,7 @@
 //   arrow   | \Pictures\x.jpg | 40x155  | title | #rrggbb | left or right
 //   pdf     | \Txt\x.pdf      | -       | title
 //   xls     | \Txt\x.xls      | -       | title
+//   banner  | \x.gif          | 468x60  | title | #rrggbb | slogan   (an animated GIF)
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -16,6 +17,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextStream>
+
+#include "GifWriter.h"
 
 #include <xlsxwriter.h>
 
@@ -87,6 +90,51 @@ static bool drawArrow(const QString &path, const QSize &size, const QString &tit
     p.drawPolygon(arrow, 3);
     p.end();
     return savePicture(img, path, title);
+}
+
+// An animated banner: a light stripe runs across the colour while the title and the
+// slogan take turns; the title is kept as the GIF's comment.
+static bool drawBanner(const QString &path, const QSize &size, const QString &title, const QColor &color,
+                       const QString &slogan)
+{
+    const int kFrames = 6;
+    QList<gifwriter::Frame> frames;
+    for (int i = 0; i < kFrames; ++i) {
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(color);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double x = size.width() * (i + 0.5) / kFrames;
+        p.setPen(Qt::NoPen);
+        p.setBrush(color.lighter(135));
+        const QPointF stripe[] = {
+            {x - 30, double(size.height())}, {x, 0}, {x + 40, 0}, {x + 10, double(size.height())}};
+        p.drawPolygon(stripe, 4);
+        p.setPen(QPen(color.darker(170), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(img.rect().adjusted(1, 1, -2, -2));
+        // One line, as large as fits.
+        const QString text = i < kFrames / 2 ? title : slogan;
+        const QRect box = img.rect().adjusted(8, 4, -8, -4);
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setBold(true);
+        for (int px = std::max(10, size.height() * 2 / 5); px > 9; --px) {
+            f.setPixelSize(px);
+            if (QFontMetrics(f).horizontalAdvance(text) <= box.width())
+                break;
+        }
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(box, Qt::AlignCenter, text);
+        p.end();
+        gifwriter::Frame frame;
+        frame.image = img.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+        frame.delayCs = i == 0 || i == kFrames / 2 ? 150 : 40;
+        frames.append(frame);
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(gifwriter::write(size, frames, title)) > 0 && out.flush();
 }
 
 static bool writePdf(const QString &path, const QString &title)
@@ -182,6 +230,11 @@ int main(int argc, char **argv)
                 const QColor color(f.value(4).trimmed());
                 ok = size.isValid() && color.isValid() &&
                      drawArrow(path, size, title, color, f.value(5).trimmed() == QLatin1String("right"));
+            } else if (kind == QLatin1String("banner")) {
+                const QStringList wh = f[2].trimmed().split(QLatin1Char('x'));
+                const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
+                const QColor color(f.value(4).trimmed());
+                ok = size.isValid() && color.isValid() && drawBanner(path, size, title, color, f.value(5).trimmed());
             } else if (kind == QLatin1String("pdf")) {
                 ok = writePdf(path, title);
             } else if (kind == QLatin1String("xls")) {

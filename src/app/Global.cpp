@@ -1,6 +1,8 @@
 #include "app/Global.h"
 
+#include "app/BannerList.h"
 #include "app/MDIForm1.h"
+#include "app/frmBanner.h"
 #include "app/frmSplash.h"
 #include "db/Db.h"
 #include "platform/Messages.h"
@@ -10,6 +12,8 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QLockFile>
 #include <memory>
 
@@ -49,6 +53,45 @@ void OpenDatabase(const QString &path)
 bool DownloadUrlToFile(const QString &url, const QString &file)
 {
     return platform::services().downloader->download(url, file);
+}
+
+QString BannerGifPath;
+
+QString BannerHost()
+{
+    const char *name = "KANVELO_BANNER_HOST";
+    return qEnvironmentVariableIsSet(name) ? qEnvironmentVariable(name).trimmed() : kDefaultBannerHost;
+}
+
+void ShowBanner()
+{
+    const QString host = BannerHost();
+    // A failed download leaves the list of an earlier start in place.
+    const QString listFile = platform::programPath(BannerList::kListFile);
+    if (!host.isEmpty())
+        DownloadUrlToFile(QStringLiteral("http://") + host + BannerList::kListUrlPath, listFile);
+    bool found = false;
+    const QStringList entries = BannerList::CutEntries(BannerList::ReadLines(listFile, &found));
+    if (!found || entries.isEmpty())
+        return;
+    const int k = BannerList::PickIndex(entries.size(), platform::services().random->next());
+    const std::optional<BannerList::Entry> entry = BannerList::EntryFields(entries[k - 1]);
+    if (!entry || !BannerList::IsPictureFileName(entry->fileName))
+        return;
+
+    const QString relative = QStringLiteral("\\") + entry->fileName;
+    const QString pictureFile = platform::programPath(relative);
+    if (!host.isEmpty())
+        DownloadUrlToFile(QStringLiteral("http://") + host + BannerList::kPictureUrlPath + entry->fileName,
+                          pictureFile);
+    if (!QFileInfo(pictureFile).isFile() || !QImageReader(pictureFile).canRead())
+        return;
+
+    BannerGifPath = relative;
+    auto *banner = platform::forms::get<app::frmBanner>();
+    banner->Text1->setText(relative);
+    banner->Text3->setText(entry->link);
+    banner->bringToFront();
 }
 
 void ReleaseInstanceLock()
@@ -122,6 +165,12 @@ int Startup(const StartupOptions &options)
     if (splash)
         splash->unload();
     main->show();
+
+    // 11. Nothing depends on the banner, and nothing of it may stop the program.
+    try {
+        ShowBanner();
+    } catch (const std::exception &) {
+    }
     return -1;
 }
 

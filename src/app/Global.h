@@ -18,6 +18,19 @@ void OpenDatabase(const QString &path = QString());
 
 bool DownloadUrlToFile(const QString &url, const QString &file);
 
+// "\" and the chosen banner picture's file name; read by the banner window's load handler.
+extern QString BannerGifPath;
+
+// The banner server's host: KANVELO_BANNER_HOST when set (empty: no downloads at all),
+// else kDefaultBannerHost.
+inline const QString kDefaultBannerHost = QStringLiteral("www.kanvelo.example");
+QString BannerHost();
+
+// The banner part of the start-up: fetches the list and a randomly chosen picture, then
+// shows the banner window. A failed download falls back on the files of an earlier start;
+// without a usable list entry and picture no banner is shown. Never stops the program.
+void ShowBanner();
+
 // Runs the start-up up to the shown main window. Returns the exit code when the
 // program must end now (second instance, no database), or -1 to run the event loop.
 int Startup(const StartupOptions &options = {});

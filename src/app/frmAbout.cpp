@@ -1,13 +1,17 @@
 #include "app/frmAbout.h"
 
+#include "app/MDIForm1.h"
+
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
 
 #include <QFileInfo>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 
 namespace app
@@ -40,6 +44,19 @@ frmAbout::frmAbout() : platform::Form(kFormName)
     lblURL = label("lblURL", {1050, 2325, 3885, 255});
     lblURL->setCursor(Qt::PointingHandCursor);
     lblURL->installEventFilter(this);
+    // Shown as a link: a click opens it.
+    QFont uf = lblURL->font();
+    uf.setUnderline(true);
+    lblURL->setFont(uf);
+    QPalette up = lblURL->palette();
+    up.setColor(QPalette::WindowText, QColor(0, 0, 0xC0));
+    lblURL->setPalette(up);
+    // The etched separator above the notice and the buttons.
+    auto *line = new QFrame(this);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(TwipRect{225, 2580, 5280, 30}.toPx());
     cmdOK = new platform::Button(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(TwipRect{4245, 2625, 1260, 345}.toPx());
@@ -53,6 +70,12 @@ frmAbout::frmAbout() : platform::Form(kFormName)
 
 void frmAbout::formLoad()
 {
+    // Owned by the main window: above it, centred on it, and no task-bar button of its own.
+    if (MDIForm1 *m = MDIForm1::instance()) {
+        setParent(m, windowFlags());
+        const QRect owner = m->frameGeometry();
+        move(owner.center() - QPoint(width() / 2, height() / 2));
+    }
     setWindowTitle(QStringLiteral("About ") + platform::kAppTitle);
     lblVersion->setText(QStringLiteral("Version ") + kVersion);
     lblTitle->setText(platform::kAppTitle);
@@ -79,7 +102,7 @@ void frmAbout::lblURL_Click()
 void frmAbout::StartSysInfo()
 {
     // No registry here: the desktop's own system-information tool, when one is installed.
-    for (const char *tool : {"hardinfo", "hardinfo2", "gnome-system-monitor"}) {
+    for (const char *tool : {"hardinfo2", "hardinfo", "kinfocenter", "gnome-system-monitor"}) {
         const QString path = QStandardPaths::findExecutable(QString::fromLatin1(tool));
         if (!path.isEmpty() && QProcess::startDetached(path, {}))
             return;
@@ -89,9 +112,14 @@ void frmAbout::StartSysInfo()
 
 void frmAbout::keyPressEvent(QKeyEvent *event)
 {
-    // OK is both the default and the cancel button.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // OK is both the default and the cancel button; Enter on another focused button presses that one.
+    if (event->key() == Qt::Key_Escape) {
         cmdOK->click();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto *focused = qobject_cast<QPushButton *>(focusWidget());
+        (focused && focused->window() == this ? focused : cmdOK)->click();
         return;
     }
     platform::Form::keyPressEvent(event);

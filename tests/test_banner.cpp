@@ -1,0 +1,517 @@
+// The banner: the list from the server, the random choice, the GIF split into frames,
+// the animation and its timing, the window's place and the click on the link.
+#include "TestSupport.h"
+
+#include "../tools/GifWriter.h"
+#include "app/BannerList.h"
+#include "app/Global.h"
+#include "app/MDIForm1.h"
+#include "app/frmBanner.h"
+#include "db/Db.h"
+#include "platform/Forms.h"
+#include "platform/Paths.h"
+#include "platform/Twips.h"
+#include "reference/frmKatalog.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using app::frmBanner;
+using app::GifSplit;
+
+namespace
+{
+
+const QRgb kRed = qRgb(200, 0, 0), kGreen = qRgb(0, 160, 0), kBlue = qRgb(0, 0, 220), kWhite = qRgb(255, 255, 255);
+
+gifwriter::Frame frame(int left, int top, int w, int h, QRgb colour, int delayCs, bool control = true)
+{
+    gifwriter::Frame f;
+    f.image = QImage(w, h, QImage::Format_Indexed8);
+    f.image.setColorTable({colour, kWhite});
+    f.image.fill(0);
+    f.left = left;
+    f.top = top;
+    f.delayCs = delayCs;
+    f.control = control;
+    return f;
+}
+
+// A 20 × 10 banner: a red background, then a green and a blue patch, then a white corner
+// whose index 0 is transparent; an image without control extension sits in between.
+QByteArray fourFrameGif()
+{
+    gifwriter::Frame corner = frame(18, 8, 2, 2, kWhite, 7);
+    corner.transparent = 1;
+    corner.image.setPixel(0, 0, 1);
+    return gifwriter::write(QSize(20, 10),
+                            {frame(0, 0, 20, 10, kRed, 10), frame(3, 2, 5, 4, kGreen, 25),
+                             frame(0, 0, 4, 4, kWhite, 99, false), frame(14, 4, 6, 6, kBlue, 0), corner});
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+TEST(BannerList, ListFormsAndTheirCutting)
+{
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        QStringList entries;
+    };
+    const QString e1 = QStringLiteral("1.gif a.ru 468 300"), e2 = QStringLiteral("2.gif b.ru 468 300"),
+                  e3 = QStringLiteral("3.gif c.ru 468 300");
+    const Case cases[] = {
+        {"lines ending with CR LF", "1.gif a.ru 468 300\r\n2.gif b.ru 468 300\r\n3.gif c.ru 468 300\r\n", {e1, e2, e3}},
+        {"lines ending with CR alone", "1.gif a.ru 468 300\r2.gif b.ru 468 300\r3.gif c.ru 468 300", {e1, e2, e3}},
+        {"LF alone: one line, cut after each 300 and its LF",
+         "1.gif a.ru 468 300\n2.gif b.ru 468 300\n3.gif c.ru 468 300\n",
+         {e1, e2, e3}},
+        {"one line, one blank between entries",
+         "1.gif a.ru 468 300 2.gif b.ru 468 300 3.gif c.ru 468 300",
+         {e1, e2, e3}},
+        {"one blank after the last entry", "1.gif a.ru 468 300 2.gif b.ru 468 300 3.gif c.ru 468 300 ", {e1, e2, e3}},
+        {"two blanks after the last entry make an entry of blanks",
+         "1.gif a.ru 468 300 2.gif b.ru 468 300 3.gif c.ru 468 300  ",
+         {e1, e2, e3, QStringLiteral(" ")}},
+        {"a link holding 300 is cut right after it",
+         "1.gif a.ru/300x 468 300 2.gif b.ru 468 300",
+         {QStringLiteral("1.gif a.ru/300"), QStringLiteral(" 468 300"), e2}},
+        {"a LF inside a CR LF list stays in its line",
+         "1.gif a.ru\nx 468 300\r\n3.gif c.ru 468 300\r\n",
+         {QStringLiteral("1.gif a.ru\nx 468 300"), e3}},
+        {"several lines, the first holding 2.gif: its entries, then the other lines",
+         "2.gif b.ru 468 300 1.gif a.ru 468 300\r\n3.gif c.ru 468 300\r\n",
+         {e2, e1, e3}},
+        {"an entry with gif but no 300 is not cut", "1.gif a.ru 468 2.gif b.ru 468", {"1.gif a.ru 468 2.gif b.ru 468"}},
+        {"an empty line is an entry",
+         "1.gif a.ru 468 60\r\n\r\n3.gif c.ru 468 60",
+         {QStringLiteral("1.gif a.ru 468 60"), QString(), QStringLiteral("3.gif c.ru 468 60")}},
+        {"an empty file has no entries", "", {}},
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        const QString path = dir.filePath(QStringLiteral("banners.txt"));
+        writeFile(path, c.bytes);
+        bool found = false;
+        EXPECT_EQ(BannerList::CutEntries(BannerList::ReadLines(path, &found)), c.entries) << c.name;
+        EXPECT_TRUE(found) << c.name;
+    }
+    bool found = true;
+    EXPECT_TRUE(BannerList::ReadLines(dir.filePath(QStringLiteral("none.txt")), &found).isEmpty());
+    EXPECT_FALSE(found);
+}
+
+TEST(BannerList, EntryFieldsAndPictureNames)
+{
+    struct Case {
+        const char *entry;
+        bool usable;
+        const char *file, *link;
+    };
+    const Case cases[] = {
+        {"1.gif kanvelo.example/lotki 468 60", true, "1.gif", "kanvelo.example/lotki"},
+        {"1.gif a.ru 468 300", true, "1.gif", "a.ru"},
+        {"1.gif kanvelo.example/lotki", false, "", ""}, // no blank after the link
+        {"1.gif", false, "", ""},
+        {" 468 300", false, "", ""},
+        {"  ", false, "", ""},
+    };
+    for (const Case &c : cases) {
+        const auto e = BannerList::EntryFields(QString::fromUtf8(c.entry));
+        ASSERT_EQ(e.has_value(), c.usable) << c.entry;
+        if (e) {
+            EXPECT_EQ(e->fileName, QString::fromUtf8(c.file));
+            EXPECT_EQ(e->link, QString::fromUtf8(c.link));
+        }
+    }
+    for (const char *ok : {"1.gif", "Banner_2.GIF", "баннер.gif"})
+        EXPECT_TRUE(BannerList::IsPictureFileName(QString::fromUtf8(ok))) << ok;
+    for (const char *bad :
+         {"../1.gif", "..\\1.gif", "sub/1.gif", "NormDB.sqlite", "banners.txt", ".gif", "C:1.gif", "a?.gif", ""})
+        EXPECT_FALSE(BannerList::IsPictureFileName(QString::fromUtf8(bad))) << bad;
+}
+
+TEST(BannerList, EveryEntryIsEquallyLikely)
+{
+    struct Case {
+        int count;
+        double r;
+        int k;
+    };
+    const Case cases[] = {{3, 0.0, 1},     {3, 0.3333, 1}, {3, 0.34, 2}, {3, 0.6667, 3},
+                          {3, 0.99999, 3}, {1, 0.7, 1},    {3, 1.0, 3},  {0, 0.5, 0}};
+    for (const Case &c : cases)
+        EXPECT_EQ(BannerList::PickIndex(c.count, c.r), c.k) << c.count << " " << c.r;
+}
+
+TEST(BannerGif, FramesWithTheirPlacesDelaysAndPictures)
+{
+    const GifSplit s = frmBanner::SplitGif(fourFrameGif());
+    ASSERT_EQ(s.status, GifSplit::Status::Ok);
+    struct Want {
+        int left, top, width, height, delay;
+        QRgb colour;
+    };
+    // The image without a control extension is no frame; the last image is one.
+    const Want want[] = {
+        {0, 0, 20, 10, 100, kRed}, {3, 2, 5, 4, 250, kGreen}, {14, 4, 6, 6, 0, kBlue}, {18, 8, 2, 2, 70, kWhite}};
+    ASSERT_EQ(s.frames.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const app::GifFrame &f = s.frames[i];
+        EXPECT_EQ(QList<int>({f.left, f.top, f.width, f.height, f.delay}),
+                  QList<int>({want[i].left, want[i].top, want[i].width, want[i].height, want[i].delay}))
+            << "frame " << i;
+        EXPECT_EQ(f.pic.size(), QSize(f.width, f.height));
+        EXPECT_EQ(f.pic.pixel(f.width - 1, f.height - 1), want[i].colour | 0xFF000000) << "frame " << i;
+    }
+    EXPECT_EQ(qAlpha(s.frames[3].pic.pixel(0, 0)), 0); // the transparent index
+
+    // One control extension: one frame.
+    const GifSplit one = frmBanner::SplitGif(gifwriter::write(QSize(4, 4), {frame(0, 0, 4, 4, kBlue, 5)}));
+    ASSERT_EQ(one.status, GifSplit::Status::Ok);
+    EXPECT_EQ(one.frames.size(), 1);
+}
+
+TEST(BannerGif, MalformedFilesAreRefusedOrStopAtTheBadFrame)
+{
+    const QByteArray good = fourFrameGif();
+    QByteArray huge = gifwriter::write(QSize(2, 2), {frame(0, 0, 2, 2, kRed, 5)});
+    const qsizetype d = huge.indexOf(QByteArray::fromHex("21F904")) + 8; // the image descriptor
+    ASSERT_EQ(huge[d], char(0x2C));
+    huge[d + 5] = huge[d + 6] = huge[d + 7] = huge[d + 8] = char(0xFF); // 65535 × 65535
+    QImage png(4, 4, QImage::Format_RGB32);
+    png.fill(Qt::red);
+    QByteArray pngBytes;
+    QBuffer buf(&pngBytes);
+    buf.open(QIODevice::WriteOnly);
+    png.save(&buf, "PNG");
+    // The second frame's data ends in the middle.
+    const qsizetype second =
+        good.indexOf(QByteArray::fromHex("21F904"), good.indexOf(QByteArray::fromHex("21F904")) + 1);
+
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        GifSplit::Status status;
+        int frames, error;
+    };
+    const Case cases[] = {
+        {"empty", QByteArray(), GifSplit::Status::NotAnimatedGif, 0, 0},
+        {"not a GIF", pngBytes, GifSplit::Status::NotAnimatedGif, 0, 0},
+        {"header only", good.left(13), GifSplit::Status::NotAnimatedGif, 0, 0},
+        {"no control extension", gifwriter::write(QSize(4, 4), {frame(0, 0, 4, 4, kRed, 0, false)}),
+         GifSplit::Status::NotAnimatedGif, 0, 0},
+        {"second frame cut short", good.left(second + 30), GifSplit::Status::BadFrame, 1, 481},
+        {"a frame too large to decode", huge, GifSplit::Status::BadFrame, 0, 7},
+    };
+    for (const Case &c : cases) {
+        const GifSplit s = frmBanner::SplitGif(c.bytes);
+        EXPECT_EQ(s.status, c.status) << c.name;
+        EXPECT_EQ(s.frames.size(), c.frames) << c.name;
+        EXPECT_EQ(s.errorNumber, c.error) << c.name;
+    }
+    // Cut anywhere, a file never reads past its end nor yields a frame it does not hold.
+    for (qsizetype n = 0; n <= good.size(); ++n)
+        EXPECT_LE(frmBanner::SplitGif(good.left(n)).frames.size(), 4) << n;
+}
+
+TEST(BannerGif, NumbersOfTheFileAndTheTimer)
+{
+    const std::pair<QByteArray, int> words[] = {{QByteArray("\x00\x00", 2), 0},
+                                                {QByteArray("\x01\x00", 2), 1},
+                                                {QByteArray("\x00\x01", 2), 256},
+                                                {QByteArray("\x2C\x01", 2), 300},
+                                                {QByteArray("\xFF\xFF", 2), 65535}};
+    for (const auto &[bytes, value] : words)
+        EXPECT_EQ(frmBanner::StrToLong(bytes), value);
+
+    struct Interval {
+        int delay;
+        float speed;
+        int ms;
+    };
+    const Interval intervals[] = {{100, 1.0f, 100},       {250, 2.0f, 500}, {0, 1.0f, 0},
+                                  {100, 0.5f, 50},        {5, 0.5f, 2},     {15, 0.5f, 8}, // halves to even
+                                  {655350, 1e6f, INT_MAX}};
+    for (const Interval &i : intervals)
+        EXPECT_EQ(frmBanner::FrameInterval(i.delay, i.speed), i.ms) << i.delay << " × " << i.speed;
+
+    const std::pair<double, int> lefts[] = {{11550, 5775}, {11565, 5782}, {11400, 5700}, {0, 0}};
+    for (const auto &[height, left] : lefts)
+        EXPECT_EQ(frmBanner::BannerLeft(height), left) << height;
+}
+
+class BannerTest : public test::AppTest
+{
+  protected:
+    void SetUp() override
+    {
+        qunsetenv("KANVELO_BANNER_HOST");
+        AppTest::SetUp();
+    }
+    void TearDown() override
+    {
+        qunsetenv("KANVELO_BANNER_HOST");
+        AppTest::TearDown();
+    }
+    QString programFile(const QString &name) const { return dir.filePath(name); }
+    // A list of three banners and their pictures, as an earlier start left them.
+    void leaveBannerFiles()
+    {
+        writeFile(programFile(QStringLiteral("banners.txt")),
+                  "a.gif kanvelo.example/lotki 468 60\r\nb.gif kanvelo.example/kk 468 60\r\n"
+                  "c.gif kanvelo.example/truby 468 60\r\n");
+        for (const char *name : {"a.gif", "b.gif", "c.gif"})
+            writeFile(programFile(QString::fromLatin1(name)), fourFrameGif());
+    }
+    frmBanner *showBanner()
+    {
+        Global::ShowBanner();
+        QCoreApplication::processEvents(); // the activation comes after the start-up
+        return platform::forms::peek<frmBanner>();
+    }
+};
+
+TEST_F(BannerTest, StartupShowsTheChosenBannerAtTheTopOfTheMainWindow)
+{
+    leaveBannerFiles();
+    random->value = 0.5; // the second of three
+    Global::StartupOptions options;
+    options.databasePath = dbPath;
+    options.lockPath = dir.filePath(QStringLiteral("kanvelo.lock"));
+    db::close();
+    ASSERT_EQ(Global::Startup(options), -1);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(downloader->urls,
+              QStringList({QStringLiteral("http://www.kanvelo.example/upload/pictures/banners/banners.txt"),
+                           QStringLiteral("http://www.kanvelo.example/upload/pictures/banners/b.gif")}));
+    auto *b = platform::forms::peek<frmBanner>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(Global::BannerGifPath, QStringLiteral("\\b.gif"));
+    EXPECT_EQ(b->Text1->text(), QStringLiteral("\\b.gif"));
+    EXPECT_EQ(b->Text3->text(), QStringLiteral("kanvelo.example/kk"));
+    EXPECT_EQ(b->Text2->text(), QStringLiteral("1"));
+    for (QWidget *w : {(QWidget *)b->Text1, (QWidget *)b->Command1, (QWidget *)b->Command4})
+        EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+    EXPECT_EQ(b->Command1->text(), QStringLiteral("Play Gif"));
+
+    QMdiSubWindow *sw = b->subWindow();
+    ASSERT_NE(sw, nullptr);
+    EXPECT_TRUE(sw->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(sw->windowTitle(), QStringLiteral("site_banner"));
+    const double mainHeight = platform::pxToTwips(app::MDIForm1::instance()->frameGeometry().height());
+    EXPECT_EQ(sw->geometry().topLeft(), QPoint(platform::twipsToPx(frmBanner::BannerLeft(mainHeight)), 0));
+
+    // Activated: four frames, the window holds the 20 × 10 picture and its border.
+    EXPECT_EQ(b->frames().size(), 4);
+    EXPECT_TRUE(b->Timer1->isActive());
+    EXPECT_EQ(b->Timer1->interval(), 100);
+    EXPECT_EQ(b->Pic1->size(), QSize(24, 14));
+    EXPECT_EQ(sw->size(), QSize(24, 14));
+    EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(QStringLiteral("temp.gif"))));
+}
+
+TEST_F(BannerTest, WindowLeftIsHalfTheMainWindowHeight)
+{
+    leaveBannerFiles();
+    const std::pair<int, int> cases[] = {{770, 5775}, {760, 5700}, {601, 4507}}; // pixels high, twips left
+    for (const auto &[heightPx, leftTwips] : cases) {
+        screen->m.workAreaPx = QRect(0, 0, 1280, heightPx);
+        closeAllForms();
+        delete app::MDIForm1::instance();
+        startMain();
+        auto *b = showBanner();
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->subWindow()->geometry().topLeft(), QPoint(platform::twipsToPx(leftTwips), 0)) << heightPx;
+    }
+}
+
+TEST_F(BannerTest, FramesFollowTheirDelaysAndRepeat)
+{
+    leaveBannerFiles();
+    startMain();
+    auto *b = showBanner();
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(b->currentFrame(), 0);
+    // Frame 1 painted in its place at its delay; the rest of the canvas untouched.
+    b->Timer1_Timer();
+    EXPECT_EQ(b->currentFrame(), 1);
+    EXPECT_EQ(b->Timer1->interval(), 250);
+    EXPECT_TRUE(b->Timer1->isActive());
+    EXPECT_EQ(b->Pic1->painted().pixel(3, 2), kGreen | 0xFF000000);
+    EXPECT_EQ(qAlpha(b->Pic1->painted().pixel(0, 0)), 0);
+    // A delay of 0 stops on its frame, also when told to continue.
+    b->Timer1_Timer();
+    EXPECT_EQ(b->currentFrame(), 2);
+    EXPECT_FALSE(b->Timer1->isActive());
+    b->Command3_Click(); // hidden: only the code reaches it
+    EXPECT_FALSE(b->Timer1->isActive());
+    // The last frame, then the first again.
+    b->Timer1_Timer();
+    b->Timer1_Timer();
+    EXPECT_EQ(b->currentFrame(), 0);
+    EXPECT_EQ(b->Timer1->interval(), 100);
+    EXPECT_TRUE(b->Timer1->isActive());
+
+    // The speed factor multiplies every delay; below 0,1 or no number it is 1.
+    const std::pair<const char *, int> speeds[] = {{"2", 500}, {"1,5", 375}, {"0.5", 125}, {"0,05", 250}, {"abc", 250}};
+    for (const auto &[text, interval] : speeds) {
+        b->Text2->setText(QString::fromUtf8(text));
+        b->Command4_Click();
+        b->Timer1_Timer(); // frame 1, 250 ms
+        EXPECT_EQ(b->Timer1->interval(), interval) << text;
+        for (int i = 0; i < 3; ++i)
+            b->Timer1_Timer(); // round to frame 0
+    }
+    b->Command2_Click();
+    EXPECT_FALSE(b->Timer1->isActive());
+}
+
+TEST_F(BannerTest, ClickOpensTheLinkAndActivationStartsOver)
+{
+    leaveBannerFiles();
+    startMain();
+    auto *b = showBanner();
+    ASSERT_NE(b, nullptr);
+    app::MDIForm1::instance()->Kat_Click(); // another child window becomes the active one
+    QCoreApplication::processEvents();
+    b->Timer1_Timer();
+    ASSERT_NE(qAlpha(b->Pic1->painted().pixel(3, 2)), 0);
+
+    QTest::mouseClick(b->Pic1, Qt::LeftButton, {}, QPoint(5, 5));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opener->opened, QStringList({QStringLiteral("http://kanvelo.example/lotki")}));
+    // The click made the banner active again: painted frames gone, the animation restarted.
+    EXPECT_EQ(qAlpha(b->Pic1->painted().pixel(3, 2)), 0);
+    EXPECT_EQ(b->Timer1->interval(), 100);
+}
+
+TEST_F(BannerTest, NoBannerWithoutAUsableEntryOrPicture)
+{
+    struct Case {
+        const char *name;
+        const char *list; // null: no list file at all
+        double r;
+    };
+    const Case cases[] = {
+        {"no list", nullptr, 0},
+        {"an empty list", "", 0.5},
+        {"no blank after the link", "1.gif kanvelo.example/lotki\r\n", 0},
+        {"a picture nobody left", "x.gif kanvelo.example/x 468 60\r\n", 0},
+        {"a picture that is no picture", "junk.gif kanvelo.example/j 468 60\r\n", 0},
+        {"an entry of blanks", "1.gif a.ru 468 300 2.gif b.ru 468 300  ", 0.9},
+        {"a name outside the program folder", "../NormDB.sqlite a.ru 468 60\r\n", 0},
+        {"the program's own database", "NormDB.sqlite a.ru 468 60\r\n", 0},
+    };
+    startMain();
+    for (const char *name : {"1.gif", "2.gif"})
+        writeFile(programFile(QString::fromLatin1(name)), fourFrameGif());
+    writeFile(programFile(QStringLiteral("junk.gif")), "<html>no picture</html>");
+    for (const Case &c : cases) {
+        QFile::remove(programFile(QStringLiteral("banners.txt")));
+        if (c.list)
+            writeFile(programFile(QStringLiteral("banners.txt")), c.list);
+        random->value = c.r;
+        downloader->urls.clear();
+        EXPECT_EQ(showBanner(), nullptr) << c.name;
+        EXPECT_TRUE(msgs->shown.empty()) << c.name;
+        // A name that is no plain picture name is never fetched.
+        for (const QString &url : downloader->urls)
+            EXPECT_TRUE(url.endsWith(QStringLiteral(".txt")) || url.endsWith(QStringLiteral(".gif"))) << c.name;
+    }
+}
+
+TEST_F(BannerTest, MalformedPictureShowsWithoutAnimation)
+{
+    const QByteArray good = fourFrameGif();
+    const qsizetype second =
+        good.indexOf(QByteArray::fromHex("21F904"), good.indexOf(QByteArray::fromHex("21F904")) + 1);
+    QImage png(30, 8, QImage::Format_RGB32);
+    png.fill(Qt::blue);
+    QByteArray pngBytes;
+    QBuffer buf(&pngBytes);
+    buf.open(QIODevice::WriteOnly);
+    png.save(&buf, "PNG");
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        const char *message; // empty: none
+        int frames;
+    };
+    const Case cases[] = {
+        {"cut in its second frame", good.left(second + 30), "Error 481: Invalid picture when reading file", 1},
+        {"a still GIF", gifwriter::write(QSize(8, 8), {frame(0, 0, 8, 8, kRed, 0, false)}), "", 1},
+        {"another picture format", pngBytes, "", 1},
+    };
+    startMain();
+    writeFile(programFile(QStringLiteral("banners.txt")), "p.gif kanvelo.example/p 468 60\r\n");
+    for (const Case &c : cases) {
+        closeAllForms();
+        writeFile(programFile(QStringLiteral("p.gif")), c.bytes);
+        if (*c.message)
+            msgs->expect(QString::fromUtf8(c.message));
+        auto *b = showBanner();
+        ASSERT_NE(b, nullptr) << c.name;
+        EXPECT_TRUE(msgs->allAnswered()) << c.name;
+        if (*c.message) {
+            ASSERT_FALSE(msgs->shown.empty());
+            EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::Critical);
+        }
+        EXPECT_FALSE(b->Timer1->isActive()) << c.name;
+        EXPECT_EQ(b->frames().size(), c.frames) << c.name;
+        EXPECT_FALSE(b->Pic1->picture().isNull()) << c.name;
+        msgs->shown.clear();
+    }
+}
+
+TEST_F(BannerTest, HostIsASettingAndWithoutItTheEarlierFilesServe)
+{
+    leaveBannerFiles();
+    startMain();
+    qputenv("KANVELO_BANNER_HOST", "banners.test:8080");
+    EXPECT_NE(showBanner(), nullptr);
+    ASSERT_EQ(downloader->urls.size(), 2);
+    EXPECT_EQ(downloader->urls[0], QStringLiteral("http://banners.test:8080/upload/pictures/banners/banners.txt"));
+
+    closeAllForms();
+    downloader->urls.clear();
+    qputenv("KANVELO_BANNER_HOST", "");
+    EXPECT_NE(showBanner(), nullptr);
+    EXPECT_TRUE(downloader->urls.isEmpty());
+}
+
+TEST_F(BannerTest, FailedDownloadKeepsTheEarlierFile)
+{
+    // The real downloader, on local files only.
+    platform::resetRealServices();
+    const QString target = programFile(QStringLiteral("banners.txt"));
+    writeFile(target, "a.gif kanvelo.example/a 468 60\r\n");
+    const QString missing = QUrl::fromLocalFile(programFile(QStringLiteral("нет/banners.txt"))).toString();
+    EXPECT_FALSE(Global::DownloadUrlToFile(missing, target));
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("a.gif kanvelo.example/a 468 60\r\n"));
+    kept.close();
+
+    const QString fresh = programFile(QStringLiteral("fresh.txt"));
+    writeFile(fresh, "b.gif kanvelo.example/b 468 60\r\n");
+    EXPECT_TRUE(Global::DownloadUrlToFile(QUrl::fromLocalFile(fresh).toString(), target));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("b.gif kanvelo.example/b 468 60\r\n"));
+    // Nothing written aside is left behind.
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("banners.txt*")}, QDir::Files),
+              QStringList({QStringLiteral("banners.txt")}));
+}
