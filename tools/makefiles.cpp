@@ -72,6 +72,43 @@ static bool drawPicture(const QString &path, const QSize &size, const QString &t
 }
 
 // An arrow button's picture: a triangle pointing left or right on the button colour.
+// The main window's background: the maker's name and line of products along the top left,
+// where the client area shows it, on a quiet field.
+static bool drawBackground(const QString &path, const QSize &size, const QString &title, const QColor &color)
+{
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(color);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    f.setPixelSize(44);
+    p.setFont(f);
+    p.setPen(color.darker(170));
+    p.drawText(QRect(60, 40, size.width() - 120, 60), Qt::AlignLeft | Qt::AlignVCenter,
+               title.section(QLatin1Char(':'), 0, 0));
+    f.setBold(false);
+    f.setPixelSize(22);
+    p.setFont(f);
+    p.drawText(QRect(62, 100, size.width() - 120, 40), Qt::AlignLeft | Qt::AlignVCenter,
+               title.section(QLatin1Char(':'), 1).trimmed());
+    // Tray, channel, pipe and conduit outlines, faint.
+    p.setPen(QPen(color.darker(125), 6));
+    p.setBrush(Qt::NoBrush);
+    const int y = 190;
+    p.drawRect(60, y, 220, 70); // tray
+    p.drawLine(60, y + 20, 280, y + 20);
+    p.drawRoundedRect(330, y, 160, 70, 10, 10); // channel
+    p.drawEllipse(540, y, 70, 70);              // pipe
+    p.drawEllipse(555, y + 15, 40, 40);
+    for (int i = 0; i < 5; ++i) // conduit
+        p.drawEllipse(660 + i * 26, y + 5, 30, 60);
+    p.end();
+    img.setText(QStringLiteral("Title"), title);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return img.save(path, "JPEG", 90);
+}
+
 static bool drawArrow(const QString &path, const QSize &size, const QString &title, const QColor &color,
                       bool pointsRight)
 {
@@ -224,6 +261,11 @@ int main(int argc, char **argv)
                 const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
                 const QColor color(f.size() > 4 ? f[4].trimmed() : QStringLiteral("#d8dee9"));
                 ok = size.isValid() && drawPicture(path, size, title, color);
+            } else if (kind == QLatin1String("background")) {
+                const QStringList wh = f[2].trimmed().split(QLatin1Char('x'));
+                const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
+                const QColor color(f.value(4).trimmed());
+                ok = size.isValid() && color.isValid() && drawBackground(path, size, title, color);
             } else if (kind == QLatin1String("arrow")) {
                 const QStringList wh = f[2].trimmed().split(QLatin1Char('x'));
                 const QSize size(wh.value(0).toInt(), wh.value(1).toInt());
