@@ -10,8 +10,10 @@
 #include "platform/Paths.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
-#include "reference/ToolForms.h"
 #include "reference/frmKatalog.h"
+#include "reference/frmPasport.h"
+#include "reference/frmSecheniy.h"
+#include "reference/frmSert.h"
 #include "sections/NewPart_Step5.h"
 #include "sections/frmContainer.h"
 #include "storage/frmLoad.h"
@@ -408,9 +410,9 @@ bool MDIForm1::MDIForm_QueryUnload()
     }
     if (auto *load = platform::forms::peek<storage::frmLoad>())
         load->unload();
-    // The close goes on to the child windows: the catalog only hides, a wizard asks its own questions.
+    // The close goes on to the child windows: a reference window only hides, a wizard asks its own questions.
     for (platform::Form *f : platform::forms::loadedInOrder()) {
-        if (kWizards.contains(f->objectName()) || f->objectName() == reference::frmKatalog::kFormName)
+        if (kWizards.contains(f->objectName()) || qobject_cast<reference::ReferenceForm *>(f))
             f->requestClose();
     }
     return false;

@@ -1,11 +1,21 @@
 #include "reference/ReferenceForm.h"
 
 #include "app/MDIForm1.h"
+#include "platform/Paths.h"
 
+#include <QEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace reference
 {
+
+QString documentPath(const QString &relative)
+{
+    // A file that is not there is handed over all the same: the opener says nothing of it.
+    const QString real = platform::resolvePath(relative);
+    return real.isEmpty() ? platform::programPath(relative) : real;
+}
 
 ReferenceForm::ReferenceForm(const QString &name, const QString &caption, RESIZE::RememberedSize &size)
     : platform::Form(name), size_(size)
@@ -15,9 +25,54 @@ ReferenceForm::ReferenceForm(const QString &name, const QString &caption, RESIZE
 
 void ReferenceForm::formLoad()
 {
+    // The window starts at its design size: scaled by screen over design size here and by
+    // client area over that on its activation, its controls end up fitting the client area.
+    setFormGeometryTwips(0, 0, platform::pxToTwips(RESIZE::kDesignWidthPx),
+                         platform::pxToTwips(RESIZE::kDesignHeightPx));
+    RESIZE::LoadRule(this, scale_, size_, &RESIZE::ResizeToolFormControls);
+    if (QMdiSubWindow *sw = subWindow()) {
+        sw->installEventFilter(this);
+        if (QMdiArea *area = platform::forms::mdiArea())
+            connect(area, &QMdiArea::subWindowActivated, this,
+                    [this](QMdiSubWindow *activated) { onSubWindowActivated(activated); });
+    }
+}
+
+void ReferenceForm::onSubWindowActivated(QObject *sub)
+{
+    // None active: the main window lost the focus, which changes no active child window.
+    if (!sub)
+        return;
+    if (sub != subWindow()) {
+        active_ = false;
+        return;
+    }
+    if (active_)
+        return;
+    active_ = true;
+    Form_Activate();
+}
+
+bool ReferenceForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // A hidden window is active no more: showing it again activates it anew.
+    if (watched == subWindow() && event->type() == QEvent::Hide && !event->spontaneous())
+        active_ = false;
+    return platform::Form::eventFilter(watched, event);
+}
+
+void ReferenceForm::Form_Activate()
+{
     if (app::MDIForm1 *m = app::MDIForm1::instance())
         setFormGeometryTwips(0, 0, m->scaleWidthTwips(), m->scaleHeightTwips());
-    RESIZE::LoadRule(this, scale_, size_, &RESIZE::ResizeToolFormControls);
+    // The frame sizes its window later when it has just been shown; the layout below needs the
+    // client area's size now.
+    if (QMdiSubWindow *sw = subWindow()) {
+        const QRect inner = sw->contentsRect();
+        if (inner.isValid() && geometry() != inner)
+            setGeometry(inner);
+    }
+    afterActivate();
 }
 
 bool ReferenceForm::queryUnload(platform::CloseReason reason)
@@ -36,6 +91,44 @@ void ReferenceForm::resizeEvent(QResizeEvent *event)
     platform::Form::resizeEvent(event);
     if (RESIZE::ResizeRule(this, scale_, size_, &RESIZE::ResizeToolFormControls))
         layoutControls();
+}
+
+double ReferenceForm::outerWidthTwips() const
+{
+    return platform::pxToTwips(formGeometryPx().width());
+}
+
+double ReferenceForm::outerHeightTwips() const
+{
+    return platform::pxToTwips(formGeometryPx().height());
+}
+
+double ReferenceForm::clientWidthTwips() const
+{
+    return platform::pxToTwips(width());
+}
+
+double ReferenceForm::clientHeightTwips() const
+{
+    return platform::pxToTwips(height());
+}
+
+void ReferenceForm::redesign(QWidget *w, const platform::TwipRect &design)
+{
+    for (RESIZE::ScaledControl &c : scale_.controls) {
+        if (c.widget == w) {
+            c.design = design;
+            return;
+        }
+    }
+}
+
+platform::TwipRect ReferenceForm::designOf(const QWidget *w) const
+{
+    for (const RESIZE::ScaledControl &c : scale_.controls)
+        if (c.widget == w)
+            return c.design;
+    return platform::geometryTwips(w);
 }
 
 } // namespace reference

@@ -1,11 +1,14 @@
 #pragma once
-// The reference windows fill the main window's client area, scale on small screens and
-// are hidden, not closed, when the user closes them.
+// The reference windows fill the main window's client area each time they become the active
+// child window, scale on small screens and are hidden, not closed, when the user closes them.
 #include "app/RESIZE.h"
 #include "platform/Forms.h"
 
 namespace reference
 {
+
+// The real path of a document named by its "\…" path under the program folder.
+QString documentPath(const QString &relative);
 
 class ReferenceForm : public platform::Form
 {
@@ -14,15 +17,34 @@ class ReferenceForm : public platform::Form
     ReferenceForm(const QString &name, const QString &caption, RESIZE::RememberedSize &size);
     RESIZE::ScaleSet &scaleSet() { return scale_; }
 
+    // The activation handler: the window fills the main window's client area.
+    void Form_Activate();
+
+    // Outer size of the window (its frame included) and its client width, in twips.
+    double outerWidthTwips() const;
+    double outerHeightTwips() const;
+    double clientWidthTwips() const;
+    double clientHeightTwips() const;
+
   protected:
     void formLoad() override;
     bool queryUnload(platform::CloseReason reason) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // The window's own layout after a rescale; nothing by default.
     virtual void layoutControls() {}
+    // What the window does after filling the client area on activation; nothing by default.
+    virtual void afterActivate() {}
+    // Takes a control into the scaling at the given design rectangle from now on.
+    void redesign(QWidget *w, const platform::TwipRect &design);
+    platform::TwipRect designOf(const QWidget *w) const;
 
     RESIZE::ScaleSet scale_;
     RESIZE::RememberedSize &size_;
+
+  private:
+    void onSubWindowActivated(QObject *sub);
+    bool active_ = false;
 };
 
 } // namespace reference

@@ -1,0 +1,412 @@
+// The catalog window: tree, search, product panel, note and the catalog document.
+#include "RefTestSupport.h"
+
+#include "db/Db.h"
+#include "reference/LoadKatalog.h"
+#include "wizards/tray/Step1.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTreeWidget>
+
+using platform::OpenResult;
+using reference::frmKatalog;
+
+namespace
+{
+
+const QString kEmblem = QStringLiteral("\\Pictures\\Emblem.jpg");
+
+bool shows(const QLabel *image, const QString &relative)
+{
+    return image->pixmap().toImage() == platform::loadPicture(relative).toImage();
+}
+
+// The node at a path of texts from the top level.
+QTreeWidgetItem *node(QTreeWidget *tree, const QStringList &path)
+{
+    QTreeWidgetItem *found = nullptr;
+    for (int i = 0; i < tree->topLevelItemCount() && !found; ++i)
+        if (tree->topLevelItem(i)->text(0) == path.first())
+            found = tree->topLevelItem(i);
+    for (int level = 1; found && level < path.size(); ++level) {
+        QTreeWidgetItem *child = nullptr;
+        for (int i = 0; i < found->childCount() && !child; ++i)
+            if (found->child(i)->text(0) == path[level])
+                child = found->child(i);
+        found = child;
+    }
+    return found;
+}
+
+void clickNode(frmKatalog *k, const QStringList &path)
+{
+    QTreeWidgetItem *n = node(k->TreeView1, path);
+    ASSERT_NE(n, nullptr) << path.join(QLatin1Char('/')).toStdString();
+    k->TreeView1->setCurrentItem(n);
+    k->TreeView1_Click();
+}
+
+QString introText()
+{
+    QString t;
+    for (const QString &l : platform::readTextLines(QStringLiteral("\\Txt\\1.txt")))
+        t += QStringLiteral("\r\n") + l;
+    return t;
+}
+
+// The image lies in the middle of its frame by the one centring rule.
+void expectCentred(const QLabel *image, const QWidget *frame)
+{
+    const QRect inner = frame->contentsRect();
+    const QPointF p =
+        Step1::centredPosition({0, 0, platform::pxToTwips(inner.width()), platform::pxToTwips(inner.height())},
+                               platform::pxToTwips(image->width()), platform::pxToTwips(image->height()));
+    EXPECT_EQ(image->pos(),
+              QPoint(inner.left() + platform::twipsToPx(p.x()), inner.top() + platform::twipsToPx(p.y())));
+}
+
+} // namespace
+
+class CatalogTest : public test::RefTest
+{
+};
+
+TEST_F(CatalogTest, TreeOfTheDemoCatalogGroupsEveryTrayProduct)
+{
+    frmKatalog *k = openKatalog();
+    QStringList top;
+    for (int i = 0; i < k->TreeView1->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *t = k->TreeView1->topLevelItem(i);
+        top << t->text(0);
+        EXPECT_EQ(t->data(0, LoadKatalog::kKeyRole).toString(), QStringLiteral("id%1").arg(i + 1));
+        EXPECT_FALSE(t->isExpanded());
+    }
+    EXPECT_EQ(top.mid(0, 5), QStringList({"Кабельные лотки", "Аксессуары лотков", "Подвесные системы",
+                                          "Соединители лотков", "Крепёж"}));
+    // Every product of the tray range is a leaf of the tree, with the document picture.
+    const struct {
+        QStringList path;
+        const char *key;
+    } cases[] = {
+        {{"Кабельные лотки", "Лотки перфорированные", "Лоток перфорированный 50х50"}, "id10101"},
+        {{"Кабельные лотки", "Лотки перфорированные", "Лоток перфорированный 150х50 ГЦ серии 'Север'"}, "id10105"},
+        {{"Кабельные лотки", "Крышки лотков", "Крышка лотка 50"}, "id10501"},
+        {{"Аксессуары лотков", "Переходники", "Переходник 50/100х50 ПФ"}, "id20801"},
+        {{"Подвесные системы", "Консоли", "Консоль для профиля КП-100"}, "id30101"},
+        {{"Соединители лотков", "Соединители проволочных лотков", "Соединительный комплект одинарный RQ55"}, nullptr},
+        {{"Крепёж", "Шайбы", "Шайба М8 увеличенная"}, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.join(QLatin1Char('/')).toStdString());
+        QTreeWidgetItem *n = node(k->TreeView1, c.path);
+        ASSERT_NE(n, nullptr);
+        EXPECT_EQ(n->childCount(), 0);
+        EXPECT_EQ(n->data(0, LoadKatalog::kImageRole).toInt(), 3);
+        EXPECT_EQ(n->parent()->data(0, LoadKatalog::kImageRole).toInt(), 1);
+        if (c.key)
+            EXPECT_EQ(n->data(0, LoadKatalog::kKeyRole).toString(), QString::fromUtf8(c.key));
+    }
+    // Each product of the tray tables appears in the tree.
+    db::RecordSet missing = db::RecordSet::query(QStringLiteral(
+        "SELECT Наименование FROM ТипЛоток UNION SELECT Наименование FROM Аксессуары UNION SELECT Наименование "
+        "FROM Переходники UNION SELECT НаименованиеАкс FROM Подвесы UNION SELECT НаименованиеАкс FROM Соединители "
+        "EXCEPT SELECT Наименование FROM Каталог"));
+    EXPECT_EQ(missing.recordCount(), 0);
+}
+
+TEST_F(CatalogTest, TreeOfOneColumnOrManyTopValues)
+{
+    struct Case {
+        int values;
+        int columns;
+    };
+    for (const Case c : {Case{3, 1}, Case{100, 2}}) {
+        SCOPED_TRACE(c.values);
+        db::execute(QStringLiteral("DROP TABLE Каталог"));
+        db::execute(c.columns == 1 ? QStringLiteral("CREATE TABLE Каталог (Наименование TEXT)")
+                                   : QStringLiteral("CREATE TABLE Каталог (Группа TEXT, Наименование TEXT)"));
+        for (int i = 1; i <= c.values; ++i)
+            db::execute(c.columns == 1 ? QStringLiteral("INSERT INTO Каталог VALUES (?)")
+                                       : QStringLiteral("INSERT INTO Каталог VALUES (?, 'x')"),
+                        c.columns == 1 ? QVariantList{QStringLiteral("П%1").arg(i)}
+                                       : QVariantList{QStringLiteral("Г%1").arg(i)});
+        QTreeWidget tree;
+        LoadKatalog::BuildCatalogTree(&tree);
+        ASSERT_EQ(tree.topLevelItemCount(), c.values);
+        QSet<QString> keys;
+        for (int i = 0; i < c.values; ++i) {
+            QTreeWidgetItem *t = tree.topLevelItem(i);
+            keys << t->data(0, LoadKatalog::kKeyRole).toString();
+            // The top level is a group level even when it is the only one.
+            EXPECT_EQ(t->data(0, LoadKatalog::kImageRole).toInt(), 1);
+            EXPECT_EQ(t->childCount(), c.columns - 1);
+        }
+        EXPECT_EQ(keys.size(), c.values);
+        EXPECT_TRUE(keys.contains(QStringLiteral("id%1").arg(c.values)));
+    }
+}
+
+TEST_F(CatalogTest, TabsFollowTheProductsCode)
+{
+    frmKatalog *k = openKatalog();
+    const struct {
+        QVariant code;
+        QStringList tabs;
+    } cases[] = {
+        {1000, {"Изображение"}},
+        {1001, {"Изображение", "Габаритные размеры"}},
+        {1010, {"Изображение", "Способ Крепления"}},
+        {1011, {"Изображение", "Способ Крепления", "Габаритные размеры"}},
+        {1100, {"Изображение", "Нагрузки"}},
+        {1101, {"Изображение", "Нагрузки", "Габаритные размеры"}},
+        {1110, {"Изображение"}},
+        {1111, {"Изображение"}},
+        {QVariant(), {"Изображение"}},
+    };
+    int i = 0;
+    for (const auto &c : cases) {
+        const QString name = QStringLiteral("Изделие %1").arg(++i);
+        db::execute(QStringLiteral("INSERT INTO Картинки (Наименование, Адрес, итем) VALUES (?, ?, ?)"),
+                    {name, QStringLiteral("\\Pictures\\Products\\KL-P-0505.jpg"), c.code});
+    }
+    // One product after another: the strip holds exactly the tabs of the last one.
+    i = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code.toString().toStdString());
+        k->showProduct(QStringLiteral("Изделие %1").arg(++i));
+        EXPECT_EQ(k->TabStrip1->captions(), c.tabs);
+        EXPECT_EQ(k->TabStrip1->selectedTab(), 1);
+    }
+    k->showProduct(QStringLiteral("Изделие без картинки"));
+    EXPECT_EQ(k->TabStrip1->captions(), QStringList{"Изображение"});
+    LoadKatalog::RemoveCatalogTabs(k->TabStrip1);
+    EXPECT_EQ(k->TabStrip1->captions(), QStringList{"Изображение"});
+}
+
+TEST_F(CatalogTest, ProductNodeShowsItsPanelAndAGroupNodeResetsIt)
+{
+    frmKatalog *k = openKatalog();
+    // A click while no node is selected changes nothing.
+    k->TreeView1_Click();
+    EXPECT_EQ(k->txtNote->text(), introText());
+
+    clickNode(k, {"Подвесные системы", "Консоли", "Консоль настенная КН-100"});
+    EXPECT_EQ(k->lblItog->text(), QStringLiteral("Консоль настенная КН-100"));
+    EXPECT_EQ(k->TabStrip1->captions(), QStringList({"Изображение", "Нагрузки", "Габаритные размеры"}));
+    EXPECT_TRUE(shows(k->Image3, QStringLiteral("\\Pictures\\Детали\\KCN-100.jpg")));
+    expectCentred(k->Image3, k->Picture1);
+    EXPECT_EQ(k->txtNote->text(), QStringLiteral("Консоль настенная для лотков шириной до 100 мм. Крепится к стене "
+                                                 "двумя анкерами, допустимая нагрузка 40 кг."));
+
+    const struct {
+        int tab;
+        const char *picture;
+    } tabs[] = {
+        {2, "\\Pictures\\Детали\\Нагрузки\\KCN-100.jpg"},
+        {3, "\\Pictures\\Детали\\ГР\\KCN-100.jpg"},
+        {1, "\\Pictures\\Детали\\KCN-100.jpg"},
+    };
+    for (const auto &t : tabs) {
+        SCOPED_TRACE(t.tab);
+        k->TabStrip1->selectTab(t.tab);
+        EXPECT_TRUE(shows(k->Image3, QString::fromUtf8(t.picture)));
+        expectCentred(k->Image3, k->Picture1);
+    }
+
+    // The load chart larger than the frame overflows it equally on both sides.
+    clickNode(k, {"Подвесные системы", "Консоли", "Консоль настенная КН-500"});
+    k->TabStrip1->selectTab(2);
+    EXPECT_LT(k->Image3->x(), 0);
+    expectCentred(k->Image3, k->Picture1);
+
+    clickNode(k, {"Подвесные системы", "Консоли"});
+    EXPECT_EQ(k->lblItog->text(), QString());
+    EXPECT_EQ(k->TabStrip1->captions(), QStringList{"Изображение"});
+    EXPECT_TRUE(shows(k->Image3, kEmblem));
+    expectCentred(k->Image3, k->Picture1);
+    EXPECT_EQ(k->txtNote->text(), introText());
+    k->TabStrip1_Click();
+    EXPECT_TRUE(shows(k->Image3, kEmblem));
+}
+
+TEST_F(CatalogTest, ProductsWithoutPictureOrDescription)
+{
+    frmKatalog *k = openKatalog();
+    db::execute(QStringLiteral("INSERT INTO Картинки (Наименование, Адрес, итем, ГР) VALUES "
+                               "('Консоль без файла', '\\Pictures\\нет-такого.jpg', 1001, NULL)"));
+    const struct {
+        const char *name;
+        const char *picture;
+        QStringList tabs;
+        const char *note;
+    } cases[] = {
+        {"Шайба М8 увеличенная", "\\Pictures\\Emblem.jpg", {"Изображение"}, "Описание не найдено!"},
+        {"Лоток проволочный 150х60 НЖ", "\\Pictures\\Emblem.jpg", {"Изображение"}, "Описание не найдено!"},
+        {"Крышка лотка 100 НЖ", "\\Pictures\\Emblem.jpg", {"Изображение"}, "Описание не найдено!"},
+        {"Консоль без файла", "\\Pictures\\Emblem.jpg", {"Изображение", "Габаритные размеры"}, "Описание не найдено!"},
+        {"Лоток перфорированный 150х50 ГЦ серии 'Север'",
+         "\\Pictures\\Products\\KL-P-1505-HDZ.jpg",
+         {"Изображение"},
+         "Лоток перфорированный серии 'Север', горячее цинкование, ширина 150 мм, высота борта 50 мм, длина 3 м. Для "
+         "наружной прокладки."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        k->lblItog->setText(QString::fromUtf8(c.name));
+        k->showProduct(k->lblItog->text());
+        EXPECT_TRUE(shows(k->Image3, QString::fromUtf8(c.picture)));
+        expectCentred(k->Image3, k->Picture1);
+        EXPECT_EQ(k->TabStrip1->captions(), c.tabs);
+        EXPECT_EQ(k->txtNote->text(), QString::fromUtf8(c.note));
+    }
+    // A drawing tab whose cell is empty shows the default picture.
+    k->lblItog->setText(QStringLiteral("Консоль без файла"));
+    k->showProduct(k->lblItog->text());
+    k->TabStrip1->selectTab(2);
+    EXPECT_TRUE(shows(k->Image3, kEmblem));
+}
+
+TEST_F(CatalogTest, SearchByKeyword)
+{
+    frmKatalog *k = openKatalog();
+    db::execute(QStringLiteral("INSERT INTO Каталог VALUES ('Крепёж', 'Шайбы', 'Шайба М8 увеличенная')"));
+    const struct {
+        const char *keyword;
+        QStringList hits;
+    } cases[] = {
+        {"кн-",
+         {"Консоль настенная КН-100", "Консоль настенная КН-200", "Консоль настенная КН-300",
+          "Консоль настенная КН-500"}},
+        {"серии 'север'", {"Лоток перфорированный 150х50 ГЦ серии 'Север'", "Крышка лотка 150 ГЦ серии 'Север'"}},
+        {"ШАЙБА М8", {"Шайба М8 увеличенная", "Шайба М8 увеличенная"}}, // a name in two rows, listed twice
+        {"кп-_00",
+         {"Консоль для профиля КП-100", "Консоль для профиля КП-200", "Консоль для профиля КП-300",
+          "Консоль для профиля КП-500"}},
+    };
+    const QRect tree = k->TreeView1->geometry();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.keyword);
+        k->txtFind->setText(QString::fromUtf8(c.keyword));
+        k->cmdFind_Click();
+        QStringList hits;
+        for (int i = 0; i < k->listFind->count(); ++i)
+            hits << k->listFind->item(i)->text();
+        EXPECT_EQ(hits, c.hits);
+        EXPECT_TRUE(platform::ownVisible(k->listFind));
+        EXPECT_FALSE(platform::ownVisible(k->TreeView1));
+        EXPECT_TRUE(platform::ownVisible(k->cmdBack));
+        EXPECT_TRUE(platform::ownVisible(k->Image2));
+        EXPECT_EQ(k->listFind->geometry(), tree);
+    }
+
+    // A hit chosen shows the product; a keyword matching nothing resets the panel, keeps the hits.
+    k->listFind->setCurrentRow(1);
+    EXPECT_EQ(k->lblItog->text(), QStringLiteral("Консоль для профиля КП-200"));
+    EXPECT_EQ(k->TabStrip1->count(), 3);
+    k->TabStrip1->selectTab(3);
+    msgs->expect(QStringLiteral("Ничего не найдено!"));
+    k->txtFind->setText(QStringLiteral("кабель-канал хромированный"));
+    k->cmdFind_Click();
+    EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Результат поиска..."));
+    EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::Information);
+    EXPECT_EQ(k->lblItog->text(), QString());
+    EXPECT_EQ(k->TabStrip1->captions(), QStringList{"Изображение"});
+    EXPECT_TRUE(shows(k->Image3, kEmblem));
+    expectCentred(k->Image3, k->Picture1);
+    EXPECT_EQ(k->txtNote->text(), introText());
+    EXPECT_TRUE(platform::ownVisible(k->listFind));
+    EXPECT_EQ(k->listFind->count(), 4);
+
+    // An empty keyword says so and changes nothing.
+    k->listFind->setCurrentRow(0);
+    msgs->expect(QStringLiteral("Вы не указали ключевое слово!"));
+    k->txtFind->clear();
+    k->cmdFind_Click();
+    EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Предупреждение..."));
+    EXPECT_EQ(k->lblItog->text(), QStringLiteral("Консоль для профиля КП-100"));
+    EXPECT_EQ(k->TabStrip1->count(), 3);
+
+    // Back to the contents: the tree as it was, the hits kept but hidden.
+    QTreeWidgetItem *group = node(k->TreeView1, {"Аксессуары лотков"});
+    group->setExpanded(true);
+    k->cmdBack_Click();
+    EXPECT_FALSE(platform::ownVisible(k->listFind));
+    EXPECT_TRUE(platform::ownVisible(k->TreeView1));
+    EXPECT_FALSE(platform::ownVisible(k->cmdBack));
+    EXPECT_FALSE(platform::ownVisible(k->Image2));
+    EXPECT_TRUE(group->isExpanded());
+    EXPECT_EQ(k->listFind->count(), 4);
+    EXPECT_EQ(k->lblItog->text(), QString());
+    EXPECT_EQ(k->TabStrip1->captions(), QStringList{"Изображение"});
+    EXPECT_TRUE(shows(k->Image3, kEmblem));
+    EXPECT_EQ(k->txtNote->text(), introText());
+}
+
+TEST_F(CatalogTest, IntroTextLineByLine)
+{
+    frmKatalog *k = openKatalog();
+    const QString file = platform::programPath(QStringLiteral("\\Txt\\1.txt"));
+    QFile::remove(platform::programPath(QStringLiteral("\\Txt")));
+    QDir(dir.path()).mkdir(QStringLiteral("Txt"));
+    const struct {
+        const char *content; // nullptr: no file
+        const char *note;
+    } cases[] = {
+        {"a\nb", "\r\na\r\nb"},
+        {"a\n\nb\n", "\r\na\r\n\r\nb"},
+        {nullptr, ""},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(file);
+        if (c.content) {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.content);
+        }
+        LoadKatalog::ShowCatalogIntroText();
+        EXPECT_EQ(k->txtNote->text(), QString::fromUtf8(c.note));
+    }
+}
+
+TEST_F(CatalogTest, CatalogDocument)
+{
+    frmKatalog *k = openKatalog();
+    k->cmdPDF->click();
+    ASSERT_EQ(opener->opened.size(), 1);
+    EXPECT_TRUE(opener->opened[0].endsWith(QStringLiteral("/Txt/Katalog.pdf")));
+    EXPECT_TRUE(QFileInfo::exists(opener->opened[0]));
+    opener->result = OpenResult::NoAssociation;
+    msgs->expect(QStringLiteral("Незарегестрированный тип файла"));
+    k->cmdPDF->click();
+}
+
+TEST_F(CatalogTest, ActivationLaysOutAndShowsTheDefaultPanel)
+{
+    frmKatalog *k = openKatalog();
+    using reference::rectOf;
+    const double header = rectOf(k->Picture3).height;
+    EXPECT_EQ(header, 1900);
+    EXPECT_EQ(rectOf(k->frmFind).top, 1900);
+    EXPECT_EQ(rectOf(k->frmFind).left, 0);
+    EXPECT_EQ(rectOf(k->TabStrip1).top, 1990);
+    EXPECT_EQ(rectOf(k->TabStrip1).height, 5295 + 1455);
+    EXPECT_EQ(rectOf(k->TabStrip1).left, 7455);
+    EXPECT_EQ(rectOf(k->frmItog).top, 1900 + 5295 + 100);
+    EXPECT_EQ(rectOf(k->txtNote).top, rectOf(k->frmItog).top + rectOf(k->frmItog).height);
+    EXPECT_EQ(rectOf(k->txtNote).width, k->clientWidthTwips());
+    EXPECT_EQ(rectOf(k->cmdPDF).left, 7455 - 2175 * 1.2);
+
+    // Switching away and back: the default picture and the note again, the product's tabs stay.
+    k->lblItog->setText(QStringLiteral("Пластина соединительная ПС-50"));
+    k->showProduct(k->lblItog->text());
+    reference::frmPasport *p = openPasport();
+    ASSERT_NE(p, nullptr);
+    openKatalog();
+    EXPECT_TRUE(shows(k->Image3, kEmblem));
+    EXPECT_EQ(k->txtNote->text(), introText());
+    EXPECT_EQ(k->lblItog->text(), QStringLiteral("Пластина соединительная ПС-50"));
+    EXPECT_EQ(k->TabStrip1->captions(), QStringList({"Изображение", "Способ Крепления", "Габаритные размеры"}));
+    k->TabStrip1->selectTab(3);
+    EXPECT_TRUE(shows(k->Image3, QStringLiteral("\\Pictures\\Детали\\ГР\\KSP-50.jpg")));
+}

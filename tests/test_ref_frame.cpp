@@ -1,0 +1,84 @@
+// What the four reference windows share: scaling on small screens, filling the main window's
+// client area, hiding instead of closing.
+#include "RefTestSupport.h"
+
+#include "app/RESIZE.h"
+
+using platform::TwipRect;
+
+class RefFrameTest : public test::RefTest
+{
+};
+
+TEST_F(RefFrameTest, CreatedOnASmallScreenTheWindowIsScaledOnce)
+{
+    const struct {
+        int w, h;
+        double fx, fy;
+    } cases[] = {
+        {1024, 768, 0.8, 0.96},
+        {1920, 768, 1.5, 0.96},
+        {1280, 800, 1, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        screen->set(c.w, c.h);
+        reference::frmPasport::rememberedSize() = {};
+        main();
+        reference::frmPasport *p = openPasport();
+        // The window fills the client area; on a small screen its controls were scaled by screen
+        // over design size at creation and by client area over that when it filled the client area.
+        const QRect client = main()->mdiArea()->viewport()->rect();
+        EXPECT_EQ(p->subWindow()->geometry(), client);
+        const bool scaled = c.fx != 1 || c.fy != 1;
+        EXPECT_EQ(reference::frmPasport::rememberedSize().widthTwips != 0, scaled);
+        // A control the layout leaves alone shows the factors: the label's height.
+        const double fy = scaled ? client.height() / 800.0 : 1.0;
+        EXPECT_NEAR(p->lblPasVubor->height(), 21 * fy, 1.0);
+        // Font sizes by the mean of each step's two factors.
+        const double second = (client.width() / (1280 * c.fx) + client.height() / (800 * c.fy)) / 2;
+        EXPECT_NEAR(p->lblPasVubor->font().pointSizeF(), 8.25 * (scaled ? (c.fx + c.fy) / 2 * second : 1.0), 0.05);
+        p->unload();
+        closeAllForms();
+        delete app::MDIForm1::instance();
+    }
+}
+
+TEST_F(RefFrameTest, LaterResizesRescaleAndLayOut)
+{
+    screen->set(1024, 768);
+    reference::frmSecheniy *w = openSecheniy();
+    const QRect before = w->cmdPodbor->geometry();
+    // Half the width: positions follow the layout, the button keeps its designed width scaled.
+    w->subWindow()->resize(w->subWindow()->width() / 2, w->subWindow()->height());
+    EXPECT_NEAR(reference::rectOf(w->Shape1).width, 0.4 * w->outerWidthTwips(), 1e-6);
+    EXPECT_NEAR(w->cmdPodbor->width(), before.width() / 2.0, 1.5);
+    EXPECT_EQ(w->lblMax->text(), QStringLiteral("34000"));
+}
+
+TEST_F(RefFrameTest, ClosingHidesAndTheMenuShowsAgain)
+{
+    reference::frmKatalog *k = openKatalog();
+    reference::frmSecheniy *c = openSecheniy();
+    reference::frmPasport *p = openPasport();
+    reference::frmSert *s = openSert();
+    for (reference::ReferenceForm *f : std::initializer_list<reference::ReferenceForm *>{k, c, p, s}) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        EXPECT_FALSE(f->requestClose());
+        EXPECT_TRUE(f->subWindow()->isHidden());
+        EXPECT_TRUE(platform::forms::isLoaded(f->objectName()));
+    }
+    EXPECT_EQ(openSecheniy(), c);
+    EXPECT_FALSE(c->subWindow()->isHidden());
+    EXPECT_EQ(c->subWindow()->geometry(), main()->mdiArea()->viewport()->rect());
+
+    // Declining the exit question keeps the program; every reference window asked hides.
+    openPasport();
+    msgs->expect(QStringLiteral(" Вы хотите выйти?"), platform::MsgAnswer::Cancel);
+    EXPECT_FALSE(main()->MDIForm_QueryUnload());
+    EXPECT_EQ(exitHook->code, -1);
+    for (reference::ReferenceForm *f : std::initializer_list<reference::ReferenceForm *>{k, c, p, s}) {
+        EXPECT_TRUE(f->subWindow()->isHidden()) << f->objectName().toStdString();
+        EXPECT_TRUE(platform::forms::isLoaded(f->objectName()));
+    }
+}
