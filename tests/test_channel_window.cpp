@@ -150,6 +150,15 @@ TEST_F(ChannelWindowTest, StepOneChoicesPicturesAndLids)
     EXPECT_TRUE(w->cboKrushKK->text().isEmpty());
     EXPECT_EQ(entries(w->cboKrushKK), QStringList{QStringLiteral("Крышка кабель-канала 100")});
 
+    // A channel without lids after a ticked box: the box goes off, the channel's own picture shows.
+    ASSERT_TRUE(w->cboTipIspolneniyKK->selectText(kElektro));
+    w->lvwInfKK_ItemClick(rowOf(w->lvwInfKK, kKK6040));
+    w->chkKrushkaKK->setValue(1);
+    w->lvwInfKK_ItemClick(rowOf(w->lvwInfKK, QStringLiteral("Кабель-канал 16х16")));
+    EXPECT_EQ(w->chkKrushkaKK->value(), 0);
+    EXPECT_FALSE(ownVisible(w->chkKrushkaKK));
+    EXPECT_EQ(w->img1KK->size(), QSize(300, 200));
+
     // A channel without lids and without a picture: no lid, the default picture.
     ASSERT_TRUE(w->cboTipIspolneniyKK->selectText(QStringLiteral("Напольные")));
     EXPECT_TRUE(w->lblKK->text().isEmpty());

@@ -461,8 +461,9 @@ void frmProjectKK::lvwInfKK_ItemClick(int row)
     const QString text = m->row(row).text;
     if (platform::ownVisible(fraStep1KK)) {
         lblKK->setText(text);
-        Step1KK::ShowProductPictureKK(lblKK->text(), img1KK, pct1KK);
+        // The lids first: unticking the box of a channel without lids shows a lid's picture.
         Step1KK::FillLidComboKK(lblKK->text(), cboKrushKK, chkKrushkaKK);
+        Step1KK::ShowProductPictureKK(lblKK->text(), img1KK, pct1KK);
     } else if (platform::ownVisible(fraStep2KK)) {
         Step1KK::ShowProductPictureKK(text, img1KK, pct1KK);
     }
