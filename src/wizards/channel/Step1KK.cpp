@@ -1,0 +1,268 @@
+#include "wizards/channel/Step1KK.h"
+
+#include "app/MDIForm1.h"
+#include "db/Db.h"
+#include "platform/Paths.h"
+#include "platform/RuNumber.h"
+#include "wizards/channel/frmProjectKK.h"
+#include "wizards/tray/Step1.h"
+#include "wizards/tray/TrayRules.h"
+
+namespace Step1KK
+{
+
+namespace
+{
+
+QStringList firstColumn(const QString &sql, const QVariantList &params)
+{
+    QStringList out;
+    db::RecordSet rs = db::RecordSet::query(sql, params);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        out << rs.text(0);
+    return out;
+}
+
+QString firstValue(const QString &sql, const QVariantList &params)
+{
+    db::RecordSet rs = db::RecordSet::query(sql, params);
+    rs.moveFirst();
+    return rs.eof() ? QString() : rs.text(0);
+}
+
+std::optional<Item> firstItem(const QString &sql, const QVariantList &params)
+{
+    db::RecordSet rs = db::RecordSet::query(sql, params);
+    rs.moveFirst();
+    if (rs.eof())
+        return std::nullopt;
+    return Item{rs.text(0), rs.text(1)};
+}
+
+void setFirstColumnShare(platform::ReportListView *list)
+{
+    list->setColumnWidthTwips(0, 0.6 * platform::pxToTwips(list->width()));
+}
+
+void fillChannelList(platform::ReportListView *list, const QList<Item> &channels)
+{
+    wizards::channel::frmProjectKK *w = wizards::channel::kk();
+    w->lblVuborInfKK->setText(QStringLiteral("Выберите кабель-канал:"));
+    w->lblVuborInfKK->show();
+    platform::ReportModel *m = list->list();
+    m->clearHeaders();
+    m->clearRows();
+    m->setHeaders({QStringLiteral("Наименование"), QStringLiteral("Артикул")});
+    for (const Item &c : channels)
+        m->addRow(QString(), c.name, {c.article});
+    setFirstColumnShare(list);
+}
+
+// Lengths beyond this many pieces are no route: the counts would outgrow their exact text.
+constexpr std::int64_t kMaxPieces = 1'000'000'000'000'000;
+
+} // namespace
+
+QStringList executionTypes()
+{
+    return firstColumn(QStringLiteral("SELECT ТипИсполнение FROM ТипКК GROUP BY ТипИсполнение ORDER BY ТипИсполнение"),
+                       {});
+}
+
+QList<Item> channelsOf(const QString &execution, const QString &type)
+{
+    QString sql = QStringLiteral("SELECT Наименование, Артикул FROM ТипКК WHERE ТипИсполнение = ?");
+    QVariantList params{execution};
+    if (!type.isEmpty()) {
+        sql += QStringLiteral(" AND Тип = ?");
+        params << type;
+    }
+    sql += QStringLiteral(" ORDER BY rowid");
+    QList<Item> out;
+    db::RecordSet rs = db::RecordSet::query(sql, params);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        out.append({rs.text(0), rs.text(1)});
+    return out;
+}
+
+QStringList channelTypesOf(const QString &execution)
+{
+    return firstColumn(QStringLiteral("SELECT Тип FROM ТипКК WHERE ТипИсполнение = ? GROUP BY Тип ORDER BY Тип"),
+                       {execution});
+}
+
+QString executionPicture(const QString &execution)
+{
+    return firstValue(QStringLiteral("SELECT Картинка1 FROM ТипКК WHERE ТипИсполнение = ? "
+                                     "GROUP BY Картинка1 ORDER BY Картинка1"),
+                      {execution});
+}
+
+QString typePicture(const QString &execution, const QString &type)
+{
+    if (type.isEmpty())
+        return firstValue(QStringLiteral("SELECT Картинка2 FROM ТипКК WHERE ТипИсполнение = ? "
+                                         "GROUP BY Картинка2 ORDER BY Картинка2"),
+                          {execution});
+    return firstValue(QStringLiteral("SELECT Картинка2 FROM ТипКК WHERE ТипИсполнение = ? AND Тип = ? "
+                                     "GROUP BY Картинка2 ORDER BY Картинка2"),
+                      {execution, type});
+}
+
+QStringList lidsOf(const QString &channel)
+{
+    return firstColumn(QStringLiteral("SELECT НаименованиеКрыш FROM КК_Крышка WHERE Наименование = ? "
+                                      "GROUP BY НаименованиеКрыш ORDER BY НаименованиеКрыш"),
+                       {channel});
+}
+
+std::optional<Item> channelItem(const QString &channel)
+{
+    return firstItem(QStringLiteral("SELECT Наименование, Артикул FROM ТипКК WHERE Наименование = ? ORDER BY rowid"),
+                     {channel});
+}
+
+std::optional<Item> lidItem(const QString &lid)
+{
+    return firstItem(QStringLiteral("SELECT НаименованиеКрыш, АртикулКрыш FROM КК_Крышка "
+                                    "GROUP BY НаименованиеКрыш, АртикулКрыш HAVING НаименованиеКрыш = ? "
+                                    "ORDER BY НаименованиеКрыш, АртикулКрыш"),
+                     {lid});
+}
+
+QString productPicture(const QString &name)
+{
+    const QString path =
+        firstValue(QStringLiteral("SELECT Общая FROM КартинкиKK WHERE Наименование = ? ORDER BY rowid"), {name});
+    return path.isEmpty() ? kDefaultPicture : path;
+}
+
+std::optional<std::int64_t> channelPieces(const QString &length)
+{
+    // On the number as written, so 4,0000000000000001 m is three pieces, not two.
+    const std::optional<TrayRules::Decimal> l = TrayRules::Decimal::parse(length);
+    if (!l || l->units <= 0)
+        return std::nullopt;
+    __int128 twoMetres = 2;
+    for (int i = 0; i < l->scale; ++i)
+        twoMetres *= 10;
+    const __int128 pieces = (l->units + twoMetres - 1) / twoMetres;
+    if (pieces > kMaxPieces)
+        return std::nullopt;
+    return static_cast<std::int64_t>(pieces);
+}
+
+QString lidCountText(bool lidWanted, const QString &lid, const QString &pieces)
+{
+    return lidWanted && !lid.isEmpty() ? pieces : QStringLiteral("0");
+}
+
+QString refusalOf(const QString &length, const QString &channel, bool lidWanted, const QString &lid)
+{
+    if (!channelPieces(length))
+        return QStringLiteral("Вы не указали длину трассы!");
+    if (channel.isEmpty() || !channelItem(channel))
+        return QStringLiteral("Выберите кабель-канал!");
+    // A lid asked for but not chosen would silently leave the section without one.
+    if (lidWanted && (lid.isEmpty() || !lidItem(lid)))
+        return QStringLiteral("Выберите крышку!");
+    return QString();
+}
+
+void addProductRows(platform::ReportModel &section, const QString &channel, bool lidWanted, const QString &lid,
+                    const QString &pieces, const QString &lids, const QString &sectionCaption)
+{
+    const std::optional<Item> c = channelItem(channel);
+    if (!c)
+        return;
+    section.addRow(QStringLiteral("kk"), c->name, {c->article, pieces, QStringLiteral("Кабель-канал"), sectionCaption});
+    if (!lidWanted || lid.isEmpty())
+        return;
+    if (const std::optional<Item> k = lidItem(lid))
+        section.addRow(QStringLiteral("krush"), k->name, {k->article, lids, QStringLiteral("Крышка"), sectionCaption});
+}
+
+void LoadImageKK(QLabel *image, const QString &relative)
+{
+    QPixmap p = relative.isEmpty() ? QPixmap() : platform::loadPicture(relative);
+    if (p.isNull())
+        p = platform::loadPicture(kDefaultPicture);
+    image->setPixmap(p);
+    image->resize(p.isNull() ? QSize(0, 0) : p.size());
+}
+
+void FillExecutionTypesKK(platform::ComboBox *combo)
+{
+    for (const QString &e : executionTypes())
+        combo->addEntry(e);
+}
+
+void FillProductListByExecutionKK(const QString &execution, platform::ReportListView *list,
+                                  platform::ComboBox *typeCombo, QLabel *image, QLabel *box)
+{
+    fillChannelList(list, channelsOf(execution));
+    typeCombo->clearEntries();
+    for (const QString &t : channelTypesOf(execution))
+        typeCombo->addEntry(t);
+    LoadImageKK(image, executionPicture(execution));
+    Step1::CenterImageInPicture(image, box);
+}
+
+void FillProductListByTypeKK(const QString &execution, const QString &type, platform::ReportListView *list,
+                             QLabel *image, QLabel *box)
+{
+    fillChannelList(list, channelsOf(execution, type));
+    LoadImageKK(image, typePicture(execution, type));
+    Step1::CenterImageInPicture(image, box);
+}
+
+void FillLidComboKK(const QString &channel, platform::ComboBox *lidCombo, platform::CheckBox *lidBox)
+{
+    const QStringList lids = lidsOf(channel);
+    if (!lids.isEmpty()) {
+        lidBox->show();
+        lidCombo->show();
+        lidCombo->clearEntries();
+        for (const QString &k : lids)
+            lidCombo->addEntry(k);
+        return;
+    }
+    lidBox->setValue(0);
+    lidBox->hide();
+    lidCombo->hide();
+    lidCombo->clearEntries();
+}
+
+void ShowProductPictureKK(const QString &name, QLabel *image, QLabel *box)
+{
+    LoadImageKK(image, productPicture(name));
+    Step1::CenterImageInPicture(image, box);
+}
+
+void AddProductRowsKK(const QString &channel, platform::ReportListView *list, platform::CheckBox *lidBox,
+                      platform::ComboBox *lidCombo, const QString &pieces, const QString &lids)
+{
+    addProductRows(*list->list(), channel, lidBox->value() == 1, lidCombo->text(), pieces, lids, app::panelText(5));
+    setFirstColumnShare(list);
+}
+
+void ClearListItemsKK(platform::ReportListView *list)
+{
+    platform::ReportModel *m = list->list();
+    for (int i = m->count(); i >= 1; --i)
+        m->removeAt(i);
+}
+
+void ComputeProductCountKK(platform::ValidatingEdit *length, QLabel *pieces)
+{
+    // The confirmation refuses a length without a count before it gets here.
+    if (const std::optional<std::int64_t> n = channelPieces(length->text()))
+        pieces->setText(platform::formatInt(*n));
+}
+
+void ComputeLidCountKK(platform::CheckBox *lidBox, platform::ComboBox *lidCombo, QLabel *pieces, QLabel *lids)
+{
+    lids->setText(lidCountText(lidBox->value() == 1, lidCombo->text(), pieces->text()));
+}
+
+} // namespace Step1KK

@@ -1,0 +1,51 @@
+#include "wizards/channel/Step3KK.h"
+
+#include "app/MDIForm1.h"
+#include "platform/RuNumber.h"
+#include "wizards/tray/TrayPartsRows.h"
+#include "wizards/tray/fraVuborUPR.h"
+
+namespace Step3KK
+{
+
+void addAccessoryRows(platform::ReportModel &section, const platform::ReportModel &accessories,
+                      const QString &sectionCaption)
+{
+    for (int i = 1; i <= accessories.count(); ++i) {
+        const platform::ReportRow &a = accessories.row(i);
+        if (platform::numberOr0(a.cell(2)) == 0)
+            continue;
+        section.addRow(QStringLiteral("acs") + QString::number(i), a.text,
+                       {a.cell(1), a.cell(2), QStringLiteral("Аксессуар"), sectionCaption});
+    }
+}
+
+bool setPickedQuantity(platform::ReportModel &list, const QString &position, const QString &quantity)
+{
+    return TrayPartsRows::setAccessoryQuantity(list, position, quantity);
+}
+
+bool pickStillNames(const platform::ReportModel &list, const QString &position, const QString &name)
+{
+    bool ok = false;
+    const int i = position.trimmed().toInt(&ok);
+    return ok && i >= 1 && i <= list.count() && list.row(i).text == name;
+}
+
+void AddAccessoryRowsKK(platform::ReportListView *section, platform::ReportListView *accessories)
+{
+    addAccessoryRows(*section->list(), *accessories->list(), app::panelText(5));
+}
+
+void ShowProductDescriptionKK(const QString &name, wizards::channel::NoteBox *box)
+{
+    box->setText(fraVuborUPR::productDescription(name).value_or(kNoDescription));
+}
+
+void LoadNoteTextKK(wizards::channel::NoteBox *box)
+{
+    box->setText(QString());
+    box->setText(fraVuborUPR::noteText());
+}
+
+} // namespace Step3KK

@@ -1,0 +1,27 @@
+#pragma once
+// Step 3 of the channel wizard: the accessory rows, and the information frame's description
+// and note text that steps 3 and 4 show.
+#include "platform/ReportList.h"
+#include "wizards/channel/frmProjectKK.h"
+
+namespace Step3KK
+{
+
+inline const QString kNoDescription = QStringLiteral("Описание не найдено!");
+
+// One "acs" + i row per accessory i (from 1) whose quantity is not 0; Шт as listed.
+void addAccessoryRows(platform::ReportModel &section, const platform::ReportModel &accessories,
+                      const QString &sectionCaption);
+// "Добавить": the quantity of the row at this position (the digits of a position label).
+// False, and nothing changed, when no row stands there.
+bool setPickedQuantity(platform::ReportModel &list, const QString &position, const QString &quantity);
+// Whether the row at this position still carries this name: a pick made in an earlier
+// list no longer names the row it points at once the list is filled for another channel.
+bool pickStillNames(const platform::ReportModel &list, const QString &position, const QString &name);
+
+// Window procedures.
+void AddAccessoryRowsKK(platform::ReportListView *section, platform::ReportListView *accessories);
+void ShowProductDescriptionKK(const QString &name, wizards::channel::NoteBox *box);
+void LoadNoteTextKK(wizards::channel::NoteBox *box);
+
+} // namespace Step3KK

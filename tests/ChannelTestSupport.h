@@ -1,0 +1,91 @@
+#pragma once
+// The channel window opened as a user opens it: main window, chooser, option "Кабель-каналы",
+// "Выбрать"; and the user's moves through its steps.
+#include "TestSupport.h"
+#include "TrayTestSupport.h"
+
+#include "app/MDIForm1.h"
+#include "app/frmTypeProject.h"
+#include "platform/Forms.h"
+#include "wizards/channel/frmProjectKK.h"
+
+#include <QCoreApplication>
+
+namespace test
+{
+
+class ChannelTest : public AppTest
+{
+  protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        // What the window keeps between its loads starts afresh with every test.
+        wizards::channel::frmProjectKK::state() = {};
+        RESIZE::ResizeEnabled = false;
+    }
+
+    wizards::channel::frmProjectKK *openChannelWindow()
+    {
+        if (!app::MDIForm1::instance())
+            startMain();
+        auto *chooser = platform::forms::get<app::frmTypeProject>();
+        chooser->optTypeKK->setValue(true);
+        chooser->cmdOk->click();
+        QCoreApplication::processEvents();
+        return platform::forms::peek<wizards::channel::frmProjectKK>();
+    }
+
+    // Clicks the row of the list whose text is name; fails when it is not listed.
+    static int rowOf(const platform::ReportListView *list, const QString &name)
+    {
+        const platform::ReportModel *m = list->list();
+        for (int i = 1; i <= m->count(); ++i)
+            if (m->row(i).text == name)
+                return i;
+        ADD_FAILURE() << "not listed: " << name.toStdString();
+        return 0;
+    }
+
+    // Execution type, channel type and a channel clicked in the choice list.
+    static void chooseChannel(wizards::channel::frmProjectKK *w, const QString &execution, const QString &type,
+                              const QString &channel)
+    {
+        ASSERT_TRUE(w->cboTipIspolneniyKK->selectText(execution));
+        if (!type.isEmpty())
+            ASSERT_TRUE(w->cboTipKK->selectText(type));
+        w->lvwInfKK_ItemClick(rowOf(w->lvwInfKK, channel));
+    }
+
+    // Types into a box as a user does; the next command validates it.
+    static void typeInto(platform::ValidatingEdit *box, const QString &text)
+    {
+        box->setFocus(Qt::OtherFocusReason);
+        box->setText(text);
+    }
+
+    // Gives the listed product a quantity with "Добавить".
+    static void giveQuantity(platform::ReportListView *list, const std::function<void(int)> &itemClick,
+                             platform::ValidatingEdit *box, platform::Button *add, const QString &name,
+                             const QString &quantity)
+    {
+        itemClick(rowOf(list, name));
+        typeInto(box, quantity);
+        add->click();
+    }
+
+    void giveAccessory(wizards::channel::frmProjectKK *w, const QString &name, const QString &quantity)
+    {
+        giveQuantity(
+            w->lvwAkskk, [w](int row) { w->lvwAkskk_ItemClick(row); }, w->txtKolAksKK, w->cmdAksKK, name, quantity);
+    }
+
+    void giveDevice(wizards::channel::frmProjectKK *w, const QString &name, const QString &quantity)
+    {
+        giveQuantity(
+            w->lvwAksKKeui, [w](int row) { w->lvwAksKKeui_ItemClick(row); }, w->txtKolKKeui, w->cmdKKeui, name,
+            quantity);
+    }
+};
+
+} // namespace test
