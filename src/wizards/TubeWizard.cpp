@@ -80,7 +80,13 @@ class NarrowOption : public platform::OptionButton
 
 } // namespace
 
-TubeWizardForm::TubeWizardForm(const Kind &kind, RESIZE::RememberedSize &size, DesignTable design)
+DesignTable::DesignTable(std::initializer_list<DesignEntry> entries)
+{
+    for (const DesignEntry &e : entries)
+        places_.insert(QString::fromLatin1(e.name), {e.left, e.top, e.width, e.height});
+}
+
+TubeWizardForm::TubeWizardForm(const Kind &kind, RESIZE::RememberedSize &size, const DesignTable &design)
     : WizardForm(kind, size), design_(design)
 {
     setFont(windowFont());

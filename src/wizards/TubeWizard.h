@@ -11,6 +11,7 @@
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 
 namespace wizards::tray
@@ -55,17 +56,28 @@ struct TubeControls {
     platform::Button *newSection = nullptr, *finish = nullptr, *excel = nullptr, *save = nullptr, *group = nullptr;
 };
 
-// A window's design table: the place of a control by its system name.
-struct DesignTable {
-    platform::TwipRect (*rect)(const QString &name);
-    bool (*has)(const QString &name);
+// A window's design table: the place of each control, by its system name, in twips relative
+// to its container.
+struct DesignEntry {
+    const char *name;
+    double left, top, width, height;
+};
+class DesignTable
+{
+  public:
+    DesignTable(std::initializer_list<DesignEntry> entries);
+    platform::TwipRect rect(const QString &name) const { return places_.value(name); }
+    bool has(const QString &name) const { return places_.contains(name); }
+
+  private:
+    QHash<QString, platform::TwipRect> places_;
 };
 
 class TubeWizardForm : public WizardForm
 {
     Q_OBJECT
   public:
-    TubeWizardForm(const Kind &kind, RESIZE::RememberedSize &size, DesignTable design);
+    TubeWizardForm(const Kind &kind, RESIZE::RememberedSize &size, const DesignTable &design);
     const TubeControls &tube() const { return tube_; }
 
   protected:
@@ -98,7 +110,7 @@ class TubeWizardForm : public WizardForm
 
   private:
     void place(QWidget *c, const QString &name);
-    DesignTable design_;
+    const DesignTable &design_;
 };
 
 // The window's design size at 1280 x 800: the outer size and the client area inside it.

@@ -28,7 +28,7 @@ frmProjectRukav::State &frmProjectRukav::state()
 frmProjectRukav::frmProjectRukav()
     : TubeWizardForm({kFormName, QStringLiteral("lblcloseRukav"), QStringLiteral("lvwSpecRukav"),
                       [] { SaveLoadRukav::ClearCurrentProjectRukav(); }},
-                     state().size, {&design::rect, &design::has})
+                     state().size, design::table())
 {
     setWindowTitle(QStringLiteral("Металлорукав"));
     buildControls();
@@ -42,7 +42,7 @@ void frmProjectRukav::buildControls()
     TbsRukav = tube_.tabs;
     pct2Rukav = tube_.banner;
     lblcloseRukav = closeFlag_;
-    platform::setGeometryTwips(lblcloseRukav, design::rect(QStringLiteral("lblcloseRukav")));
+    platform::setGeometryTwips(lblcloseRukav, design::table().rect(QStringLiteral("lblcloseRukav")));
     scale_.add(lblcloseRukav);
 
     // Step 1

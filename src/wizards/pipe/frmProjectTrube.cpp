@@ -51,7 +51,7 @@ frmProjectTrube::State &frmProjectTrube::state()
 frmProjectTrube::frmProjectTrube()
     : TubeWizardForm({kFormName, QStringLiteral("lblcloseTrube"), QStringLiteral("lvwSpecTrube"),
                       [] { SaveLoadTrube::ClearCurrentProjectTrube(); }},
-                     state().size, {&design::rect, &design::has})
+                     state().size, design::table())
 {
     setWindowTitle(QStringLiteral("Пластиковые трубы"));
     buildControls();
@@ -65,7 +65,7 @@ void frmProjectTrube::buildControls()
     TbsTrube = tube_.tabs;
     pct2Trube = tube_.banner;
     lblcloseTrube = closeFlag_;
-    platform::setGeometryTwips(lblcloseTrube, design::rect(QStringLiteral("lblcloseTrube")));
+    platform::setGeometryTwips(lblcloseTrube, design::table().rect(QStringLiteral("lblcloseTrube")));
     scale_.add(lblcloseTrube);
 
     // Step 1
