@@ -107,6 +107,12 @@ class RealExit : public ProgramExit
     void exit(int code) override { QCoreApplication::exit(code); }
 };
 
+class RealWallClock : public WallClock
+{
+  public:
+    QDateTime now() override { return QDateTime::currentDateTime(); }
+};
+
 } // namespace
 
 Services &services()
@@ -119,6 +125,7 @@ Services &services()
         r.downloader = std::make_shared<RealDownloader>();
         r.opener = std::make_shared<RealOpener>();
         r.programExit = std::make_shared<RealExit>();
+        r.wallClock = std::make_shared<RealWallClock>();
         return r;
     }();
     return s;
@@ -133,6 +140,7 @@ void resetRealServices()
     s.downloader = std::make_shared<RealDownloader>();
     s.opener = std::make_shared<RealOpener>();
     s.programExit = std::make_shared<RealExit>();
+    s.wallClock = std::make_shared<RealWallClock>();
 }
 
 } // namespace platform

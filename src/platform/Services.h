@@ -1,6 +1,7 @@
 #pragma once
 // The outside world behind interfaces: clock, screen, random choice, downloads,
 // the desktop's document opener and the end of the program. Tests put fakes in.
+#include <QDateTime>
 #include <QRect>
 #include <QString>
 #include <memory>
@@ -16,6 +17,14 @@ class Clock
     virtual double now() = 0;
     // Hands control to the event loop for a moment while the program waits.
     virtual void waitTick() = 0;
+};
+
+// Local date and time of day, for names and dates written into exported files.
+class WallClock
+{
+  public:
+    virtual ~WallClock() = default;
+    virtual QDateTime now() = 0;
 };
 
 struct ScreenMetrics {
@@ -73,6 +82,7 @@ struct Services {
     std::shared_ptr<Downloader> downloader;
     std::shared_ptr<DocumentOpener> opener;
     std::shared_ptr<ProgramExit> programExit;
+    std::shared_ptr<WallClock> wallClock;
 };
 
 // The current services; real implementations until a test replaces them.

@@ -1,6 +1,7 @@
 #include "specification/Specification.h"
 
 #include "platform/RuNumber.h"
+#include "specification/SpecGrouping.h"
 #include "wizards/tray/TrayLayout.h"
 #include "wizards/tray/frmProjectTrassa.h"
 
@@ -9,11 +10,13 @@ namespace Specification
 
 using wizards::tray::frmProjectTrassa;
 
-namespace
-{
-
 const QString kSingleKit = QStringLiteral("Соединительный комплект одинарный RQ55");
 const QString kDoubleKit = QStringLiteral("Соединительный комплект двойной RQD55");
+const QString kSingleKitArticle = QStringLiteral("TBX42-RQ-55");
+const QString kDoubleKitArticle = QStringLiteral("TBX42-RQD");
+
+namespace
+{
 
 void showSpecPage(frmProjectTrassa &w)
 {
@@ -102,6 +105,28 @@ void ShowSpecTab(int tab, int step)
         showSpecPage(*w);
     else
         showWizardPage(*w, step);
+}
+
+void GroupSectionSpec(platform::ReportListView *grouped)
+{
+    SpecGrouping::group(SpecGrouping::Scope::Section, grouped, wizards::tray::trassa()->lvwSpec);
+}
+
+void GroupProjectSpec(platform::ReportListView *grouped)
+{
+    SpecGrouping::group(SpecGrouping::Scope::Project, grouped, wizards::tray::trassa()->lvwSpecAll);
+}
+
+void ShowSectionGroupView()
+{
+    frmProjectTrassa *w = wizards::tray::trassa();
+    SpecGrouping::showInPlaceOf(w->lvwSpecGroup, w->lvwSpec, false);
+}
+
+void ShowProjectGroupView()
+{
+    frmProjectTrassa *w = wizards::tray::trassa();
+    SpecGrouping::showInPlaceOf(w->lvwSpecAllGroup, w->lvwSpecAll, false);
 }
 
 } // namespace Specification

@@ -1,4 +1,5 @@
 #include "specification/SpecificationKK.h"
+#include "specification/SpecGrouping.h"
 
 #include "wizards/channel/frmProjectKK.h"
 #include "wizards/tray/TrayLayout.h"
@@ -93,3 +94,18 @@ void ShowSpecTabKK(int tab, int step)
 }
 
 } // namespace SpecificationKK
+
+void SpecificationKK::GroupSectionSpecKK(platform::ReportListView *grouped, const platform::ReportListView *source)
+{
+    SpecGrouping::group(SpecGrouping::Scope::Section, grouped, source);
+}
+
+void SpecificationKK::GroupProjectSpecKK(platform::ReportListView *grouped, const platform::ReportListView *source)
+{
+    SpecGrouping::group(SpecGrouping::Scope::Project, grouped, source);
+}
+
+void SpecificationKK::ShowGroupViewKK(platform::ReportListView *grouped, platform::ReportListView *plain)
+{
+    SpecGrouping::showInPlaceOf(grouped, plain, true);
+}

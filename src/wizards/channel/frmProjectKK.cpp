@@ -4,7 +4,11 @@
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/RuNumber.h"
+#include "sections/ProjectSpec.h"
+#include "specification/Excel88.h"
+#include "specification/SpecGrouping.h"
 #include "specification/SpecificationKK.h"
+#include "specification/SpecificationSort.h"
 #include "storage/SaveLoad.h"
 #include "wizards/channel/KKDesign.h"
 #include "wizards/channel/KKLayout.h"
@@ -687,18 +691,33 @@ void frmProjectKK::cmdFinishKK_Click()
 {
     if (!platform::validateFocused(this))
         return;
+    if (opt1KK->isChecked()) {
+        SpecGrouping::finish({lvwSpecKK, lvwSpecGroupKK, SpecGrouping::Scope::Section, true});
+    } else {
+        NewPart_Step5_KK::BuildProjectSpecKK(lvwSpecAllKK, lvwSpecKK);
+        SpecGrouping::finish({lvwSpecAllKK, lvwSpecAllGroupKK, SpecGrouping::Scope::Project, true});
+    }
 }
 
 void frmProjectKK::cmdSgrupKK_Click()
 {
     if (!platform::validateFocused(this))
         return;
+    if (opt1KK->isChecked())
+        SpecGrouping::toggle({lvwSpecKK, lvwSpecGroupKK, SpecGrouping::Scope::Section, true});
+    else
+        SpecGrouping::toggle({lvwSpecAllKK, lvwSpecAllGroupKK, SpecGrouping::Scope::Project, true});
 }
 
 void frmProjectKK::cmdExcelKK_Click()
 {
     if (!platform::validateFocused(this))
         return;
+    platform::ReportListView *grouped = opt1KK->isChecked() ? lvwSpecGroupKK : lvwSpecAllGroupKK;
+    if (platform::ownVisible(grouped))
+        Excel88::ExportSpecGroupedToExcel(grouped);
+    else
+        Excel88::ExportSpecListToExcel(opt1KK->isChecked() ? lvwSpecKK : lvwSpecAllKK);
 }
 
 void frmProjectKK::cmdSaveKK_Click()
@@ -707,9 +726,24 @@ void frmProjectKK::cmdSaveKK_Click()
         return;
 }
 
-void frmProjectKK::lvwSpecKK_ColumnClick(int) {}
-void frmProjectKK::lvwSpecGroupKK_ColumnClick(int) {}
-void frmProjectKK::lvwSpecAllKK_ColumnClick(int) {}
-void frmProjectKK::lvwSpecAllGroupKK_ColumnClick(int) {}
+void frmProjectKK::lvwSpecKK_ColumnClick(int column)
+{
+    Specification::SortListByColumn(lvwSpecKK, column);
+}
+
+void frmProjectKK::lvwSpecGroupKK_ColumnClick(int column)
+{
+    Specification::SortListByColumn(lvwSpecGroupKK, column);
+}
+
+void frmProjectKK::lvwSpecAllKK_ColumnClick(int column)
+{
+    Specification::SortListByColumn(lvwSpecAllKK, column);
+}
+
+void frmProjectKK::lvwSpecAllGroupKK_ColumnClick(int column)
+{
+    Specification::SortListByColumn(lvwSpecAllGroupKK, column);
+}
 
 } // namespace wizards::channel

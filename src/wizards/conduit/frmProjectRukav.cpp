@@ -2,6 +2,9 @@
 
 #include "platform/Messages.h"
 #include "platform/RuNumber.h"
+#include "sections/ProjectSpec.h"
+#include "specification/Excel88.h"
+#include "specification/SpecGrouping.h"
 #include "specification/SpecificationSort.h"
 #include "storage/SaveLoad.h"
 #include "storage/frmLoad.h"
@@ -280,18 +283,33 @@ void frmProjectRukav::cmdFinishRukav_Click()
 {
     if (!platform::validateFocused(this))
         return;
+    if (opt1Rukav->isChecked()) {
+        SpecGrouping::finish({lvwSpecRukav, lvwSpecGroupRukav, SpecGrouping::Scope::Section, true});
+    } else {
+        NewPart_Step5_Rukav::BuildProjectSpecRukav(lvwSpecAllRukav, lvwSpecRukav);
+        SpecGrouping::finish({lvwSpecAllRukav, lvwSpecAllGroupRukav, SpecGrouping::Scope::Project, true});
+    }
 }
 
 void frmProjectRukav::cmdSgrupRukav_Click()
 {
     if (!platform::validateFocused(this))
         return;
+    if (opt1Rukav->isChecked())
+        SpecGrouping::toggle({lvwSpecRukav, lvwSpecGroupRukav, SpecGrouping::Scope::Section, true});
+    else
+        SpecGrouping::toggle({lvwSpecAllRukav, lvwSpecAllGroupRukav, SpecGrouping::Scope::Project, true});
 }
 
 void frmProjectRukav::cmdExcelRukav_Click()
 {
     if (!platform::validateFocused(this))
         return;
+    platform::ReportListView *grouped = opt1Rukav->isChecked() ? lvwSpecGroupRukav : lvwSpecAllGroupRukav;
+    if (platform::ownVisible(grouped))
+        Excel88::ExportSpecGroupedToExcel(grouped);
+    else
+        Excel88::ExportSpecListToExcel(opt1Rukav->isChecked() ? lvwSpecRukav : lvwSpecAllRukav);
 }
 
 void frmProjectRukav::cmdSaveRukav_Click()

@@ -3,6 +3,9 @@
 #include "app/MDIForm1.h"
 #include "platform/Messages.h"
 #include "platform/RuNumber.h"
+#include "sections/ProjectSpec.h"
+#include "specification/Excel88.h"
+#include "specification/SpecGrouping.h"
 #include "specification/SpecificationSort.h"
 #include "storage/SaveLoad.h"
 #include "storage/frmLoad.h"
@@ -417,18 +420,33 @@ void frmProjectTrube::cmdFinishTrube_Click()
 {
     if (!platform::validateFocused(this))
         return;
+    if (opt1Trube->isChecked()) {
+        SpecGrouping::finish({lvwSpecTrube, lvwSpecGroupTrube, SpecGrouping::Scope::Section, true});
+    } else {
+        NewPart_Step5_Trube::BuildProjectSpecTrube(lvwSpecAllTrube, lvwSpecTrube);
+        SpecGrouping::finish({lvwSpecAllTrube, lvwSpecAllGroupTrube, SpecGrouping::Scope::Project, true});
+    }
 }
 
 void frmProjectTrube::cmdSgrupTrube_Click()
 {
     if (!platform::validateFocused(this))
         return;
+    if (opt1Trube->isChecked())
+        SpecGrouping::toggle({lvwSpecTrube, lvwSpecGroupTrube, SpecGrouping::Scope::Section, true});
+    else
+        SpecGrouping::toggle({lvwSpecAllTrube, lvwSpecAllGroupTrube, SpecGrouping::Scope::Project, true});
 }
 
 void frmProjectTrube::cmdExcelTrube_Click()
 {
     if (!platform::validateFocused(this))
         return;
+    platform::ReportListView *grouped = opt1Trube->isChecked() ? lvwSpecGroupTrube : lvwSpecAllGroupTrube;
+    if (platform::ownVisible(grouped))
+        Excel88::ExportSpecGroupedToExcel(grouped);
+    else
+        Excel88::ExportSpecListToExcel(opt1Trube->isChecked() ? lvwSpecTrube : lvwSpecAllTrube);
 }
 
 void frmProjectTrube::cmdSaveTrube_Click()

@@ -4,7 +4,10 @@
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/RuNumber.h"
+#include "sections/ProjectSpec.h"
+#include "specification/Excel88.h"
 #include "specification/Specification.h"
+#include "specification/SpecificationSort.h"
 #include "storage/SaveLoad.h"
 #include "wizards/tray/Step1.h"
 #include "wizards/tray/Step2.h"
@@ -779,12 +782,39 @@ void frmProjectTrassa::cmdFinish_Click()
 {
     if (!platform::validateFocused(this))
         return;
+    bool shown;
+    if (opt1->isChecked()) {
+        shown = !platform::ownVisible(lvwSpecGroup);
+        if (shown) {
+            Specification::GroupSectionSpec(lvwSpecGroup);
+            Specification::ShowSectionGroupView();
+        }
+    } else {
+        NewPart_Step5::BuildProjectSpec(lvwSpecAll, lvwSpec);
+        shown = !platform::ownVisible(lvwSpecAllGroup);
+        if (shown) {
+            Specification::GroupProjectSpec(lvwSpecAllGroup);
+            Specification::ShowProjectGroupView();
+        }
+    }
+    fraZamena->setEnabled(shown);
 }
 
 void frmProjectTrassa::cmdExcel_Click()
 {
     if (!platform::validateFocused(this))
         return;
+    if (opt1->isChecked()) {
+        if (platform::ownVisible(lvwSpecGroup))
+            Excel88::ExportSpecGroupedToExcel(lvwSpecGroup);
+        else
+            Excel88::ExportSpecListToExcel(lvwSpec);
+    } else {
+        if (platform::ownVisible(lvwSpecAllGroup))
+            Excel88::ExportSpecGroupedToExcel(lvwSpecAllGroup);
+        else
+            Excel88::ExportSpecListToExcel(lvwSpecAll);
+    }
 }
 
 void frmProjectTrassa::cmdSave_Click()
@@ -797,34 +827,115 @@ void frmProjectTrassa::cmdSgrup_Click()
 {
     if (!platform::validateFocused(this))
         return;
+    bool shown;
+    if (opt1->isChecked()) {
+        shown = !platform::ownVisible(lvwSpecGroup);
+        if (shown) {
+            Specification::GroupSectionSpec(lvwSpecGroup);
+            Specification::ShowSectionGroupView();
+        } else {
+            lvwSpecGroup->hide();
+            lvwSpec->show();
+        }
+    } else {
+        shown = !platform::ownVisible(lvwSpecAllGroup);
+        if (shown) {
+            Specification::GroupProjectSpec(lvwSpecAllGroup);
+            Specification::ShowProjectGroupView();
+        } else {
+            lvwSpecAllGroup->hide();
+            lvwSpecAll->show();
+        }
+    }
+    fraZamena->setEnabled(shown);
 }
 
-void frmProjectTrassa::lvwSpecAll_ColumnClick(int) {}
-void frmProjectTrassa::cmbKS_Click() {}
+void frmProjectTrassa::lvwSpecAll_ColumnClick(int column)
+{
+    Specification::SortListByColumn(lvwSpecAll, column);
+}
+
+void frmProjectTrassa::cmbKS_Click()
+{
+    const QString kit = cmbKS->text();
+    Specification::FindSpecQuantity(kit, lvwSpecGroup, txtDost);
+    const bool single = kit == Specification::kSingleKit;
+    lblartzam->setText(single ? Specification::kSingleKitArticle : Specification::kDoubleKitArticle);
+    lblzamna2->setText(single ? Specification::kDoubleKit : Specification::kSingleKit);
+}
+
+namespace
+{
+
+void kitRefusal(const QString &text)
+{
+    platform::msgBox(text, MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Проверка"));
+}
+
+} // namespace
 
 void frmProjectTrassa::cmdPodtvZam_Click()
 {
     if (!platform::validateFocused(this))
         return;
+    const QString kit = cmbKS->text();
+    if (kit.isEmpty()) {
+        kitRefusal(QStringLiteral("Выберите соединительный комплект!"));
+        return;
+    }
+    if (platform::numberOr0(txtDost->text()) < platform::numberOr0(txtZam->text())) {
+        kitRefusal(QStringLiteral("Нельзя заменить больше\t") + txtDost->text());
+        return;
+    }
+    if (platform::numberOr0(txtZam->text()) != 0) {
+        Specification::ReplaceSpecQuantity(kit, lvwSpecGroup, txtZam, txtDob, lblartzam, txtDost);
+    } else {
+        Specification::AddKitQuantity(kit, lvwSpecGroup, txtDob);
+        Specification::FindSpecQuantity(kit, lvwSpecGroup, txtDost);
+    }
 }
 
 void frmProjectTrassa::cmdUd_Click()
 {
     if (!platform::validateFocused(this))
         return;
+    const QString kit = cmbKS->text();
+    if (kit.isEmpty()) {
+        kitRefusal(QStringLiteral("Выберите соединительный комплект!"));
+        return;
+    }
+    if (platform::numberOr0(txtDost->text()) < platform::numberOr0(txtUd->text())) {
+        kitRefusal(QStringLiteral("Нельзя удалить больше\t") + txtDost->text());
+        return;
+    }
+    Specification::ReduceSpecQuantity(kit, lvwSpecGroup, txtUd);
+    Specification::FindSpecQuantity(kit, lvwSpecGroup, txtDost);
+}
+
+// The kit counts: a number becomes its nearest whole number without sign; text is refused.
+bool frmProjectTrassa::validateKitCount(platform::ValidatingEdit *box)
+{
+    if (const std::optional<QString> count = TrayPartsCounts::countText(box->text())) {
+        box->setText(*count);
+        box->setRefusedLook(false);
+        return true;
+    }
+    box->setRefusedLook(true);
+    platform::msgBox(QStringLiteral("Вы ввели текст!"), MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Ошибка"));
+    return false;
 }
 
 bool frmProjectTrassa::txtZam_Validate()
 {
-    return true;
+    return validateKitCount(txtZam);
 }
 bool frmProjectTrassa::txtDob_Validate()
 {
-    return true;
+    return validateKitCount(txtDob);
 }
 bool frmProjectTrassa::txtUd_Validate()
 {
-    return true;
+    return validateKitCount(txtUd);
 }
 
 } // namespace wizards::tray

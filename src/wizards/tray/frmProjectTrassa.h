@@ -170,6 +170,7 @@ class frmProjectTrassa : public WizardForm
     bool txtZam_Validate();
     bool txtDob_Validate();
     bool txtUd_Validate();
+    bool validateKitCount(platform::ValidatingEdit *box);
 
   protected:
     void formLoad() override;

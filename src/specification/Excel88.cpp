@@ -1,0 +1,535 @@
+#include "specification/Excel88.h"
+
+#include "app/MDIForm1.h"
+#include "app/Sprav.h"
+#include "platform/Messages.h"
+#include "platform/Paths.h"
+#include "platform/ReportList.h"
+#include "platform/RuNumber.h"
+#include "platform/Services.h"
+#include "sections/frmContainer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+#include <QSet>
+
+#include <xlsxwriter.h>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace Excel88
+{
+
+namespace
+{
+
+const QString kFolder = QStringLiteral("\\Спецификации");
+constexpr int kBodyRows = 35; // sheet rows 2 to 36
+
+QString folderPath()
+{
+    return platform::programPath(kFolder);
+}
+
+QString baseName(const QDateTime &moment)
+{
+    return QStringLiteral("Спецификация от ") + moment.date().toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+void reportFailure(const QString &what)
+{
+    platform::msgBox(what, platform::MsgButtons::Ok, platform::MsgIcon::Critical, QStringLiteral("Экспорт в Excel"));
+}
+
+// The folder is made when it is missing; false after reporting that it cannot be.
+bool ensureFolder()
+{
+    const QString folder = folderPath();
+    if (QFileInfo(folder).isDir() || QDir().mkpath(folder))
+        return true;
+    reportFailure(QStringLiteral("Не удалось создать папку ") + QDir::toNativeSeparators(folder));
+    return false;
+}
+
+bool writeText(const QString &file, const QStringList &lines)
+{
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    for (const QString &l : lines)
+        out.write(toAnsi(l) + "\r\n");
+    return out.commit();
+}
+
+bool saveText(const platform::ReportListView *list, const QDateTime &moment, QString *file, bool detailed)
+{
+    if (!ensureFolder())
+        return false;
+    const QString name = textFileName(moment);
+    QStringList lines;
+    lines << (detailed ? QStringLiteral("Поз.\tАртикул\tНаименование\tКол-во\tТип\tУчасток№")
+                       : QStringLiteral("Поз.\tАртикул\tНаименование\tКол-во"));
+    const platform::ReportModel *m = list->list();
+    for (int i = 1; i <= m->count(); ++i) {
+        QStringList f{QString::number(i), m->cell(i, 1), m->cell(i, 0), m->cell(i, 2)};
+        if (detailed)
+            f << m->cell(i, 3) << m->cell(i, 4);
+        lines << f.join(QLatin1Char('\t'));
+    }
+    if (!writeText(name, lines)) {
+        reportFailure(QStringLiteral("Не удалось записать файл ") + QDir::toNativeSeparators(name));
+        return false;
+    }
+    if (file)
+        *file = name;
+    return true;
+}
+
+// Long work: hourglass, "Loading..." and the progress bar; put back however the work ends.
+class BusyStatus
+{
+  public:
+    BusyStatus()
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        app::setPanelText(2, QStringLiteral("Loading..."));
+        progress(0.0001);
+    }
+    ~BusyStatus()
+    {
+        progress(100);
+        QApplication::restoreOverrideCursor();
+        app::setPanelText(2, QStringLiteral("Ready."));
+        progress(0.0001);
+    }
+    static void progress(double v) { sections::container()->ProgressBar1->setValueD(v); }
+};
+
+// ---- Sheet building over libxlsxwriter ----
+
+int col(const char *letters)
+{
+    int c = 0;
+    for (const char *p = letters; *p; ++p)
+        c = c * 26 + (*p - 'A' + 1);
+    return c - 1;
+}
+
+struct Rect {
+    int r1, c1, r2, c2; // 0-based, inclusive
+};
+
+// "C1:E36" in sheet notation.
+Rect rect(const char *a)
+{
+    Rect r{};
+    const QString s = QString::fromLatin1(a);
+    const QStringList parts = s.split(QLatin1Char(':'));
+    auto cell = [](const QString &t, int &row, int &column) {
+        int i = 0;
+        while (i < t.size() && t[i].isLetter())
+            ++i;
+        column = col(t.left(i).toLatin1().constData());
+        row = t.mid(i).toInt() - 1;
+    };
+    cell(parts[0], r.r1, r.c1);
+    cell(parts.size() > 1 ? parts[1] : parts[0], r.r2, r.c2);
+    return r;
+}
+
+enum Edge { Top = 1, Bottom = 2, Left = 4, Right = 8 };
+
+struct Content {
+    enum Kind { None, Text, Number, Date } kind = None;
+    QString text;
+    double number = 0;
+    QDate date;
+};
+
+struct Merge {
+    Rect r;
+    bool centre = false;
+    bool turned = false;
+};
+
+class SheetBuilder
+{
+  public:
+    SheetBuilder(lxw_workbook *wb, lxw_worksheet *ws) : wb_(wb), ws_(ws) {}
+
+    void text(int row, int column, const QString &t) { content_[{row, column}] = {Content::Text, t, 0, {}}; }
+    void number(int row, int column, double n) { content_[{row, column}] = {Content::Number, {}, n, {}}; }
+    void date(int row, int column, const QDate &d) { content_[{row, column}] = {Content::Date, {}, 0, d}; }
+    void text(const char *at, const QString &t)
+    {
+        const Rect r = rect(at);
+        text(r.r1, r.c1, t);
+    }
+    void centre(int row, int column) { centred_.insert(key(row, column)); }
+    void merge(const char *at, bool centre = false, bool turned = false)
+    {
+        merges_.push_back({rect(at), centre, turned});
+    }
+    void merge(Rect r) { merges_.push_back({r, false, false}); }
+
+    // Outline and a line under every row, no vertical line inside.
+    void grid(const char *at)
+    {
+        const Rect r = rect(at);
+        for (int i = r.r1; i <= r.r2; ++i)
+            for (int j = r.c1; j <= r.c2; ++j)
+                edges_[key(i, j)] |= Top | Bottom | (j == r.c1 ? Left : 0) | (j == r.c2 ? Right : 0);
+    }
+    void outline(const char *at)
+    {
+        const Rect r = rect(at);
+        for (int i = r.r1; i <= r.r2; ++i)
+            for (int j = r.c1; j <= r.c2; ++j)
+                edges_[key(i, j)] |=
+                    (i == r.r1 ? Top : 0) | (i == r.r2 ? Bottom : 0) | (j == r.c1 ? Left : 0) | (j == r.c2 ? Right : 0);
+    }
+    void allLines(const char *at)
+    {
+        const Rect r = rect(at);
+        for (int i = r.r1; i <= r.r2; ++i)
+            for (int j = r.c1; j <= r.c2; ++j)
+                edges_[key(i, j)] |= Top | Bottom | Left | Right;
+    }
+
+    // Writes everything; false when the library refused a call.
+    bool writeAll()
+    {
+        bool ok = true;
+        QSet<qint64> covered;
+        for (const Merge &m : merges_) {
+            int edges = 0;
+            for (int i = m.r.r1; i <= m.r.r2; ++i)
+                for (int j = m.r.c1; j <= m.r.c2; ++j) {
+                    edges |= edges_.value(key(i, j));
+                    covered.insert(key(i, j));
+                }
+            const Content c = content_.count({m.r.r1, m.r.c1}) ? content_.at({m.r.r1, m.r.c1}) : Content{};
+            lxw_format *f = format(edges, m.centre, m.turned, c.kind == Content::Date);
+            ok &= worksheet_merge_range(ws_, m.r.r1, m.r.c1, m.r.r2, m.r.c2, "", f) == LXW_NO_ERROR;
+            if (c.kind != Content::None)
+                ok &= write(m.r.r1, m.r.c1, c, f);
+        }
+        QSet<qint64> cells;
+        for (auto it = edges_.cbegin(); it != edges_.cend(); ++it)
+            cells.insert(it.key());
+        for (const auto &[at, c] : content_)
+            cells.insert(key(at.first, at.second));
+        for (qint64 k : cells) {
+            if (covered.contains(k))
+                continue;
+            const int row = static_cast<int>(k >> 16), column = static_cast<int>(k & 0xffff);
+            const auto it = content_.find({row, column});
+            const Content c = it != content_.end() ? it->second : Content{};
+            lxw_format *f = format(edges_.value(k), centred_.contains(k), false, c.kind == Content::Date);
+            if (c.kind == Content::None)
+                ok &= worksheet_write_blank(ws_, row, column, f) == LXW_NO_ERROR;
+            else
+                ok &= write(row, column, c, f);
+        }
+        return ok;
+    }
+
+  private:
+    static qint64 key(int row, int column) { return (static_cast<qint64>(row) << 16) | column; }
+
+    bool write(int row, int column, const Content &c, lxw_format *f)
+    {
+        switch (c.kind) {
+        case Content::Text:
+            return worksheet_write_string(ws_, row, column, c.text.toUtf8().constData(), f) == LXW_NO_ERROR;
+        case Content::Number:
+            return worksheet_write_number(ws_, row, column, c.number, f) == LXW_NO_ERROR;
+        case Content::Date: {
+            lxw_datetime d{c.date.year(), c.date.month(), c.date.day(), 0, 0, 0};
+            return worksheet_write_datetime(ws_, row, column, &d, f) == LXW_NO_ERROR;
+        }
+        case Content::None:
+            break;
+        }
+        return true;
+    }
+
+    lxw_format *format(int edges, bool centre, bool turned, bool isDate)
+    {
+        const int k = edges | (centre ? 16 : 0) | (turned ? 32 : 0) | (isDate ? 64 : 0);
+        if (lxw_format *f = formats_.value(k))
+            return f;
+        lxw_format *f = workbook_add_format(wb_);
+        if (edges & Top)
+            format_set_top(f, LXW_BORDER_THIN);
+        if (edges & Bottom)
+            format_set_bottom(f, LXW_BORDER_THIN);
+        if (edges & Left)
+            format_set_left(f, LXW_BORDER_THIN);
+        if (edges & Right)
+            format_set_right(f, LXW_BORDER_THIN);
+        if (centre)
+            format_set_align(f, LXW_ALIGN_CENTER);
+        if (turned) {
+            format_set_rotation(f, 90);
+            format_set_align(f, LXW_ALIGN_VERTICAL_CENTER);
+        }
+        if (isDate)
+            format_set_num_format(f, "dd.mm.yyyy");
+        formats_.insert(k, f);
+        return f;
+    }
+
+    lxw_workbook *wb_;
+    lxw_worksheet *ws_;
+    std::map<std::pair<int, int>, Content> content_;
+    QHash<qint64, int> edges_;
+    QSet<qint64> centred_;
+    std::vector<Merge> merges_;
+    QHash<int, lxw_format *> formats_;
+};
+
+// A row of the list that the sheets take: its place in the list and its quantity above 0.
+struct SheetRow {
+    int position;
+    QString name, article, quantity, type, section;
+    double number;
+};
+
+// Rows whose quantity is above 0; an empty quantity or one that is no number counts as 0.
+std::vector<SheetRow> positiveRows(const platform::ReportListView *list)
+{
+    std::vector<SheetRow> rows;
+    const platform::ReportModel *m = list->list();
+    for (int i = 1; i <= m->count(); ++i) {
+        const double q = platform::parseNumber(m->cell(i, 2)).value_or(0.0);
+        if (q > 0)
+            rows.push_back({i, m->cell(i, 0), m->cell(i, 1), m->cell(i, 2), m->cell(i, 3), m->cell(i, 4), q});
+    }
+    return rows;
+}
+
+void stampSheet(lxw_workbook *wb, lxw_worksheet *ws, const std::vector<SheetRow> &page, const QDate &today,
+                bool firstPage)
+{
+    SheetBuilder s(wb, ws);
+    const char *heads[5][2] = {{"C1:E1", "Поз."},
+                               {"F1:O1", "Артикул"},
+                               {"P1:AF1", "Наименование"},
+                               {"AG1:AI1", "Кол-во"},
+                               {"AJ1:AN1", "Примечание"}};
+    for (auto &h : heads) {
+        s.text(h[0], QString::fromUtf8(h[1]));
+        s.merge(h[0], true);
+    }
+    const char *sides[3][2] = {{"A32:A35", "Взам. Инв. №"}, {"A36:A42", "Подпись и дата"}, {"A43:A47", "Инв. № подл."}};
+    for (auto &b : sides) {
+        s.text(b[0], QString::fromUtf8(b[1]));
+        s.merge(b[0], false, true);
+    }
+    const char *captions[14][2] = {{"C41", "Изм"},       {"E41", "Кол.уч."}, {"G41", "Лист"},     {"I41", "№ Док."},
+                                   {"K41", "Подпись"},   {"N41", "Дата"},    {"C42", "Утвердил"}, {"C43", "ГИП"},
+                                   {"C44", "Рук. раб."}, {"C45", "Разраб"},  {"C47", "Н.контр."}, {"AF42", "Стадия"},
+                                   {"AI42", "Лист"},     {"AK42", "Листов"}};
+    for (auto &c : captions)
+        s.text(c[0], QString::fromUtf8(c[1]));
+    for (int row = 1; row <= 35; ++row)
+        for (auto band : {std::pair{"F", "O"}, std::pair{"C", "E"}, std::pair{"P", "AF"}, std::pair{"AG", "AI"},
+                          std::pair{"AJ", "AN"}})
+            s.merge(Rect{row, col(band.first), row, col(band.second)});
+    for (const char *m : {"P37:AN38", "P39:AN41", "P42:AE44", "P45:AE47", "AF43:AH44", "AI43:AJ44", "AK43:AN44",
+                          "AF45:AN47", "N45:O45"})
+        s.merge(m);
+    s.date(44, col("N"), today);
+    for (const char *g : {"C1:E36", "F1:O36", "P1:AF36", "AG1:AI36", "AJ1:AN36", "C37:D40", "E37:F40", "G37:H40",
+                          "I37:J40", "K37:M40", "N37:O40", "G42:J47", "K42:M47", "N42:O47"})
+        s.grid(g);
+    s.allLines("P37:AN47");
+    for (const char *o :
+         {"A32:A35", "B32:B35", "A36:A42", "B36:B42", "A43:A47", "B43:B47", "C41:D41", "E41:F41", "G41:H41", "I41:J41",
+          "K41:M41", "N41:O41", "C42:F42", "C43:F43", "C44:F44", "C45:F45", "C46:F46", "C47:F47", "AK42:AN42"})
+        s.outline(o);
+    int n = 0;
+    for (const SheetRow &r : page) {
+        ++n;
+        s.number(n, col("C"), r.position);
+        s.text(n, col("F"), r.article);
+        s.text(n, col("P"), r.name);
+        s.number(n, col("AG"), r.number);
+    }
+    if (!s.writeAll())
+        throw std::runtime_error("sheet");
+    worksheet_set_column(ws, 0, col("AN"), 1.86, nullptr);
+    worksheet_set_column(ws, col("N"), col("O"), 5, nullptr);
+    const QString logo = platform::resolvePath(QStringLiteral("\\Pictures\\логотип.jpg"));
+    if (!logo.isEmpty()) {
+        lxw_image_options o{};
+        o.x_offset = 80; // 60 points
+        o.y_offset = 1;
+        if (worksheet_insert_image_opt(ws, 44, col("AF"), QFile::encodeName(logo).constData(), &o) != LXW_NO_ERROR)
+            throw std::runtime_error("logo");
+    }
+    worksheet_print_area(ws, 0, 0, 46, col("AN"));
+    worksheet_set_portrait(ws);
+    worksheet_fit_to_pages(ws, 1, 1);
+    if (firstPage)
+        worksheet_activate(ws);
+}
+
+void tableSheet(lxw_workbook *wb, lxw_worksheet *ws, const std::vector<SheetRow> &rows)
+{
+    SheetBuilder s(wb, ws);
+    const char *heads[] = {"Поз.", "Артикул", "Наименование", "Кол-во", "Тип", "Участок№"};
+    for (int i = 0; i < 6; ++i) {
+        s.text(0, col("C") + i, QString::fromUtf8(heads[i]));
+        s.centre(0, col("C") + i);
+    }
+    int n = 0;
+    for (const SheetRow &r : rows) {
+        ++n;
+        s.number(n, col("C"), r.position);
+        s.text(n, col("D"), r.article);
+        s.text(n, col("E"), r.name);
+        s.number(n, col("F"), r.number);
+        s.text(n, col("G"), r.type);
+        s.text(n, col("H"), r.section);
+    }
+    if (!s.writeAll())
+        throw std::runtime_error("sheet");
+}
+
+// The workbook written under a temporary name and moved into place when complete.
+bool writeWorkbook(const QString &file, const std::function<void(lxw_workbook *)> &fill)
+{
+    const QString part = file + QStringLiteral(".part");
+    QFile::remove(part);
+    lxw_workbook *wb = workbook_new(QFile::encodeName(part).constData());
+    if (!wb)
+        return false;
+    bool ok = true;
+    try {
+        fill(wb);
+    } catch (const std::exception &) {
+        ok = false;
+    }
+    ok = workbook_close(wb) == LXW_NO_ERROR && ok;
+    if (ok) {
+        QFile::remove(file);
+        ok = QFile::rename(part, file);
+    }
+    if (!ok)
+        QFile::remove(part);
+    return ok;
+}
+
+ExportResult exportList(const platform::ReportListView *list, bool grouped)
+{
+    ExportResult result;
+    const QDateTime moment = platform::services().wallClock->now();
+    const bool textOk = grouped ? SaveSpecGroupedAsText(list, moment, &result.textFile)
+                                : SaveSpecListAsText(list, moment, &result.textFile);
+    if (!textOk)
+        return result;
+    const QString book = workbookFileName(moment);
+    bool ok;
+    {
+        BusyStatus busy;
+        const std::vector<SheetRow> rows = positiveRows(list);
+        BusyStatus::progress(30);
+        ok = writeWorkbook(book, [&](lxw_workbook *wb) {
+            if (grouped) {
+                // The body holds 35 rows; a longer list goes on as further sheets of the same form.
+                const std::size_t pages = std::max<std::size_t>(1, (rows.size() + kBodyRows - 1) / kBodyRows);
+                for (std::size_t p = 0; p < pages; ++p) {
+                    const QByteArray name = QStringLiteral("Лист%1").arg(p + 1).toUtf8();
+                    lxw_worksheet *ws = workbook_add_worksheet(wb, name.constData());
+                    if (!ws)
+                        throw std::runtime_error("sheet");
+                    const auto from = rows.begin() + static_cast<std::ptrdiff_t>(std::min(rows.size(), p * kBodyRows));
+                    const auto to =
+                        rows.begin() + static_cast<std::ptrdiff_t>(std::min(rows.size(), (p + 1) * kBodyRows));
+                    stampSheet(wb, ws, std::vector<SheetRow>(from, to), moment.date(), p == 0);
+                    BusyStatus::progress(30 + 60.0 * static_cast<double>(p + 1) / static_cast<double>(pages));
+                }
+            } else {
+                lxw_worksheet *ws = workbook_add_worksheet(wb, "Лист1");
+                if (!ws)
+                    throw std::runtime_error("sheet");
+                tableSheet(wb, ws, rows);
+                BusyStatus::progress(90);
+            }
+        });
+    }
+    if (!ok) {
+        reportFailure(QStringLiteral("Не удалось записать файл ") + QDir::toNativeSeparators(book));
+        return result;
+    }
+    result.workbook = book;
+    result.ok = true;
+    Sprav::OpenDocument(book);
+    return result;
+}
+
+} // namespace
+
+QString textFileName(const QDateTime &moment)
+{
+    const QString time = moment.time().toString(QStringLiteral("H:mm:ss"));
+    return folderPath() + QLatin1Char('/') + baseName(moment) + time.right(2) + QStringLiteral(".TXT");
+}
+
+QString workbookFileName(const QDateTime &moment)
+{
+    return folderPath() + QLatin1Char('/') + baseName(moment) + QLatin1Char(' ') +
+           moment.time().toString(QStringLiteral("HH_mm_ss")) + QStringLiteral(".xlsx");
+}
+
+QByteArray toAnsi(const QString &text)
+{
+    static const QHash<char16_t, char> extra = {
+        {u'Ё', '\xA8'}, {u'ё', '\xB8'},      {u'№', '\xB9'}, {u'«', '\xAB'}, {u'»', '\xBB'}, {u'—', '\x97'},
+        {u'–', '\x96'}, {u'\u00A0', '\xA0'}, {u'°', '\xB0'}, {u'±', '\xB1'}, {u'§', '\xA7'}, {u'©', '\xA9'},
+        {u'®', '\xAE'}, {u'·', '\xB7'},      {u'…', '\x85'}, {u'“', '\x93'}, {u'”', '\x94'}, {u'‘', '\x91'},
+        {u'’', '\x92'}, {u'Ў', '\xA1'},      {u'ў', '\xA2'}, {u'Ї', '\xAF'}, {u'ї', '\xBF'}, {u'Є', '\xAA'},
+        {u'є', '\xBA'}, {u'І', '\xB2'},      {u'і', '\xB3'}, {u'µ', '\xB5'}, {u'€', '\x88'}};
+    QByteArray out;
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80)
+            out.append(static_cast<char>(u));
+        else if (u >= 0x0410 && u <= 0x044F)
+            out.append(static_cast<char>(0xC0 + (u - 0x0410)));
+        else
+            out.append(extra.value(u, '?'));
+    }
+    return out;
+}
+
+bool SaveSpecGroupedAsText(const platform::ReportListView *list, const QDateTime &moment, QString *file)
+{
+    return saveText(list, moment, file, false);
+}
+
+bool SaveSpecListAsText(const platform::ReportListView *list, const QDateTime &moment, QString *file)
+{
+    return saveText(list, moment, file, true);
+}
+
+ExportResult ExportSpecGroupedToExcel(const platform::ReportListView *list)
+{
+    return exportList(list, true);
+}
+
+ExportResult ExportSpecListToExcel(const platform::ReportListView *list)
+{
+    return exportList(list, false);
+}
+
+} // namespace Excel88

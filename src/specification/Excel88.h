@@ -1,0 +1,40 @@
+#pragma once
+// Export of the shown specification list: a tab-separated text file and a workbook, both in
+// the folder "Спецификации" beside the program. A grouped list becomes a specification sheet
+// with the title block of a drawing set; a plain list a plain table.
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+namespace platform
+{
+class ReportListView;
+}
+
+namespace Excel88
+{
+
+// Names of the two files of an export made at moment (folder included).
+QString textFileName(const QDateTime &moment);
+QString workbookFileName(const QDateTime &moment);
+
+// Single-byte Cyrillic text (Windows-1251); characters outside it become "?".
+QByteArray toAnsi(const QString &text);
+
+// What an export wrote; empty names for files not written.
+struct ExportResult {
+    QString textFile;
+    QString workbook;
+    bool ok = false;
+};
+
+// The text files alone (CR LF lines, TAB between fields); false after reporting a failure.
+bool SaveSpecGroupedAsText(const platform::ReportListView *list, const QDateTime &moment, QString *file = nullptr);
+bool SaveSpecListAsText(const platform::ReportListView *list, const QDateTime &moment, QString *file = nullptr);
+
+// The whole export: text file, then workbook, then the workbook opened with the desktop's
+// program. A failure is reported in a message box; cursor and status panel are restored.
+ExportResult ExportSpecGroupedToExcel(const platform::ReportListView *list);
+ExportResult ExportSpecListToExcel(const platform::ReportListView *list);
+
+} // namespace Excel88

@@ -1,0 +1,35 @@
+#pragma once
+// Grouping a specification list by product: its rows go into a scratch table and come back
+// one row per name and article with the summed quantity. Shared by the four kinds.
+#include "platform/ReportList.h"
+
+namespace SpecGrouping
+{
+
+enum class Scope {
+    Section, // through Группировка
+    Project  // through ГруппировкаAll, with each row's section
+};
+
+// The scratch table of the scope holds exactly the source rows; the grouped list holds the
+// headers "Наименование", "Артикул", "Шт" and one row per name and article, in name and
+// article order, without keys. A quantity that is empty (or no number) counts 0.
+void group(Scope scope, platform::ReportListView *grouped, const platform::ReportListView *source);
+
+// The grouped list in the plain list's place: shown, the plain list hidden, same place and
+// size, its name column at 0.6 of its width; raised over the other controls when asked.
+void showInPlaceOf(platform::ReportListView *grouped, platform::ReportListView *plain, bool raise);
+
+// The scope's command handlers, shared by the four windows: the group toggle and the finish
+// button. buildProject rebuilds the all-sections list first (finish with the project scope).
+// Return whether a grouping was just shown.
+struct Pair {
+    platform::ReportListView *plain;
+    platform::ReportListView *grouped;
+    Scope scope;
+    bool raise;
+};
+bool toggle(const Pair &p);
+bool finish(const Pair &p);
+
+} // namespace SpecGrouping
