@@ -1,0 +1,591 @@
+// The specification tab's commands: grouping, the connecting-kit corrections, the whole
+// project's list, column sorting and the export to a text file and a workbook.
+#include "TubeTestSupport.h"
+#include "app/frmTypeProject.h"
+#include "db/Db.h"
+#include "platform/Paths.h"
+#include "sections/ProjectSpec.h"
+#include "specification/Excel88.h"
+#include "wizards/channel/frmProjectKK.h"
+#include "wizards/tray/TrayFrames.h"
+#include "wizards/tray/TrayRules.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QXmlStreamReader>
+
+// Readable failures for Russian texts.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace
+{
+
+using platform::ownEnabled;
+using platform::ownVisible;
+using test::listRows;
+using wizards::tray::frmProjectTrassa;
+
+const QString kSingle = QStringLiteral("Соединительный комплект одинарный RQ55");
+const QString kDouble = QStringLiteral("Соединительный комплект двойной RQD55");
+
+class FakeWallClock : public platform::WallClock
+{
+  public:
+    QDateTime t{QDate(2026, 12, 10), QTime(9, 5, 7)};
+    QDateTime now() override { return t; }
+};
+
+struct Row {
+    QString key, name, article, qty, type, section;
+};
+
+void fill(platform::ReportListView *list, const std::vector<Row> &rows)
+{
+    platform::ReportModel *m = list->list();
+    m->clearRows();
+    m->setHeaders({"Наименование", "Артикул", "Шт", "Тип", "Участок №"});
+    for (const Row &r : rows)
+        m->addRow(r.key, r.name, {r.article, r.qty, r.type, r.section});
+}
+
+// "text|sub1|sub2" of every row, keys left out.
+QStringList grouped(const platform::ReportListView *list)
+{
+    QStringList out;
+    for (const platform::ReportRow &r : list->list()->rows())
+        out << (QStringList{r.text} + r.sub).join(QLatin1Char('|'));
+    return out;
+}
+
+// The cells of one sheet of a workbook as address → text (shared strings resolved).
+QMap<QString, QString> readSheet(const QString &book, int sheet = 1)
+{
+    auto unzip = [&](const QString &member) {
+        QProcess p;
+        p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), book, member});
+        p.waitForFinished();
+        return p.readAllStandardOutput();
+    };
+    QStringList shared;
+    QXmlStreamReader s(unzip(QStringLiteral("xl/sharedStrings.xml")));
+    while (!s.atEnd())
+        if (s.readNext() == QXmlStreamReader::StartElement && s.name() == QLatin1String("t"))
+            shared << s.readElementText();
+    QMap<QString, QString> cells;
+    QXmlStreamReader x(unzip(QStringLiteral("xl/worksheets/sheet%1.xml").arg(sheet)));
+    QString at, type;
+    while (!x.atEnd()) {
+        if (x.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (x.name() == QLatin1String("c")) {
+            at = x.attributes().value(QLatin1String("r")).toString();
+            type = x.attributes().value(QLatin1String("t")).toString();
+        } else if (x.name() == QLatin1String("v")) {
+            const QString v = x.readElementText();
+            cells[at] = type == QLatin1String("s") ? shared.value(v.toInt()) : v;
+        } else if (x.name() == QLatin1String("mergeCell")) {
+            cells[QStringLiteral("merge:") + x.attributes().value(QLatin1String("ref")).toString()] =
+                QStringLiteral("1");
+        }
+    }
+    return cells;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class SpecOutputTest : public test::TubeTest
+{
+  protected:
+    void SetUp() override
+    {
+        TubeTest::SetUp();
+        wizards::tray::frmProjectTrassa::state() = {};
+        wizards::channel::frmProjectKK::state() = {};
+        wall = std::make_shared<FakeWallClock>();
+        platform::services().wallClock = wall;
+    }
+
+    frmProjectTrassa *openTrayWindow()
+    {
+        if (!app::MDIForm1::instance())
+            startMain();
+        auto *chooser = platform::forms::get<app::frmTypeProject>();
+        chooser->optTypeLotok->setValue(true);
+        chooser->cmdOk->click();
+        QCoreApplication::processEvents();
+        return platform::forms::peek<frmProjectTrassa>();
+    }
+
+    // A wire tray at its last step, on the specification tab, with the given section rows.
+    frmProjectTrassa *trayOnSpecTab(const std::vector<Row> &rows)
+    {
+        frmProjectTrassa *w = openTrayWindow();
+        EXPECT_TRUE(w->cboTipIspolneniyLotok->selectText(QStringLiteral("Оцинкованная сталь")));
+        EXPECT_TRUE(w->cboTipLotka->selectText(QStringLiteral("Проволочный")));
+        const platform::ReportModel *m = w->lvwInf->list();
+        for (int i = 1; i <= m->count(); ++i)
+            if (m->row(i).text == QStringLiteral("Лоток проволочный 200х60"))
+                w->lvwInf_ItemClick(i);
+        w->cmdYes->click();
+        fra2Upr::GoToConnectorStep();
+        w->fra3->setEnabled(false);
+        w->fra4->show();
+        w->fra3->hide();
+        fill(w->lvwSpec, rows);
+        w->TabStrip1->selectTab(2);
+        return w;
+    }
+
+    wizards::channel::frmProjectKK *openChannelWindow()
+    {
+        if (!app::MDIForm1::instance())
+            startMain();
+        auto *chooser = platform::forms::get<app::frmTypeProject>();
+        chooser->optTypeKK->setValue(true);
+        chooser->cmdOk->click();
+        QCoreApplication::processEvents();
+        return platform::forms::peek<wizards::channel::frmProjectKK>();
+    }
+
+    QString folder() const { return platform::programPath(QStringLiteral("\\Спецификации")); }
+
+    std::shared_ptr<FakeWallClock> wall;
+};
+
+const std::vector<Row> kSection = {
+    {"lot", "Лоток проволочный 200х60", "KWT-200-60", "12", "Лоток", "Участок №1"},
+    {"acs1", kSingle, "TBX42-RQ-55", "7", "Аксессуар", "Участок №1"},
+    {"per1", kSingle, "TBX42-RQ-55", "3", "Переходник", "Участок №1"},
+    {"pod1", "Шпилька М8", "KSH-M8", "", "Подвес", "Участок №1"},
+    {"pod2", "Шпилька М8", "KSH-M8-1", "2,5", "Подвес", "Участок №1"},
+    {"soed1", "Винт М6х10 с гайкой", "KVG-M6-10", "8", "Соединитель", "Участок №1"},
+};
+
+TEST_F(SpecOutputTest, SectionGroupingSumsByNameAndArticleInTheirOrder)
+{
+    frmProjectTrassa *w = trayOnSpecTab(kSection);
+    w->cmdSgrup->click();
+    ASSERT_TRUE(ownVisible(w->lvwSpecGroup));
+    EXPECT_FALSE(ownVisible(w->lvwSpec));
+    EXPECT_EQ(w->lvwSpecGroup->geometry(), w->lvwSpec->geometry());
+    EXPECT_TRUE(ownEnabled(w->fraZamena));
+    EXPECT_EQ(w->lvwSpecGroup->list()->headers(), (QStringList{"Наименование", "Артикул", "Шт"}));
+    // Accessory and adapter kit rows are one product; an empty quantity counts 0.
+    EXPECT_EQ(grouped(w->lvwSpecGroup),
+              (QStringList{"Винт М6х10 с гайкой|KVG-M6-10|8", "Лоток проволочный 200х60|KWT-200-60|12",
+                           kSingle + "|TBX42-RQ-55|10", "Шпилька М8|KSH-M8|0", "Шпилька М8|KSH-M8-1|2,5"}));
+    for (const platform::ReportRow &r : w->lvwSpecGroup->list()->rows())
+        EXPECT_TRUE(r.key.isEmpty());
+    EXPECT_EQ(test::rowCount(QStringLiteral("Группировка")), 6);
+
+    // The toggle returns to the plain list and disables the kit panel.
+    w->cmdSgrup->click();
+    EXPECT_FALSE(ownVisible(w->lvwSpecGroup));
+    EXPECT_TRUE(ownVisible(w->lvwSpec));
+    EXPECT_FALSE(ownEnabled(w->fraZamena));
+
+    // Finish groups once; a second press only disables the kit panel.
+    w->cmdFinish->click();
+    EXPECT_TRUE(ownVisible(w->lvwSpecGroup));
+    EXPECT_TRUE(ownEnabled(w->fraZamena));
+    w->lvwSpecGroup->list()->setCell(1, 2, QStringLiteral("99"));
+    w->cmdFinish->click();
+    EXPECT_TRUE(ownVisible(w->lvwSpecGroup));
+    EXPECT_FALSE(ownEnabled(w->fraZamena));
+    EXPECT_EQ(w->lvwSpecGroup->list()->cell(1, 2), QStringLiteral("99"));
+}
+
+TEST_F(SpecOutputTest, RegroupingLeavesNothingOfTheLastGrouping)
+{
+    frmProjectTrassa *w = trayOnSpecTab(kSection);
+    w->cmdSgrup->click();
+    w->cmdSgrup->click();
+    fill(w->lvwSpec, {{"lot", "Лоток д'Артаньяна", "KWT-1", "1", "Лоток", "Участок №1"}});
+    w->cmdSgrup->click();
+    EXPECT_EQ(grouped(w->lvwSpecGroup), QStringList{"Лоток д'Артаньяна|KWT-1|1"});
+    EXPECT_EQ(test::tableRows(QStringLiteral("Группировка")), QStringList{"Лоток д'Артаньяна|KWT-1|1|Лоток"});
+    // An empty list groups into the headers alone.
+    w->cmdSgrup->click();
+    w->lvwSpec->list()->clearRows();
+    w->cmdSgrup->click();
+    EXPECT_EQ(w->lvwSpecGroup->list()->count(), 0);
+    EXPECT_EQ(w->lvwSpecGroup->list()->headers().size(), 3);
+}
+
+struct KitCase {
+    const char *what;
+    std::vector<Row> rows; // the section list
+    QString kit, replace, add, remove;
+    bool removeButton;
+    QString message;   // expected refusal, empty when none
+    QStringList after; // grouped rows afterwards
+    QString count;     // "В проекте шт." afterwards
+};
+
+TEST_F(SpecOutputTest, KitCorrections)
+{
+    const Row single{"acs1", kSingle, "TBX42-RQ-55", "10", "Аксессуар", "Участок №1"};
+    const Row dbl{"acs2", kDouble, "TBX42-RQD", "5", "Аксессуар", "Участок №1"};
+    const Row tray{"lot", "Лоток проволочный 200х60", "KWT-200-60", "12", "Лоток", "Участок №1"};
+    const QString s = kSingle + "|TBX42-RQ-55|", d = kDouble + "|TBX42-RQD|",
+                  t = "Лоток проволочный 200х60|KWT-200-60|12";
+    const std::vector<KitCase> cases = {
+        {"replace 4", {tray, single}, kSingle, "4", "0", "0", false, {}, {t, s + "6", d + "4"}, "6"},
+        {"replace 4 add 2", {tray, single}, kSingle, "4", "2", "0", false, {}, {t, s + "8", d + "4"}, "8"},
+        {"add 3", {tray, single}, kSingle, "0", "3", "0", false, {}, {t, s + "13"}, "13"},
+        {"double row not last", {single, dbl, tray}, kSingle, "4", "0", "0", false, {}, {t, d + "9", s + "6"}, "6"},
+        {"replace all", {tray, single}, kSingle, "10", "0", "0", false, {}, {t, s + "0", d + "10"}, "0"},
+        {"replace too many",
+         {tray, single},
+         kSingle,
+         "11",
+         "0",
+         "0",
+         false,
+         "Нельзя заменить больше\t10",
+         {t, s + "10"},
+         "10"},
+        {"double absent add 2", {tray, single}, kDouble, "0", "2", "0", false, {}, {t, s + "10", d + "2"}, "2"},
+        {"double absent replace 1",
+         {tray, single},
+         kDouble,
+         "1",
+         "0",
+         "0",
+         false,
+         "Нельзя заменить больше\t0",
+         {t, s + "10"},
+         "0"},
+        {"absent add 0", {tray}, kDouble, "0", "0", "0", false, {}, {t, d + "0"}, "0"},
+        {"remove 3", {tray, single}, kSingle, "0", "0", "3", true, {}, {t, s + "7"}, "7"},
+        {"remove all", {tray, single}, kSingle, "0", "0", "10", true, {}, {t, s + "0"}, "0"},
+        {"remove too many",
+         {tray, single},
+         kSingle,
+         "0",
+         "0",
+         "11",
+         true,
+         "Нельзя удалить больше\t10",
+         {t, s + "10"},
+         "10"},
+        {"no kit",
+         {tray, single},
+         QString(),
+         "0",
+         "0",
+         "0",
+         false,
+         "Выберите соединительный комплект!",
+         {t, s + "10"},
+         ""},
+        {"no kit remove",
+         {tray, single},
+         QString(),
+         "0",
+         "0",
+         "0",
+         true,
+         "Выберите соединительный комплект!",
+         {t, s + "10"},
+         ""},
+    };
+    for (const KitCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        frmProjectTrassa *w = trayOnSpecTab(c.rows);
+        w->cmdFinish->click();
+        ASSERT_TRUE(ownEnabled(w->fraZamena));
+        if (!c.kit.isEmpty()) {
+            ASSERT_TRUE(w->cmbKS->selectText(c.kit));
+            EXPECT_EQ(w->lblzamna2->text(), c.kit == kSingle ? kDouble : kSingle);
+            EXPECT_EQ(w->lblartzam->text(), c.kit == kSingle ? "TBX42-RQ-55" : "TBX42-RQD");
+        }
+        w->txtZam->setText(c.replace);
+        w->txtDob->setText(c.add);
+        w->txtUd->setText(c.remove);
+        if (!c.message.isEmpty())
+            msgs->expect(c.message);
+        (c.removeButton ? w->cmdUd : w->cmdPodtvZam)->click();
+        EXPECT_TRUE(msgs->allAnswered());
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Проверка"));
+            EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::Critical);
+        }
+        EXPECT_EQ(grouped(w->lvwSpecGroup), c.after);
+        EXPECT_EQ(w->txtDost->text(), c.count);
+        // Nothing reaches the section list.
+        EXPECT_EQ(w->lvwSpec->list()->count(), static_cast<int>(c.rows.size()));
+        w->unload();
+    }
+}
+
+TEST_F(SpecOutputTest, KitCountBoxesTakeWholeNumbersWithoutSign)
+{
+    frmProjectTrassa *w = trayOnSpecTab(kSection);
+    const std::vector<std::pair<QString, QString>> cases = {{"2,6", "3"}, {"2,5", "2"},  {"3,5", "4"},
+                                                            {"-4", "4"},  {"-2,6", "3"}, {"7", "7"}};
+    for (platform::ValidatingEdit *box : {w->txtZam, w->txtDob, w->txtUd}) {
+        for (const auto &[typed, kept] : cases) {
+            box->setText(typed);
+            EXPECT_TRUE(box->validateNow());
+            EXPECT_EQ(box->text(), kept);
+        }
+        for (const QString &bad : {QStringLiteral("abc"), QString()}) {
+            box->setText(bad);
+            msgs->expect(QStringLiteral("Вы ввели текст!"));
+            EXPECT_FALSE(box->validateNow());
+            EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Ошибка"));
+            EXPECT_TRUE(box->refused());
+        }
+        box->setText(QStringLiteral("0"));
+        box->validateNow();
+    }
+}
+
+TEST_F(SpecOutputTest, WholeProjectListsStoredSectionsByNumberAndTheActiveOneAsShown)
+{
+    frmProjectTrassa *w = trayOnSpecTab({{"lot", "Лоток В", "C", "", "Лоток", "Участок №3"},
+                                         {"pod1", "Шпилька М8", "KSH-M8", "6", "Подвес", "Участок №3"}});
+    app::setPanelText(5, QStringLiteral("Участок №3"));
+    const QStringList fields{"Участок", "Наименование", "Артикул", "Шт", "Тип", "Ключ"};
+    for (const QVariantList &v : std::vector<QVariantList>{{"Участок №10", "Лоток Б", "B", 4.0, "Лоток", "Лоток10"},
+                                                           {"Участок №2", "Лоток Б", "B", 2.0, "Лоток", "Лоток2"},
+                                                           {"Участок №1", "Лоток А", "A", 1.5, "Лоток", "Лоток1"},
+                                                           {"Участок №3", "Устаревший", "OLD", 9.0, "Лоток", "Лоток3"}})
+        db::addRow(QStringLiteral("ТекущийПроектСпецификация"), fields, v);
+    w->opt2->setValue(true);
+    w->cmdFinish->click();
+    EXPECT_EQ(listRows(w->lvwSpecAll),
+              (QStringList{"Лоток11|Лоток А|A|1,5|Лоток|Участок №1", "Лоток22|Лоток Б|B|2|Лоток|Участок №2",
+                           "Лоток1010|Лоток Б|B|4|Лоток|Участок №10", "lot3|Лоток В|C|0|Лоток|Участок №3",
+                           "pod13|Шпилька М8|KSH-M8|6|Подвес|Участок №3"}));
+    EXPECT_EQ(test::tableRows(QStringLiteral("ТекущийПроектАктивныйУчастокСпецификация")),
+              (QStringList{"Участок №3|Лоток В|C|0|Лоток|lot", "Участок №3|Шпилька М8|KSH-M8|6|Подвес|pod1"}));
+    ASSERT_TRUE(ownVisible(w->lvwSpecAllGroup));
+    EXPECT_EQ(grouped(w->lvwSpecAllGroup),
+              (QStringList{"Лоток А|A|1,5", "Лоток Б|B|6", "Лоток В|C|0", "Шпилька М8|KSH-M8|6"}));
+    EXPECT_EQ(test::rowCount(QStringLiteral("ГруппировкаAll")), 5);
+    // With the grouped list shown, a second finish rebuilds the plain list behind it only.
+    w->lvwSpec->list()->setCell(1, 2, QStringLiteral("5"));
+    w->cmdFinish->click();
+    EXPECT_FALSE(ownEnabled(w->fraZamena));
+    EXPECT_EQ(w->lvwSpecAll->list()->cell(4, 2), QStringLiteral("5"));
+    EXPECT_EQ(grouped(w->lvwSpecAllGroup).at(2), QStringLiteral("Лоток В|C|0"));
+}
+
+TEST_F(SpecOutputTest, ColumnClicksSortAsTextAndTurnTheOrderRound)
+{
+    frmProjectTrassa *w = trayOnSpecTab(kSection);
+    fill(w->lvwSpecAll, {{"a1", "Б", "2", "9", "Лоток", "Участок №1"},
+                         {"a2", "А", "1", "10", "Лоток", "Участок №1"},
+                         {"a3", "В", "3", "100", "Лоток", "Участок №2"}});
+    auto column = [](const platform::ReportListView *l, int c) {
+        QStringList out;
+        for (int i = 1; i <= l->list()->count(); ++i)
+            out << l->list()->cell(i, c);
+        return out;
+    };
+    w->lvwSpecAll->onColumnClick(2);
+    const QStringList first = column(w->lvwSpecAll, 2);
+    w->lvwSpecAll->onColumnClick(2);
+    const QStringList second = column(w->lvwSpecAll, 2);
+    EXPECT_NE(first, second);
+    QStringList ascending = first == QStringList{"10", "100", "9"} ? first : second;
+    EXPECT_EQ(ascending, (QStringList{"10", "100", "9"})); // as text
+    // Rows added later take their place in the order.
+    NewPart_Step5::BuildProjectSpec(w->lvwSpecAll, w->lvwSpec);
+    EXPECT_TRUE(w->lvwSpecAll->sorted);
+    // The section list of the tray window has no sort.
+    const QStringList before = column(w->lvwSpec, 0);
+    if (w->lvwSpec->onColumnClick)
+        w->lvwSpec->onColumnClick(0);
+    EXPECT_EQ(column(w->lvwSpec, 0), before);
+
+    auto *kk = (w->unload(), openChannelWindow());
+    for (platform::ReportListView *l : {kk->lvwSpecKK, kk->lvwSpecAllKK, kk->lvwSpecGroupKK, kk->lvwSpecAllGroupKK}) {
+        fill(l, {{"k", "Б", "2", "9", "", ""}, {"k", "А", "1", "10", "", ""}});
+        l->onColumnClick(0);
+        const QStringList once = column(l, 0);
+        l->onColumnClick(0);
+        EXPECT_EQ(column(l, 0), (QStringList{once.at(1), once.at(0)}));
+    }
+}
+
+TEST_F(SpecOutputTest, GroupedExportWritesTheTextFileAndTheTitleBlockSheet)
+{
+    frmProjectTrassa *w = trayOnSpecTab(kSection);
+    w->cmdSgrup->click();
+    ASSERT_TRUE(w->cmbKS->selectText(kSingle));
+    w->txtZam->setText("4");
+    w->cmdPodtvZam->click();             // the export carries the correction
+    ASSERT_TRUE(QDir().rmdir(folder())); // made again by the export
+    w->cmdExcel->click();
+
+    const QString text = folder() + "/Спецификация от 10.12.202607.TXT";
+    const QString book = folder() + "/Спецификация от 10.12.2026 09_05_07.xlsx";
+    const QByteArray expected = Excel88::toAnsi(
+        QStringLiteral(
+            "Поз.\tАртикул\tНаименование\tКол-во\r\n1\tKVG-M6-10\tВинт М6х10 с гайкой\t8\r\n"
+            "2\tKWT-200-60\tЛоток проволочный 200х60\t12\r\n3\tTBX42-RQ-55\t%1\t6\r\n4\tKSH-M8\tШпилька М8\t0\r\n"
+            "5\tKSH-M8-1\tШпилька М8\t2,5\r\n6\tTBX42-RQD\t%2\t4\r\n")
+            .arg(kSingle, kDouble));
+    EXPECT_EQ(fileBytes(text), expected);
+    EXPECT_EQ(static_cast<unsigned char>(expected.at(0)), 0xCFu); // "П" as one byte
+    ASSERT_TRUE(QFile::exists(book));
+    EXPECT_FALSE(QFile::exists(book + ".part"));
+    EXPECT_EQ(opener->opened, QStringList{book});
+
+    const QMap<QString, QString> c = readSheet(book);
+    EXPECT_EQ(c.value("C1"), "Поз.");
+    EXPECT_EQ(c.value("F1"), "Артикул");
+    EXPECT_EQ(c.value("P1"), "Наименование");
+    EXPECT_EQ(c.value("AG1"), "Кол-во");
+    EXPECT_EQ(c.value("AJ1"), "Примечание");
+    EXPECT_EQ(c.value("A32"), "Взам. Инв. №");
+    EXPECT_EQ(c.value("A36"), "Подпись и дата");
+    EXPECT_EQ(c.value("C47"), "Н.контр.");
+    EXPECT_EQ(c.value("AK42"), "Листов");
+    EXPECT_EQ(c.value("N45"), "46366"); // 10.12.2026 as a date value
+    // Row 4 (quantity 0) is left out and its number not reused.
+    const std::vector<std::array<QString, 4>> body = {{"1", "KVG-M6-10", "Винт М6х10 с гайкой", "8"},
+                                                      {"2", "KWT-200-60", "Лоток проволочный 200х60", "12"},
+                                                      {"3", "TBX42-RQ-55", kSingle, "6"},
+                                                      {"5", "KSH-M8-1", "Шпилька М8", "2.5"},
+                                                      {"6", "TBX42-RQD", kDouble, "4"}};
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        const QString r = QString::number(i + 2);
+        EXPECT_EQ(c.value("C" + r), body[i][0]);
+        EXPECT_EQ(c.value("F" + r), body[i][1]);
+        EXPECT_EQ(c.value("P" + r), body[i][2]);
+        EXPECT_EQ(c.value("AG" + r), body[i][3]);
+    }
+    EXPECT_FALSE(c.contains("C7"));
+    for (const char *m :
+         {"merge:C1:E1", "merge:F36:O36", "merge:A32:A35", "merge:P37:AN38", "merge:AF45:AN47", "merge:N45:O45"})
+        EXPECT_TRUE(c.contains(m)) << m;
+    // Restored after the work.
+    EXPECT_EQ(app::panelText(2), QStringLiteral("Ready."));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(SpecOutputTest, PlainExportWritesTheDetailedFileAndTheTable)
+{
+    auto *w = openPipeWindow();
+    fill(w->lvwSpecTrube, {{"Trube", "Труба гофрированная 20", "PG-20", "50", "Труба", "Участок №1"},
+                           {"acs1", "Муфта 20", "MF-20", "0", "Аксессуар", "Участок №1"},
+                           {"krep1", "Клипса 20", "KL-20", "100", "Крепеж", "Участок №1"}});
+    w->TbsTrube->selectTab(2);
+    w->cmdExcelTrube->click();
+    const QString book = folder() + "/Спецификация от 10.12.2026 09_05_07.xlsx";
+    EXPECT_EQ(fileBytes(folder() + "/Спецификация от 10.12.202607.TXT"),
+              Excel88::toAnsi("Поз.\tАртикул\tНаименование\tКол-во\tТип\tУчасток№\r\n"
+                              "1\tPG-20\tТруба гофрированная 20\t50\tТруба\tУчасток №1\r\n"
+                              "2\tMF-20\tМуфта 20\t0\tАксессуар\tУчасток №1\r\n"
+                              "3\tKL-20\tКлипса 20\t100\tКрепеж\tУчасток №1\r\n"));
+    const QMap<QString, QString> c = readSheet(book);
+    const QStringList heads{"Поз.", "Артикул", "Наименование", "Кол-во", "Тип", "Участок№"};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(c.value(QChar('C' + i) + QStringLiteral("1")), heads[i]);
+    EXPECT_EQ((QStringList{c["C2"], c["D2"], c["E2"], c["F2"], c["G2"], c["H2"]}),
+              (QStringList{"1", "PG-20", "Труба гофрированная 20", "50", "Труба", "Участок №1"}));
+    EXPECT_EQ((QStringList{c["C3"], c["D3"], c["E3"], c["F3"], c["G3"], c["H3"]}),
+              (QStringList{"3", "KL-20", "Клипса 20", "100", "Крепеж", "Участок №1"}));
+    EXPECT_FALSE(c.contains("C4"));
+    EXPECT_EQ(opener->opened, QStringList{book});
+}
+
+TEST_F(SpecOutputTest, ExportChoosesTheShownListOfTheScope)
+{
+    auto *w = openConduitWindow();
+    fill(w->lvwSpecRukav, {{"Rukav", "Металлорукав 16", "MR-16", "25", "Рукав", "Участок №1"},
+                           {"krep1", "Скоба 16", "SK-16", "10", "Крепеж", "Участок №1"},
+                           {"krep2", "Скоба 16", "SK-16", "5", "Крепеж", "Участок №1"}});
+    w->TbsRukav->selectTab(2);
+    const QString text = folder() + "/Спецификация от 10.12.202607.TXT";
+    w->cmdFinishRukav->click();
+    ASSERT_TRUE(ownVisible(w->lvwSpecGroupRukav));
+    w->cmdExcelRukav->click();
+    EXPECT_TRUE(fileBytes(text).contains(Excel88::toAnsi("2\tSK-16\tСкоба 16\t15\r\n")));
+    w->cmdSgrupRukav->click(); // back to the plain list
+    EXPECT_TRUE(ownVisible(w->lvwSpecRukav));
+    wall->t = wall->t.addSecs(1);
+    w->cmdExcelRukav->click();
+    EXPECT_TRUE(fileBytes(folder() + "/Спецификация от 10.12.202608.TXT").contains("\tSK-16\t"));
+    EXPECT_TRUE(fileBytes(folder() + "/Спецификация от 10.12.202608.TXT").contains("\r\n3\tSK-16\t"));
+    // "Прочие участки": the whole project, grouped, then exported.
+    w->opt2Rukav->setValue(true);
+    app::setPanelText(5, QStringLiteral("Участок №1"));
+    w->cmdFinishRukav->click();
+    ASSERT_TRUE(ownVisible(w->lvwSpecAllGroupRukav));
+    EXPECT_EQ(grouped(w->lvwSpecAllGroupRukav), (QStringList{"Металлорукав 16|MR-16|25", "Скоба 16|SK-16|15"}));
+    EXPECT_EQ(w->lvwSpecAllGroupRukav->geometry(), w->lvwSpecAllRukav->geometry());
+    EXPECT_EQ(opener->opened.size(), 2);
+}
+
+TEST_F(SpecOutputTest, ChannelAndPipeFinishGroupOnceAndToggleBack)
+{
+    auto *kk = openChannelWindow();
+    fill(kk->lvwSpecKK, {{"kk", "Кабель-канал 40х25", "KK-40", "10", "Кабель-канал", "Участок №1"},
+                         {"acs1", "Угол 40х25", "UG-40", "2", "Аксессуар", "Участок №1"},
+                         {"acs2", "Угол 40х25", "UG-40", "1", "Аксессуар", "Участок №1"}});
+    kk->TbsKK->selectTab(2);
+    kk->cmdFinishKK->click();
+    ASSERT_TRUE(ownVisible(kk->lvwSpecGroupKK));
+    EXPECT_EQ(grouped(kk->lvwSpecGroupKK), (QStringList{"Кабель-канал 40х25|KK-40|10", "Угол 40х25|UG-40|3"}));
+    kk->lvwSpecKK->list()->setCell(1, 2, "11");
+    kk->cmdFinishKK->click(); // already grouped: nothing
+    EXPECT_EQ(grouped(kk->lvwSpecGroupKK).first(), "Кабель-канал 40х25|KK-40|10");
+    kk->cmdSgrupKK->click();
+    EXPECT_FALSE(ownVisible(kk->lvwSpecGroupKK));
+    EXPECT_TRUE(ownVisible(kk->lvwSpecKK));
+    kk->cmdSgrupKK->click();
+    EXPECT_EQ(grouped(kk->lvwSpecGroupKK).first(), "Кабель-канал 40х25|KK-40|11");
+}
+
+TEST_F(SpecOutputTest, AFolderThatCannotBeMadeIsReportedAndNothingIsWritten)
+{
+    ASSERT_TRUE(QDir().rmdir(folder()));
+    QFile blocker(folder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+    blocker.close();
+    auto *w = openPipeWindow();
+    fill(w->lvwSpecTrube, {{"Trube", "Труба гофрированная 20", "PG-20", "50", "Труба", "Участок №1"}});
+    w->TbsTrube->selectTab(2);
+    app::setPanelText(2, QStringLiteral("Ready."));
+    msgs->expectContaining(QStringLiteral("Не удалось создать папку"));
+    w->cmdExcelTrube->click();
+    EXPECT_TRUE(opener->opened.isEmpty());
+    EXPECT_EQ(app::panelText(2), QStringLiteral("Ready."));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(SpecOutputTest, ALongGroupedListGoesOnToAFurtherSheet)
+{
+    auto *w = openPipeWindow();
+    std::vector<Row> rows;
+    for (int i = 1; i <= 37; ++i)
+        rows.push_back({i == 1 ? "Trube" : "acs", QStringLiteral("Изделие %1").arg(i, 2, 10, QLatin1Char('0')),
+                        QStringLiteral("A%1").arg(i, 2, 10, QLatin1Char('0')), "1", "Аксессуар", "Участок №1"});
+    fill(w->lvwSpecTrube, rows);
+    w->TbsTrube->selectTab(2);
+    w->cmdSgrupTrube->click();
+    w->cmdExcelTrube->click();
+    const QString book = folder() + "/Спецификация от 10.12.2026 09_05_07.xlsx";
+    const QMap<QString, QString> first = readSheet(book, 1), second = readSheet(book, 2);
+    EXPECT_EQ(first.value("P36"), "Изделие 35");
+    EXPECT_EQ(first.value("C37"), QString()); // the title block stays clear
+    EXPECT_EQ(second.value("C2"), "36");
+    EXPECT_EQ(second.value("P3"), "Изделие 37");
+    EXPECT_EQ(second.value("C47"), "Н.контр.");
+}
+
+} // namespace
