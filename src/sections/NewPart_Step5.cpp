@@ -63,3 +63,342 @@ void NewPart_Step5_Rukav::DeleteSectionRowsRukav()
     NewPart_Step5::deleteSectionRowsOf(QStringLiteral("ТекущийПроектРукав"),
                                        QStringLiteral("ТекущийПроектСпецификацияРукав"), app::panelText(5));
 }
+
+// ---- The tray section ----
+
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "platform/Messages.h"
+#include "platform/RuNumber.h"
+#include "sections/frmContainer.h"
+#include "wizards/tray/Step1.h"
+#include "wizards/tray/Step2.h"
+#include "wizards/tray/Step3.h"
+#include "wizards/tray/Step4.h"
+#include "wizards/tray/TrayRules.h"
+#include "wizards/tray/fraVuborUPR.h"
+#include "wizards/tray/frmProjectTrassa.h"
+
+#include <QPixmap>
+
+namespace NewPart_Step5
+{
+
+using wizards::tray::frmProjectTrassa;
+
+namespace
+{
+const QString kStepTable = QStringLiteral("ТекущийПроект");
+const QString kSpecTable = QStringLiteral("ТекущийПроектСпецификация");
+const QString kLogo = QStringLiteral("\\Pictures\\Emblem.jpg");
+
+const QList<KeyWord> &trayWords()
+{
+    static const QList<KeyWord> w = {
+        {QStringLiteral("Лоток"), QStringLiteral("lot")}, {QStringLiteral("Крышка"), QStringLiteral("krush")},
+        {QStringLiteral("Подвес"), QString(), 4},         {QStringLiteral("Соединитель"), QString(), 5},
+        {QStringLiteral("Переходник"), QString(), 4},     {QStringLiteral("Аксессуар"), QString(), 5},
+    };
+    return w;
+}
+
+frmProjectTrassa *openTray()
+{
+    return platform::forms::peek<frmProjectTrassa>();
+}
+
+void clearList(platform::ReportListView *list)
+{
+    list->list()->clearHeaders();
+    list->list()->clearRows();
+}
+} // namespace
+
+void StoreSectionSteps(platform::CheckBox *adapter)
+{
+    frmProjectTrassa *w = openTray();
+    if (!w)
+        return;
+    if (w->TabStrip1->selectedTab() == 1) {
+        int step = 4;
+        if (platform::ownVisible(w->fra1))
+            step = 1;
+        else if (platform::ownVisible(w->fra2))
+            step = 2;
+        else if (platform::ownVisible(w->fra3))
+            step = 3;
+        w->lblNumStep->setText(QString::number(step));
+    }
+    const int k = std::clamp(w->lblNumStep->text().toInt(), 1, 4);
+    const QString c = app::panelText(5);
+    StepRowData row1{{QStringLiteral("Участок"), QStringLiteral("Шаг"), QStringLiteral("ТипЛотка"),
+                      QStringLiteral("Лоток"), QStringLiteral("Крышка"), QStringLiteral("ДлинаТрассы")},
+                     {c, 1, w->cboTipIspolneniyLotok->text(), w->lblLotok->text(), w->cboKrushLotok->text(),
+                      w->txtDlinaTrassu->text()}};
+    if (k >= 3) {
+        row1.fields << QStringLiteral("КолЛотков") << QStringLiteral("КолКрышек");
+        row1.values << w->lblKolLotkovKoef->text() << w->lblKolKrushekKoef->text();
+    }
+    QList<StepRowData> rows{row1};
+    if (k >= 2)
+        rows.append({{QStringLiteral("Участок"), QStringLiteral("Шаг"), QStringLiteral("ТипПодвеса"),
+                      QStringLiteral("ВысотаПодвеса"), QStringLiteral("ШагПодвеса"), QStringLiteral("КолТрасс"),
+                      QStringLiteral("КолПодвесов")},
+                     {c, 2, w->cboTipPodvesa->text(), w->txtVusotaPodvesa->text(), w->txtKrMetr->text(),
+                      w->lblKolTrassKoef->text(), w->lblKolPodvesovKoef->text()}});
+    if (k >= 3)
+        rows.append({{QStringLiteral("Участок"), QStringLiteral("Шаг"), QStringLiteral("КолСоединителей")},
+                     {c, 3, w->lblKolSoedKoef->text()}});
+    if (k >= 4)
+        rows.append({{QStringLiteral("Участок"), QStringLiteral("Шаг"), QStringLiteral("Переходник")},
+                     {c, 4, adapter ? adapter->value() : 0}});
+    static const QList<QList<double>> progress = {{100}, {50, 100}, {33, 66, 100}, {25, 50, 75, 100}};
+    addStepRows(kStepTable, rows, progress[k - 1]);
+}
+
+QString MakeSpecKey(const QString &caption, const QString &type, const QString &itemKey)
+{
+    return makeStoredKey(trayWords(), caption, type, itemKey);
+}
+
+void StoreSectionSpec()
+{
+    if (frmProjectTrassa *w = openTray())
+        storeSpecRows(kSpecTable, w->lvwSpec, trayWords());
+}
+
+void FillAllSectionsSpec(platform::ReportListView *list)
+{
+    fillAllSections(kSpecTable, list);
+}
+
+void FillOtherSectionsSpec(platform::ReportListView *list, const QString &caption)
+{
+    fillOtherSections(kSpecTable, list, caption);
+}
+
+void StartNextSection()
+{
+    startNextSection();
+}
+
+void FillSectionSpec(platform::ReportListView *list, const QString &caption, int dropped)
+{
+    fillOneSection(kSpecTable, list, caption);
+    correctCountAfterSwitch(caption, dropped != 0);
+    if (frmProjectTrassa *w = openTray())
+        Step4::RestoreAccessoryQuantities(*w->lvwSpec->list(), *w->lvwAks->list(),
+                                          platform::numberOr0(w->lblKolTrassKoef->text()));
+}
+
+void FillLoadedSectionSpec(platform::ReportListView *list, const QString &caption)
+{
+    fillOneSection(kSpecTable, list, caption);
+    sections::container()->cboPart->clearEntries();
+    setActiveCaption(caption);
+    if (frmProjectTrassa *w = openTray())
+        Step4::RestoreAccessoryQuantities(*w->lvwSpec->list(), *w->lvwAks->list(),
+                                          platform::numberOr0(w->lblKolTrassKoef->text()));
+}
+
+void LoadSectionAdapter(const QString &caption, platform::ComboBox *adapter)
+{
+    db::RecordSet rs = db::RecordSet::query(
+        QStringLiteral(
+            "SELECT Наименование FROM ТекущийПроектСпецификация WHERE Участок = ? AND Тип = ? ORDER BY rowid"),
+        {caption, QStringLiteral("Переходник")});
+    // The adapter's row comes before its kit's; a name no longer offered selects nothing.
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (adapter->selectText(rs.text(0)))
+            return;
+    }
+}
+
+namespace
+{
+
+void replayTrayStep1(frmProjectTrassa *w, const db::RecordSet &rs, int k)
+{
+    if (!rs.text(2).isEmpty())
+        w->cboTipIspolneniyLotok->selectText(rs.text(2));
+    w->lblLotok->setText(rs.text(3));
+    const QString lid = rs.text(4);
+    if (!lid.isEmpty()) {
+        // The store takes the lid from the combo's text, so the stored lid is selected again.
+        if (w->cboKrushLotok->count() == 0)
+            w->cboKrushLotok->addEntry(lid);
+        else
+            w->cboKrushLotok->setItemText(0, lid);
+        w->cboKrushLotok->setCurrentIndex(0);
+    }
+    w->txtDlinaTrassu->setText(rs.text(5));
+    if (k >= 3) {
+        w->lblKolLotkovKoef->setText(rs.text(6));
+        w->lblKolKrushekKoef->setText(rs.text(7));
+    }
+    if (k == 1 && lid == QStringLiteral("1"))
+        w->chkKrushka->show();
+}
+
+void replayTrayStep2(frmProjectTrassa *w, const db::RecordSet &rs, bool composition)
+{
+    fra2Upr::FillHangerTypeCombo(w->cboTipPodvesa);
+    if (!rs.text(8).isEmpty())
+        w->cboTipPodvesa->selectText(rs.text(8));
+    w->txtVusotaPodvesa->setText(rs.text(9));
+    w->txtKrMetr->setText(rs.text(10));
+    w->lblKolTrassKoef->setText(rs.text(11));
+    w->lblKolPodvesovKoef->setText(rs.text(12));
+    if (composition) {
+        clearList(w->lvwInf);
+        fra3Upr::RestoreHangerComposition(w->lvwSpec, w->lvwInf);
+        Step2::CenterInfoImage();
+    }
+}
+
+void showLogo(QLabel *image)
+{
+    image->setPixmap(QPixmap());
+    Step1::LoadImage(image, kLogo);
+}
+
+int highestStep(const QString &table, const QString &caption)
+{
+    db::RecordSet rs =
+        db::RecordSet::query(QStringLiteral("SELECT Max(Шаг) FROM \"%1\" WHERE Участок = ?").arg(table), {caption});
+    if (rs.eof() || rs.field(0).isNull())
+        return 0;
+    return rs.field(0).toInt();
+}
+
+} // namespace
+
+int highestStoredStep(const QString &table, const QString &caption)
+{
+    return highestStep(table, caption);
+}
+
+void RestoreSection(const QString &caption)
+{
+    frmProjectTrassa *w = wizards::tray::trassa();
+    BusyScope busy;
+    const int k = highestStep(kStepTable, caption);
+    if (k < 1 || k > 4) {
+        platform::msgBox(QStringLiteral("нет проектов"));
+        return;
+    }
+    if (k == 2)
+        showLogo(w->Image1);
+    busy.progress(30);
+    if (k == 2) {
+        w->fra1->hide();
+        w->fra2->show();
+    } else if (k == 3) {
+        w->fra1->hide();
+        w->fra2->hide();
+        w->fra3->show();
+    } else if (k == 4) {
+        w->fra1->hide();
+        w->fra2->hide();
+        w->fra3->hide();
+        w->fra4->show();
+        w->txt1488->show();
+        w->lvwInf->hide();
+        fraVuborUPR::LoadNoteText();
+    }
+    db::RecordSet rs = db::RecordSet::query(
+        QStringLiteral("SELECT Участок, Шаг, ТипЛотка, Лоток, Крышка, ДлинаТрассы, КолЛотков, КолКрышек, ТипПодвеса, "
+                       "ВысотаПодвеса, ШагПодвеса, КолТрасс, КолПодвесов, КолСоединителей, Переходник "
+                       "FROM ТекущийПроект WHERE Участок = ? ORDER BY Шаг, rowid"),
+        {caption});
+    busy.progress(60);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const int step = rs.field(1).toInt();
+        if (step == 1) {
+            replayTrayStep1(w, rs, k);
+            if (k == 2) {
+                Step1::LoadImage(w->Image1, kLogo);
+                w->lblVuborInf->setText(QStringLiteral("Состав подвеса:"));
+            }
+            if (k == 1)
+                break;
+        } else if (k == 2 || step == 2) {
+            replayTrayStep2(w, rs, k == 2);
+        } else if (k == 3 || step == 3) {
+            w->lblKolSoedKoef->setText(rs.text(13));
+        } else {
+            const int used = rs.field(14).toInt();
+            w->chPerehodnik->setValue(used == 1 ? 1 : 0);
+            Step4_1::FillAdapterCombo(w->lblLotok->text());
+            if (used == 1)
+                LoadSectionAdapter(caption, w->cboPerehodnik);
+        }
+    }
+    if (k == 3) {
+        Step1::LoadImage(w->Image1, kLogo);
+        Step2::CenterInfoImage();
+        w->lblVuborInf->setText(QStringLiteral("Состав соедтнителя:"));
+        Step3::SetupConnectorButtons(w->cboTipLotka->text());
+        clearList(w->lvwInf);
+        fra4Upr::RestoreConnectorComposition(w->lvwSpec, w->lvwInf);
+    } else if (k == 4) {
+        Step1::LoadImage(w->Image1, kLogo);
+        Step2::CenterInfoImage();
+        w->lblVuborInf->setText(QString());
+        clearList(w->lvwInf);
+        fra4Upr::FillAccessoryList(w->lblLotok->text(), w->lvwAks);
+    }
+    busy.progress(100);
+}
+
+const SectionKind &trayKind()
+{
+    static const SectionKind k = [] {
+        SectionKind s;
+        s.stepTable = kStepTable;
+        s.specTable = kSpecTable;
+        s.sectionList = []() -> platform::ReportListView * {
+            frmProjectTrassa *w = openTray();
+            return w ? w->lvwSpec : nullptr;
+        };
+        s.deleteRows = [] { DeleteSectionRows(); };
+        s.storeSteps = [] {
+            if (frmProjectTrassa *w = openTray())
+                StoreSectionSteps(w->chPerehodnik);
+        };
+        s.storeSpec = [] { StoreSectionSpec(); };
+        s.unloadWindow = [] {
+            if (frmProjectTrassa *w = openTray())
+                w->unload();
+        };
+        s.otherSectionsList = [] { return wizards::tray::trassa()->lvwSpecAll; };
+        s.restore = [](const QString &c) { RestoreSection(c); };
+        s.reload = [](platform::ReportListView *l, const QString &c, int d) { FillSectionSpec(l, c, d); };
+        s.fillOthers = [](platform::ReportListView *l, const QString &c) { FillOtherSectionsSpec(l, c); };
+        s.fillAll = [](platform::ReportListView *l) { FillAllSectionsSpec(l); };
+        return s;
+    }();
+    return k;
+}
+
+void NewSection()
+{
+    // The adapter the window keeps of the section just finished, told once the next one starts.
+    const QString adapter = frmProjectTrassa::state().LastAdapterName;
+    platform::ReportListView *list = trayKind().sectionList();
+    const int before = list ? list->list()->count() : 0;
+    const QString caption = app::panelText(5);
+    newSection(trayKind());
+    if (before == 0 || app::panelText(5) == caption)
+        return;
+    if (!adapter.isEmpty() && adapter != QStringLiteral("Нет"))
+        platform::msgBox(QStringLiteral("Новый участок.\rНа предыдущем участке был выбран переходник:\r") + adapter,
+                         platform::MsgButtons::Ok, platform::MsgIcon::Information, QStringLiteral("Справка..."));
+}
+
+void GoToSection()
+{
+    goToSection(trayKind());
+}
+
+} // namespace NewPart_Step5

@@ -1,5 +1,10 @@
 #include "sections/frmContainer.h"
 
+#include "sections/NewPart_Step5.h"
+#include "sections/NewPart_Step5_KK.h"
+#include "sections/NewPart_Step5_Rukav.h"
+#include "sections/NewPart_Step5_Trube.h"
+
 namespace sections
 {
 
@@ -19,8 +24,35 @@ frmContainer::frmContainer() : platform::Form(kFormName)
 
 void frmContainer::cboPart_Click()
 {
-    if (sectionSwitch)
-        sectionSwitch();
+    const QString kind = lblTproject->text();
+    if (kind == QStringLiteral("Кабель-канал"))
+        GoToSectionKK();
+    else if (kind == QStringLiteral("Лоток"))
+        GoToSection();
+    else if (kind == QStringLiteral("Труба"))
+        GoToSectionTrube();
+    else if (kind == QStringLiteral("Рукав"))
+        GoToSectionRukav();
+}
+
+void frmContainer::GoToSection()
+{
+    NewPart_Step5::GoToSection();
+}
+
+void frmContainer::GoToSectionKK()
+{
+    NewPart_Step5_KK::GoToSectionKK();
+}
+
+void frmContainer::GoToSectionTrube()
+{
+    NewPart_Step5_Trube::GoToSectionTrube();
+}
+
+void frmContainer::GoToSectionRukav()
+{
+    NewPart_Step5_Rukav::GoToSectionRukav();
 }
 
 // Lives until the program ends; only the program's own unload may close it.

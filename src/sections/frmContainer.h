@@ -21,11 +21,12 @@ class frmContainer : public platform::Form
     platform::ProgressBar *ProgressBar1;
     QLabel *lblTproject;
 
-    // Chooser click: the section switch.
+    // Chooser click: the section switch of the open project's kind.
     void cboPart_Click();
-
-    // Hook the section switch uses once it exists; empty until then.
-    static inline std::function<void()> sectionSwitch;
+    void GoToSection();
+    void GoToSectionKK();
+    void GoToSectionTrube();
+    void GoToSectionRukav();
 
   protected:
     bool isChildWindow() const override { return false; }

@@ -1,5 +1,7 @@
 #include "wizards/channel/frmProjectKK.h"
 
+#include "sections/NewPart_Step5_KK.h"
+
 #include "app/MDIForm1.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
@@ -685,6 +687,7 @@ void frmProjectKK::cmdNovUchastKK_Click()
 {
     if (!platform::validateFocused(this))
         return;
+    NewPart_Step5_KK::NewSectionKK();
 }
 
 void frmProjectKK::cmdFinishKK_Click()

@@ -1,5 +1,7 @@
 #include "wizards/conduit/frmProjectRukav.h"
 
+#include "sections/NewPart_Step5_Rukav.h"
+
 #include "platform/Messages.h"
 #include "platform/RuNumber.h"
 #include "sections/ProjectSpec.h"
@@ -277,6 +279,7 @@ void frmProjectRukav::cmdNovUchastRukav_Click()
         return;
     if (!tube::sectionHasRows(tube_))
         return;
+    NewPart_Step5_Rukav::NewSectionRukav();
 }
 
 void frmProjectRukav::cmdFinishRukav_Click()

@@ -1,5 +1,7 @@
 #include "wizards/pipe/frmProjectTrube.h"
 
+#include "sections/NewPart_Step5_Trube.h"
+
 #include "app/MDIForm1.h"
 #include "platform/Messages.h"
 #include "platform/RuNumber.h"
@@ -414,6 +416,7 @@ void frmProjectTrube::cmdNovUchastTrube_Click()
         return;
     if (!tube::sectionHasRows(tube_))
         return;
+    NewPart_Step5_Trube::NewSectionTrube();
 }
 
 void frmProjectTrube::cmdFinishTrube_Click()

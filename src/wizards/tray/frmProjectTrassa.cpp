@@ -1,5 +1,7 @@
 #include "wizards/tray/frmProjectTrassa.h"
 
+#include "sections/NewPart_Step5.h"
+
 #include "app/MDIForm1.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
@@ -776,6 +778,7 @@ void frmProjectTrassa::cmdNovUchast_Click()
 {
     if (!platform::validateFocused(this))
         return;
+    NewPart_Step5::NewSection();
 }
 
 void frmProjectTrassa::cmdFinish_Click()
