@@ -63,6 +63,11 @@ class OptionButton : public QRadioButton
     // Setting an option to true in code runs its click handler.
     void setValue(bool value);
     bool value() const { return isChecked(); }
+
+  protected:
+    // The caption wraps within the option's width, beside its mark, as the windows were designed.
+    void paintEvent(QPaintEvent *event) override;
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
 };
 
 class Button : public QPushButton

@@ -56,27 +56,6 @@ double atLeast0(double v)
 
 // An option in the narrow strip left of the specification lists: the caption under the
 // indicator, wrapped to the strip's width.
-class NarrowOption : public platform::OptionButton
-{
-  public:
-    using platform::OptionButton::OptionButton;
-
-  protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QStylePainter p(this);
-        QStyleOptionButton opt;
-        initStyleOption(&opt);
-        const QRect indicator(0, 1, style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &opt, this),
-                              style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &opt, this));
-        QStyleOptionButton mark = opt;
-        mark.rect = indicator;
-        p.drawPrimitive(QStyle::PE_IndicatorRadioButton, mark);
-        const QRect text = rect().adjusted(0, indicator.bottom() + 2, 0, 0);
-        p.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, opt.text);
-    }
-    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
-};
 
 } // namespace
 
@@ -194,9 +173,9 @@ void TubeWizardForm::buildSpecificationTab(const QString &suffix)
     t.specAll = make<platform::ReportListView>(this, QStringLiteral("lvwSpecAll") + suffix);
     t.specGroup = make<platform::ReportListView>(this, QStringLiteral("lvwSpecGroup") + suffix);
     t.specAllGroup = make<platform::ReportListView>(this, QStringLiteral("lvwSpecAllGroup") + suffix);
-    t.opt1 = make<NarrowOption>(this, QStringLiteral("opt1") + suffix, QStringLiteral("Текущий участок"));
+    t.opt1 = make<platform::OptionButton>(this, QStringLiteral("opt1") + suffix, QStringLiteral("Текущий участок"));
     t.opt1->setChecked(true);
-    t.opt2 = make<NarrowOption>(this, QStringLiteral("opt2") + suffix, QStringLiteral("Прочие участки"));
+    t.opt2 = make<platform::OptionButton>(this, QStringLiteral("opt2") + suffix, QStringLiteral("Прочие участки"));
     t.finish =
         make<platform::Button>(this, QStringLiteral("cmdFinish") + suffix, QStringLiteral("Завершить расчёт проекта"));
     t.excel = make<platform::Button>(this, QStringLiteral("cmdExcel") + suffix, QStringLiteral("Экспорт в Excel"));
