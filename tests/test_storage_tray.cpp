@@ -100,6 +100,14 @@ class TrayStorageTest : public test::TrayTest
             "SELECT Участок, Наименование, Артикул, Шт, Тип, Ключ FROM ТекущийПроектСпецификация ORDER BY rowid"));
     }
 
+    void closeAllQuestions()
+    {
+        msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), MsgAnswer::Cancel);
+        msgs->expect(QStringLiteral("Вы хотите закрыть проект?"));
+        tray()->requestClose();
+        QCoreApplication::processEvents();
+    }
+
     QStringList section1, section2;
 };
 
@@ -290,6 +298,58 @@ TEST_F(TrayStorageTest, LoadDialogRefusalsAndAKindWithoutProjects)
     l->cmdLoad->click();
     EXPECT_EQ(test::loadDialog(), l);
     EXPECT_EQ(sections::container()->lblTproject->text(), QStringLiteral("Label1"));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(TrayStorageTest, SectionCountAndChooserFromTheStoredCaptions)
+{
+    startMain();
+    struct Case {
+        QList<int> sections;
+        QString count;
+    };
+    const Case cases[] = {{{1, 2, 5}, "5"}, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "12"}, {{}, "1"}};
+    for (const Case &c : cases) {
+        db::execute(QStringLiteral("DELETE FROM ТекущийПроект"));
+        for (int n : c.sections)
+            db::execute(QStringLiteral("INSERT INTO ТекущийПроект (Участок, Шаг) VALUES (?, 1)"),
+                        {QStringLiteral("Участок №%1").arg(n)});
+        SaveLoad::FillSectionCombo();
+        EXPECT_EQ(app::panelText(7), c.count);
+        const QStringList items = test::comboEntries(sections::container()->cboPart);
+        EXPECT_EQ(items.size(), c.count.toInt());
+        EXPECT_EQ(items.last(), QStringLiteral("Участок №") + c.count);
+    }
+}
+
+TEST_F(TrayStorageTest, LoadRefusedWhileAProjectOfAnotherKindIsOpen)
+{
+    design(openTrayWindow(), QStringLiteral("6"), QStringLiteral("2"));
+    msgs->expect(kSaved);
+    saveFromButton(kName);
+    closeAllQuestions();
+    // A conduit project opened from the menu while the dialog stayed open.
+    app::MDIForm1::instance()->LoadProject_Click();
+    storage::frmLoad *l = test::loadDialog();
+    ASSERT_NE(l, nullptr);
+    app::MDIForm1::instance()->NewProject_Click();
+    auto *chooser = platform::forms::get<app::frmTypeProject>();
+    chooser->optTypeRukav->setValue(true);
+    chooser->cmdOk->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(platform::forms::isLoaded(QStringLiteral("frmProjectRukav")));
+
+    ASSERT_TRUE(l->cboTypeProj->selectText(QStringLiteral("Лоток")));
+    ASSERT_TRUE(l->cboNameLoad->selectText(kName));
+    msgs->expect(QStringLiteral("Вначале необходимо закрыть текущий проект!"));
+    l->cmdLoad->click();
+    EXPECT_EQ(tray(), nullptr);
+    EXPECT_EQ(sections::container()->lblTproject->text(), QStringLiteral("Рукав"));
+    EXPECT_EQ(test::rowCount(QStringLiteral("ТекущийПроект")), 0);
 }
 
 } // namespace
