@@ -6,7 +6,7 @@
 #include "platform/Paths.h"
 #include "sections/NewPart_Step5.h"
 #include "sections/frmContainer.h"
-#include "storage/frmLoad.h"
+#include "storage/frmSave.h"
 #include "wizards/pipe/Step2Trube.h"
 #include "wizards/pipe/Step3Trube.h"
 #include "wizards/pipe/TrubeLayout.h"

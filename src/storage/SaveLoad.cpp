@@ -1,31 +1,293 @@
 #include "storage/SaveLoad.h"
 
+#include "app/MDIForm1.h"
 #include "db/Db.h"
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+#include "platform/Messages.h"
+#include "sections/NewPart_Step5.h"
+#include "sections/NewPart_Step5_KK.h"
+#include "sections/NewPart_Step5_Rukav.h"
+#include "sections/NewPart_Step5_Trube.h"
+#include "sections/frmContainer.h"
+#include "wizards/channel/fraStep3KK.h"
+#include "wizards/channel/fraStep4KK.h"
+#include "wizards/channel/frmProjectKK.h"
+#include "wizards/conduit/Step2Rukav.h"
+#include "wizards/conduit/frmProjectRukav.h"
+#include "wizards/pipe/Step2Trube.h"
+#include "wizards/pipe/Step3Trube.h"
+#include "wizards/pipe/frmProjectTrube.h"
+#include "wizards/tray/frmProjectTrassa.h"
+
+#include <QPlainTextEdit>
+
+namespace storage
+{
 
 namespace
 {
-void clearKind(const char *stepTable, const char *specTable)
+
+QString quoted(const QString &name)
+{
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+QString columnList(const QStringList &columns)
+{
+    return columns.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+const QList<ProjectFamily> &families()
+{
+    static const QList<ProjectFamily> f = {
+        {QStringLiteral("Лоток"),
+         wizards::tray::frmProjectTrassa::kFormName,
+         QStringLiteral("Проект"),
+         QStringLiteral("ПроектСпецификация"),
+         QStringLiteral("ТекущийПроект"),
+         QStringLiteral("ТекущийПроектСпецификация"),
+         {"Участок", "Шаг", "ТипЛотка", "Лоток", "Крышка", "ДлинаТрассы", "КолЛотков", "КолКрышек", "ТипПодвеса",
+          "ВысотаПодвеса", "ШагПодвеса", "КолТрасс", "КолПодвесов", "КолСоединителей", "Переходник"},
+         &NewPart_Step5::trayKind,
+         [](platform::ReportListView *l, const QString &c) { NewPart_Step5::FillLoadedSectionSpec(l, c); }},
+        {QStringLiteral("Кабель-канал"),
+         wizards::channel::frmProjectKK::kFormName,
+         QStringLiteral("ПроектКК"),
+         QStringLiteral("ПроектСпецификацияКК"),
+         QStringLiteral("ТекущийПроектКК"),
+         QStringLiteral("ТекущийПроектСпецификацияКК"),
+         {"Участок", "Шаг", "ТипИсполнения", "ТипКК", "КК", "Крышка", "КрышкаНаименование", "ДлинаТрассы", "КолКК",
+          "КолКрышек", "КолСоединителей", "ЭУИ1", "ЭУИ2"},
+         &NewPart_Step5_KK::channelKind,
+         [](platform::ReportListView *l, const QString &c) { SaveLoadKK::FillLoadedSectionSpecKK(l, c); }},
+        {QStringLiteral("Труба"),
+         wizards::pipe::frmProjectTrube::kFormName,
+         QStringLiteral("ПроектТруба"),
+         QStringLiteral("ПроектСпецификацияТруба"),
+         QStringLiteral("ТекущийПроектТруба"),
+         QStringLiteral("ТекущийПроектСпецификацияТруба"),
+         {"Участок", "Шаг", "ТипИсполнения", "ТипТруба", "Труба", "ДлинаТрассы", "КолТруба", "КолКрепеж", "ШагКрепеж"},
+         &NewPart_Step5_Trube::kindTrube,
+         [](platform::ReportListView *l, const QString &c) { SaveLoadTrube::FillLoadedSectionSpecTrube(l, c); }},
+        {QStringLiteral("Рукав"),
+         wizards::conduit::frmProjectRukav::kFormName,
+         QStringLiteral("ПроектРукав"),
+         QStringLiteral("ПроектСпецификацияРукав"),
+         QStringLiteral("ТекущийПроектРукав"),
+         QStringLiteral("ТекущийПроектСпецификацияРукав"),
+         {"Участок", "Шаг", "Рукав", "ДлинаТрассы", "КолРукав", "КолКрепеж", "ШагКрепеж"},
+         &NewPart_Step5_Rukav::kindRukav,
+         [](platform::ReportListView *l, const QString &c) { SaveLoadRukav::FillLoadedSectionSpecRukav(l, c); }},
+    };
+    return f;
+}
+
+const ProjectFamily *familyOf(const QString &word)
+{
+    for (const ProjectFamily &f : families()) {
+        if (f.word == word)
+            return &f;
+    }
+    return nullptr;
+}
+
+namespace
+{
+const QStringList kSpecColumns = {QStringLiteral("Участок"), QStringLiteral("Наименование"), QStringLiteral("Артикул"),
+                                  QStringLiteral("Шт"),      QStringLiteral("Тип"),          QStringLiteral("Ключ")};
+}
+
+bool savedProjectExists(const ProjectFamily &f, const QString &name)
+{
+    // Either table: rows left in one of them alone would otherwise join the next save's.
+    for (const QString &t : {f.savedSteps, f.savedSpec}) {
+        db::RecordSet rs =
+            db::RecordSet::query(QStringLiteral("SELECT Count(*) FROM %1 WHERE ИмяПроекта = ?").arg(quoted(t)), {name});
+        if (!rs.eof() && rs.field(0).toInt() > 0)
+            return true;
+    }
+    return false;
+}
+
+void deleteSavedProject(const ProjectFamily &f, const QString &name)
 {
     db::Transaction tx;
-    db::execute(QStringLiteral("DELETE FROM \"%1\"").arg(QString::fromUtf8(stepTable)));
-    db::execute(QStringLiteral("DELETE FROM \"%1\"").arg(QString::fromUtf8(specTable)));
+    db::execute(QStringLiteral("DELETE FROM %1 WHERE ИмяПроекта = ?").arg(quoted(f.savedSteps)), {name});
+    db::execute(QStringLiteral("DELETE FROM %1 WHERE ИмяПроекта = ?").arg(quoted(f.savedSpec)), {name});
     tx.commit();
+}
+
+void saveProjectSteps(const ProjectFamily &f, const QString &name, const QString &comment)
+{
+    NewPart_Step5::BusyScope busy;
+    db::execute(QStringLiteral("INSERT INTO %1 (ИмяПроекта, %2, Комментарий) SELECT ?, %2, ? FROM %3 ORDER BY rowid")
+                    .arg(quoted(f.savedSteps), columnList(f.stepColumns), quoted(f.workSteps)),
+                {name, comment});
+    busy.progress(100);
+}
+
+void saveProjectSpec(const ProjectFamily &f, const QString &name)
+{
+    NewPart_Step5::BusyScope busy;
+    db::execute(QStringLiteral("INSERT INTO %1 (ИмяПроекта, %2) SELECT ?, %2 FROM %3 ORDER BY rowid")
+                    .arg(quoted(f.savedSpec), columnList(kSpecColumns), quoted(f.workSpec)),
+                {name});
+}
+
+QStringList savedProjectNames(const ProjectFamily &f)
+{
+    QStringList out;
+    db::RecordSet rs = db::RecordSet::query(
+        QStringLiteral("SELECT ИмяПроекта FROM %1 GROUP BY ИмяПроекта ORDER BY ИмяПроекта").arg(quoted(f.savedSteps)));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        out << rs.text(0);
+    return out;
+}
+
+void fillSavedProjectNames(const ProjectFamily &f, platform::ComboBox *names)
+{
+    const QStringList list = savedProjectNames(f);
+    if (list.isEmpty()) {
+        platform::msgBox(QStringLiteral("У Вас нет сохранённых проектов!"), platform::MsgButtons::Ok,
+                         platform::MsgIcon::None, QString());
+        return;
+    }
+    for (const QString &n : list)
+        names->addEntry(n);
+}
+
+void showSavedProjectComment(const ProjectFamily &f, QPlainTextEdit *comment, const platform::ComboBox *names)
+{
+    const QString name = names->text();
+    if (name.isEmpty())
+        return;
+    db::RecordSet rs = db::RecordSet::query(
+        QStringLiteral("SELECT Комментарий FROM %1 WHERE ИмяПроекта = ? AND Комментарий IS NOT NULL ORDER BY rowid")
+            .arg(quoted(f.savedSteps)),
+        {name});
+    comment->setPlainText(f.word + QLatin1Char(' ') + (rs.eof() ? QString() : rs.text(0)));
+}
+
+int loadProjectIntoWorking(const ProjectFamily &f, const QString &name)
+{
+    db::Transaction tx;
+    const QString cols = columnList(f.stepColumns);
+    const int steps =
+        db::execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE ИмяПроекта = ? ORDER BY rowid")
+                        .arg(quoted(f.workSteps), cols, quoted(f.savedSteps)),
+                    {name});
+    const QString spec = columnList(kSpecColumns);
+    db::execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE ИмяПроекта = ? ORDER BY rowid")
+                    .arg(quoted(f.workSpec), spec, quoted(f.savedSpec)),
+                {name});
+    tx.commit();
+    sections::container()->ProgressBar1->setValueD(100);
+    return steps;
+}
+
+void clearCurrentProject(const ProjectFamily &f)
+{
+    db::Transaction tx;
+    db::execute(QStringLiteral("DELETE FROM %1").arg(quoted(f.workSteps)));
+    db::execute(QStringLiteral("DELETE FROM %1").arg(quoted(f.workSpec)));
+    tx.commit();
+}
+
+void fillSectionCombo(const ProjectFamily &f)
+{
+    int highest = 1;
+    db::RecordSet rs =
+        db::RecordSet::query(QStringLiteral("SELECT Участок FROM %1 ORDER BY rowid").arg(quoted(f.workSteps)));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        highest = std::max(highest, NewPart_Step5::sectionNumber(rs.text(0)));
+    app::setPanelText(7, QString::number(highest));
+    NewPart_Step5::fillChooser();
+}
+
+} // namespace storage
+
+namespace
+{
+const storage::ProjectFamily &family(int i)
+{
+    return storage::families()[i];
+}
+
+// The loaded section's rows, panel 5 and an empty chooser, which the load refills next.
+void fillLoaded(const QString &table, platform::ReportListView *list, const QString &caption)
+{
+    NewPart_Step5::fillOneSection(table, list, caption);
+    sections::container()->cboPart->clearEntries();
+    NewPart_Step5::setActiveCaption(caption);
 }
 } // namespace
 
 void SaveLoad::ClearCurrentProject()
 {
-    clearKind("ТекущийПроект", "ТекущийПроектСпецификация");
+    storage::clearCurrentProject(family(0));
 }
+void SaveLoad::FillSectionCombo()
+{
+    storage::fillSectionCombo(family(0));
+}
+
 void SaveLoadKK::ClearCurrentProjectKK()
 {
-    clearKind("ТекущийПроектКК", "ТекущийПроектСпецификацияКК");
+    storage::clearCurrentProject(family(1));
 }
+void SaveLoadKK::FillSectionComboKK()
+{
+    storage::fillSectionCombo(family(1));
+}
+void SaveLoadKK::FillLoadedSectionSpecKK(platform::ReportListView *list, const QString &caption)
+{
+    fillLoaded(family(1).workSpec, list, caption);
+    if (auto *w = platform::forms::peek<wizards::channel::frmProjectKK>()) {
+        fraStep3KK::RestoreConnectorCompositionKK(w->lvwSpecKK, w->lvwInfKK);
+        fraStep4KK::RestoreAccessoryQuantitiesKK(w->lvwSpecKK, w->lvwAkskk);
+        NewPart_Step5_KK::CopyDeviceQtyKK(w->lvwSpecKK, w->lvwAksKKeui);
+    }
+}
+
 void SaveLoadTrube::ClearCurrentProjectTrube()
 {
-    clearKind("ТекущийПроектТруба", "ТекущийПроектСпецификацияТруба");
+    storage::clearCurrentProject(family(2));
 }
+void SaveLoadTrube::FillSectionComboTrube()
+{
+    storage::fillSectionCombo(family(2));
+}
+void SaveLoadTrube::FillLoadedSectionSpecTrube(platform::ReportListView *list, const QString &caption)
+{
+    fillLoaded(family(2).workSpec, list, caption);
+    if (auto *w = platform::forms::peek<wizards::pipe::frmProjectTrube>()) {
+        fraStep3Trube::RestoreAccessoryQuantitiesTrube(w->lvwSpecTrube, w->lvwAksTrube);
+        // As after a section switch: at the fastening step the choice list shows the fastening
+        // composition; at the first steps it keeps the pipes the restore listed.
+        if (platform::ownVisible(w->fraStep3Trube))
+            fraStep3Trube::RestoreConnectorCompositionTrube(w->lvwSpecTrube, w->lvwInfTrube);
+    }
+}
+
 void SaveLoadRukav::ClearCurrentProjectRukav()
 {
-    clearKind("ТекущийПроектРукав", "ТекущийПроектСпецификацияРукав");
+    storage::clearCurrentProject(family(3));
+}
+void SaveLoadRukav::FillSectionComboRukav()
+{
+    storage::fillSectionCombo(family(3));
+}
+void SaveLoadRukav::FillLoadedSectionSpecRukav(platform::ReportListView *list, const QString &caption)
+{
+    fillLoaded(family(3).workSpec, list, caption);
+    // At step 1 the choice list holds the conduits: the fastening composition belongs to step 2.
+    if (auto *w = platform::forms::peek<wizards::conduit::frmProjectRukav>();
+        w && platform::ownVisible(w->fraStep2Rukav)) {
+        w->lvwInfRukav->list()->clearHeaders();
+        w->lvwInfRukav->list()->clearRows();
+        fraStep2Rukav::RestoreConnectorCompositionRukav(w->lvwSpecRukav, w->lvwInfRukav);
+    }
 }

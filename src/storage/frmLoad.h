@@ -1,9 +1,15 @@
 #pragma once
-// The load dialog; the list of saved projects and the load come with project storage.
+// The load dialog: a saved project of a chosen kind opened at its first section.
+#include "platform/Controls.h"
 #include "platform/Forms.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
 
 namespace storage
 {
+
+struct ProjectFamily;
 
 class frmLoad : public platform::Form
 {
@@ -11,14 +17,27 @@ class frmLoad : public platform::Form
   public:
     static inline const QString kFormName = QStringLiteral("frmLoad");
     frmLoad();
-};
 
-class frmSave : public platform::Form
-{
-    Q_OBJECT
-  public:
-    static inline const QString kFormName = QStringLiteral("frmSave");
-    frmSave();
+    QLabel *Label2, *lblNameLoad, *Label1;
+    platform::ComboBox *cboTypeProj, *cboNameLoad;
+    QPlainTextEdit *txtComment;
+    platform::Button *cmdLoad;
+
+    void cboTypeProj_Click();
+    void cboNameLoad_Click();
+    void cmdLoad_Click();
+
+    // Each returns whether the project was loaded.
+    bool LoadProjectFromDialog();
+    bool LoadProjectFromDialogKK();
+    bool LoadProjectFromDialogTrube();
+    bool LoadProjectFromDialogRukav();
+
+  protected:
+    void formLoad() override;
+
+  private:
+    bool loadFamily(const ProjectFamily &f);
 };
 
 } // namespace storage

@@ -4,7 +4,7 @@
 #include "platform/Messages.h"
 #include "sections/NewPart_Step5.h"
 #include "sections/frmContainer.h"
-#include "storage/frmLoad.h"
+#include "storage/frmSave.h"
 
 namespace wizards
 {

@@ -12,6 +12,7 @@
 #include "specification/SpecificationKK.h"
 #include "specification/SpecificationSort.h"
 #include "storage/SaveLoad.h"
+#include "storage/frmSave.h"
 #include "wizards/channel/KKDesign.h"
 #include "wizards/channel/KKLayout.h"
 #include "wizards/channel/Step1KK.h"
@@ -727,6 +728,12 @@ void frmProjectKK::cmdSaveKK_Click()
 {
     if (!platform::validateFocused(this))
         return;
+    if (lvwSpecKK->list()->count() == 0) {
+        platform::msgBox(QStringLiteral("Текущий участок пуст. Операция невозможна!"), platform::MsgButtons::Ok,
+                         platform::MsgIcon::Critical, QStringLiteral("Некорректные данные!"));
+        return;
+    }
+    platform::forms::get<storage::frmSave>()->bringToFront();
 }
 
 void frmProjectKK::lvwSpecKK_ColumnClick(int column)

@@ -9,7 +9,7 @@
 #include "specification/SpecGrouping.h"
 #include "specification/SpecificationSort.h"
 #include "storage/SaveLoad.h"
-#include "storage/frmLoad.h"
+#include "storage/frmSave.h"
 #include "wizards/conduit/RukavDesign.h"
 #include "wizards/conduit/RukavLayout.h"
 #include "wizards/conduit/Step1Rukav.h"

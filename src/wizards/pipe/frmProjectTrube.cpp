@@ -10,7 +10,7 @@
 #include "specification/SpecGrouping.h"
 #include "specification/SpecificationSort.h"
 #include "storage/SaveLoad.h"
-#include "storage/frmLoad.h"
+#include "storage/frmSave.h"
 #include "wizards/pipe/Step1Trube.h"
 #include "wizards/pipe/Step2Trube.h"
 #include "wizards/pipe/Step3Trube.h"

@@ -11,6 +11,7 @@
 #include "specification/Specification.h"
 #include "specification/SpecificationSort.h"
 #include "storage/SaveLoad.h"
+#include "storage/frmSave.h"
 #include "wizards/tray/Step1.h"
 #include "wizards/tray/Step2.h"
 #include "wizards/tray/Step3.h"
@@ -824,6 +825,12 @@ void frmProjectTrassa::cmdSave_Click()
 {
     if (!platform::validateFocused(this))
         return;
+    if (lvwSpec->list()->count() == 0) {
+        platform::msgBox(QStringLiteral("Текущий участок пуст. Операция невозможна!"), platform::MsgButtons::Ok,
+                         platform::MsgIcon::Critical, QStringLiteral("Некорректные данные!"));
+        return;
+    }
+    platform::forms::get<storage::frmSave>()->bringToFront();
 }
 
 void frmProjectTrassa::cmdSgrup_Click()

@@ -1,0 +1,223 @@
+#include "storage/frmSave.h"
+
+#include "app/MDIForm1.h"
+#include "db/Db.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
+#include "platform/Twips.h"
+#include "sections/NewPart_Step5.h"
+#include "sections/frmContainer.h"
+#include "storage/SaveLoad.h"
+#include "wizards/WizardForm.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace storage
+{
+
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+using platform::TwipRect;
+
+namespace
+{
+QFont tahoma(double pt, bool bold)
+{
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPointSizeF(pt);
+    f.setBold(bold);
+    return f;
+}
+
+const QString kTitle = QStringLiteral("Сохранение...");
+} // namespace
+
+frmSave::frmSave() : platform::Form(kFormName)
+{
+    setWindowTitle(QStringLiteral("Сохранение Проекта"));
+    setFixedSize(TwipRect{0, 0, 5460, 3000}.toPx().size());
+
+    lblProjName = new QLabel(QStringLiteral("Введите имя проекта:"), this);
+    lblProjName->setObjectName(QStringLiteral("lblProjName"));
+    lblProjName->setGeometry(TwipRect{240, 600, 1935, 195}.toPx());
+    lblProjName->setFont(tahoma(8.25, true));
+
+    txtProjName = new QLineEdit(this);
+    txtProjName->setObjectName(QStringLiteral("txtProjName"));
+    txtProjName->setGeometry(TwipRect{120, 840, 2655, 495}.toPx());
+    txtProjName->setFont(tahoma(8.25, false));
+
+    cmdOkSave = new platform::Button(QStringLiteral("OK"), this);
+    cmdOkSave->setObjectName(QStringLiteral("cmdOkSave"));
+    cmdOkSave->setGeometry(TwipRect{3360, 240, 1455, 615}.toPx());
+    cmdOkSave->setFont(tahoma(9, true));
+    cmdOkSave->onClick = [this] { cmdOkSave_Click(); };
+
+    cmdCanSave = new platform::Button(QStringLiteral("Cancel"), this);
+    cmdCanSave->setObjectName(QStringLiteral("cmdCanSave"));
+    cmdCanSave->setGeometry(TwipRect{3360, 1080, 1455, 615}.toPx());
+    cmdCanSave->setFont(tahoma(9, true));
+    cmdCanSave->onClick = [this] { cmdCanSave_Click(); };
+
+    txtComment = new QPlainTextEdit(this);
+    txtComment->setObjectName(QStringLiteral("txtComment"));
+    txtComment->setGeometry(TwipRect{120, 1920, 5055, 735}.toPx());
+    txtComment->setFont(tahoma(8.25, false));
+    txtComment->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtComment->setTabChangesFocus(true);
+
+    Label1 = new QLabel(QStringLiteral("Введите комментарий:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(TwipRect{240, 1680, 1995, 195}.toPx());
+    Label1->setFont(tahoma(8.25, true));
+
+    setTabOrder(txtProjName, cmdOkSave);
+    setTabOrder(cmdOkSave, cmdCanSave);
+    setTabOrder(cmdCanSave, txtComment);
+}
+
+QString frmSave::DefaultComment()
+{
+    const QDateTime now = platform::services().wallClock->now();
+    return now.date().toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('\t') +
+           now.time().toString(QStringLiteral("H:mm:ss"));
+}
+
+void frmSave::formLoad()
+{
+    // Set once per opening: a comment typed and then left for a moment (a message box, another
+    // program) is kept.
+    txtComment->setPlainText(DefaultComment());
+    if (QMdiSubWindow *sw = subWindow()) {
+        // Queued: the dialog must not go while the frame is still switching windows.
+        connect(
+            sw->mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *w) { onSubWindowActivated(w); },
+            Qt::QueuedConnection);
+    }
+}
+
+void frmSave::onSubWindowActivated(QMdiSubWindow *activated)
+{
+    // None active means the main window lost the focus (a message box, another program): no other
+    // child window became active.
+    if (!activated || activated == subWindow() || isUnloading())
+        return;
+    unl(this);
+}
+
+void frmSave::unl(platform::Form *form)
+{
+    form->unload();
+}
+
+void frmSave::cmdCanSave_Click()
+{
+    hide();
+    txtProjName->clear();
+    unl(this);
+}
+
+void frmSave::cmdOkSave_Click()
+{
+    const QString word = sections::container()->lblTproject->text();
+    if (word == QStringLiteral("Кабель-канал"))
+        SaveProjectFromDialogKK();
+    else if (word == QStringLiteral("Лоток"))
+        SaveProjectFromDialog();
+    else if (word == QStringLiteral("Труба"))
+        SaveProjectFromDialogTrube();
+    else if (word == QStringLiteral("Рукав"))
+        SaveProjectFromDialogRukav();
+}
+
+void frmSave::SaveProjectFromDialog()
+{
+    saveFamily(families()[0]);
+}
+void frmSave::SaveProjectFromDialogKK()
+{
+    saveFamily(families()[1]);
+}
+void frmSave::SaveProjectFromDialogTrube()
+{
+    saveFamily(families()[2]);
+}
+void frmSave::SaveProjectFromDialogRukav()
+{
+    saveFamily(families()[3]);
+}
+
+void frmSave::saveFamily(const ProjectFamily &f)
+{
+    const QString name = txtProjName->text();
+    if (name.isEmpty()) {
+        platform::msgBox(QStringLiteral("Вы не ввели имя проекта!"), MsgButtons::Ok, MsgIcon::Critical,
+                         QStringLiteral("Некорректные данные!"));
+        return;
+    }
+    // The kind's own window must be the open project: without it the store would add nothing and
+    // an empty or stale project would be reported as saved.
+    auto *wizard = qobject_cast<wizards::WizardForm *>(platform::forms::find(f.formName));
+    if (!wizard || wizard->sectionList()->list()->count() == 0) {
+        platform::msgBox(QStringLiteral("Текущий участок пуст. Операция невозможна!"), MsgButtons::Ok,
+                         MsgIcon::Critical, QStringLiteral("Некорректные данные!"));
+        return;
+    }
+    bool overwrite = false;
+    try {
+        overwrite = savedProjectExists(f, name);
+    } catch (const db::DbError &e) {
+        platform::msgBox(QStringLiteral("Проект не сохранён: ") + e.message(), MsgButtons::Ok, MsgIcon::Critical,
+                         kTitle);
+        return;
+    }
+    if (overwrite && platform::msgBox(QStringLiteral("Уже существуе! Переписать?"), MsgButtons::OkCancel,
+                                      MsgIcon::Question, QStringLiteral("Проверка")) != MsgAnswer::Ok)
+        return;
+
+    // The old copy goes, the active section is stored and both copies are made together, or
+    // nothing changes at all: a refused statement never leaves a project half-written or lost.
+    try {
+        db::Transaction tx;
+        if (overwrite)
+            deleteSavedProject(f, name);
+        const NewPart_Step5::SectionKind &kind = f.section();
+        kind.deleteRows();
+        kind.storeSteps();
+        kind.storeSpec();
+        saveProjectSteps(f, name, txtComment->toPlainText());
+        saveProjectSpec(f, name);
+        tx.commit();
+    } catch (const db::DbError &e) {
+        platform::msgBox(QStringLiteral("Проект не сохранён: ") + e.message(), MsgButtons::Ok, MsgIcon::Critical,
+                         kTitle);
+        return;
+    }
+
+    if (overwrite) {
+        hide();
+        txtProjName->clear();
+    }
+    platform::msgBox(QStringLiteral("Проект успешно сохранен!"), MsgButtons::Ok, MsgIcon::None, kTitle);
+    QPointer<wizards::WizardForm> window = wizard;
+    unl(this);
+    if (!window || window->closeFlag()->text().toInt() != 1)
+        return;
+    window->unload();
+    app::setPanelText(5, QStringLiteral("Участок №"));
+    app::setPanelText(7, QStringLiteral("0"));
+    sections::container()->cboPart->clearEntries();
+    try {
+        clearCurrentProject(f);
+        NewPart_Step5::ClearAllWorkingTables();
+    } catch (const db::DbError &e) {
+        // The project is saved; only the emptying failed, which the next start repeats.
+        platform::msgBox(QStringLiteral("Рабочие таблицы не очищены: ") + e.message(), MsgButtons::Ok,
+                         MsgIcon::Critical, kTitle);
+    }
+}
+
+} // namespace storage

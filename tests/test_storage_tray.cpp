@@ -1,0 +1,355 @@
+// Saving and loading a tray project: the save dialog, overwriting, the close-flag path, the load
+// dialog bringing section 1 back with the other sections, and failures that change nothing.
+#include "StorageTestSupport.h"
+#include "TrayTestSupport.h"
+
+#include "storage/SaveLoad.h"
+
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+using platform::MsgAnswer;
+using platform::ownVisible;
+using test::queryRows;
+using test::rowTexts;
+using wizards::tray::frmProjectTrassa;
+
+namespace
+{
+
+const QString kAdapter = QStringLiteral("Переходник 200х60/300х100 ПР");
+const QString kName = QStringLiteral("Цех 'Б', линия 2");
+const QString kSaved = QStringLiteral("Проект успешно сохранен!");
+const QString kOverwrite = QStringLiteral("Уже существуе! Переписать?");
+
+frmProjectTrassa *tray()
+{
+    return platform::forms::peek<frmProjectTrassa>();
+}
+
+class TrayStorageTest : public test::TrayTest
+{
+  protected:
+    void SetUp() override
+    {
+        test::TrayTest::SetUp();
+        test::useFixedWallClock();
+    }
+
+    // A wire tray at step 4: route length, wall hangers, the connector, an accessory, an adapter.
+    void design(frmProjectTrassa *w, const QString &length, const QString &bends)
+    {
+        chooseTray(w, QStringLiteral("Оцинкованная сталь"), QStringLiteral("Проволочный"),
+                   QStringLiteral("Лоток проволочный 200х60"));
+        w->txtDlinaTrassu->setFocus();
+        w->txtDlinaTrassu->setText(length);
+        w->cmdYes->click();
+        ASSERT_TRUE(w->cboTipPodvesa->selectText(QStringLiteral("Настенный")));
+        w->Command1[0]->click();
+        w->cmdPodtverdity->click();
+        w->Command2[0]->click();
+        w->cmdPodtverdity3->click();
+        const platform::ReportModel *m = w->lvwAks->list();
+        for (int i = 1; i <= m->count(); ++i) {
+            if (m->row(i).text == QStringLiteral("Поворот 90° 200х60 ПР")) {
+                w->lvwAks_ItemClick(i);
+                w->txtKol88->setFocus();
+                w->txtKol88->setText(bends);
+                w->cmdPomen->click();
+            }
+        }
+        ASSERT_TRUE(w->cboPerehodnik->selectText(kAdapter));
+        w->cmdPodtverdity4->click();
+    }
+
+    // Two designed sections, the second one active and not yet stored.
+    void twoSections()
+    {
+        design(openTrayWindow(), QStringLiteral("6"), QStringLiteral("2"));
+        section1 = rowTexts(tray()->lvwSpec);
+        msgs->expect(QStringLiteral("Новый участок.\rНа предыдущем участке был выбран переходник:\r") + kAdapter);
+        tray()->cmdNovUchast->click();
+        design(tray(), QStringLiteral("12"), QStringLiteral("3"));
+        section2 = rowTexts(tray()->lvwSpec);
+        ASSERT_EQ(app::panelText(5), QStringLiteral("Участок №2"));
+    }
+
+    void saveFromButton(const QString &name, const QString &comment = QString())
+    {
+        tray()->cmdSave->click();
+        ASSERT_NE(test::saveDialog(), nullptr);
+        test::typeAndSave(name, comment);
+    }
+
+    static QStringList savedSteps(const QString &name)
+    {
+        return queryRows(
+            QStringLiteral("SELECT Участок, Шаг, Комментарий FROM Проект WHERE ИмяПроекта = ? ORDER BY rowid"), {name});
+    }
+    static QStringList savedSpec(const QString &name)
+    {
+        return queryRows(QStringLiteral("SELECT Участок, Наименование, Артикул, Шт, Тип, Ключ FROM ПроектСпецификация "
+                                        "WHERE ИмяПроекта = ? ORDER BY rowid"),
+                         {name});
+    }
+    static QStringList workingSpec()
+    {
+        return queryRows(QStringLiteral(
+            "SELECT Участок, Наименование, Артикул, Шт, Тип, Ключ FROM ТекущийПроектСпецификация ORDER BY rowid"));
+    }
+
+    void closeAllQuestions()
+    {
+        msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), MsgAnswer::Cancel);
+        msgs->expect(QStringLiteral("Вы хотите закрыть проект?"));
+        tray()->requestClose();
+        QCoreApplication::processEvents();
+    }
+
+    QStringList section1, section2;
+};
+
+TEST_F(TrayStorageTest, TwoSectionsSavedOverwrittenOnlyAfterOkAndLoadedBack)
+{
+    twoSections();
+    tray()->cmdSave->click();
+    ASSERT_NE(test::saveDialog(), nullptr);
+    EXPECT_EQ(test::saveDialog()->txtComment->toPlainText(), test::kDefaultComment);
+    msgs->expect(kSaved);
+    test::typeAndSave(kName, QStringLiteral("Первый этаж"));
+
+    // Every section is saved, each step row with the comment; the window stays as it was.
+    const QStringList steps = savedSteps(kName);
+    ASSERT_EQ(steps.size(), 8);
+    for (const QString &r : steps)
+        EXPECT_TRUE(r.endsWith(QStringLiteral("|Первый этаж"))) << r.toStdString();
+    EXPECT_TRUE(steps.first().startsWith(QStringLiteral("Участок №1|1|")));
+    EXPECT_TRUE(steps.last().startsWith(QStringLiteral("Участок №2|4|")));
+    const QStringList spec = savedSpec(kName);
+    EXPECT_EQ(spec.size(), section1.size() + section2.size());
+    EXPECT_EQ(spec, workingSpec());
+    EXPECT_EQ(test::saveDialog(), nullptr);
+    ASSERT_NE(tray(), nullptr);
+    EXPECT_EQ(tray()->lblclose->text(), QStringLiteral("0"));
+    EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №2"));
+
+    // The same name again: Cancel keeps the saved project and the dialog with its texts.
+    msgs->expect(kOverwrite, MsgAnswer::Cancel);
+    saveFromButton(kName, QStringLiteral("Второй вариант"));
+    ASSERT_NE(test::saveDialog(), nullptr);
+    EXPECT_EQ(test::saveDialog()->txtProjName->text(), kName);
+    EXPECT_EQ(savedSteps(kName), steps);
+    EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Проверка"));
+
+    // OK replaces it: the same rows once, with the new comment.
+    msgs->expect(kOverwrite);
+    msgs->expect(kSaved);
+    test::saveDialog()->cmdOkSave->click();
+    QCoreApplication::processEvents();
+    QStringList replaced = steps;
+    replaced.replaceInStrings(QStringLiteral("|Первый этаж"), QStringLiteral("|Второй вариант"));
+    EXPECT_EQ(savedSteps(kName), replaced);
+    EXPECT_EQ(savedSpec(kName), spec);
+
+    // Closed without saving again, then loaded from the menu.
+    msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), MsgAnswer::Cancel);
+    msgs->expect(QStringLiteral("Вы хотите закрыть проект?"));
+    tray()->requestClose();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(tray(), nullptr);
+    EXPECT_EQ(test::rowCount(QStringLiteral("ТекущийПроект")), 0);
+
+    app::MDIForm1::instance()->LoadProject_Click();
+    storage::frmLoad *l = test::loadDialog();
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(l->cboTypeProj->selectText(QStringLiteral("Лоток")));
+    EXPECT_EQ(test::comboEntries(l->cboNameLoad), QStringList{kName});
+    ASSERT_TRUE(l->cboNameLoad->selectText(kName));
+    EXPECT_EQ(l->txtComment->toPlainText(), QStringLiteral("Лоток Второй вариант"));
+    l->cmdLoad->click();
+    QCoreApplication::processEvents();
+
+    frmProjectTrassa *w = tray();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(test::loadDialog(), nullptr);
+    EXPECT_TRUE(ownVisible(w->fra4));
+    EXPECT_EQ(w->lblLotok->text(), QStringLiteral("Лоток проволочный 200х60"));
+    EXPECT_EQ(w->txtDlinaTrassu->text(), QStringLiteral("6"));
+    EXPECT_EQ(rowTexts(w->lvwSpec), section1);
+    EXPECT_EQ(rowTexts(w->lvwSpecAll), section2);
+    EXPECT_EQ(w->lvwSpec->list()->row(1).key, QStringLiteral("lot11"));
+    EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №1"));
+    EXPECT_EQ(app::panelText(7), QStringLiteral("2"));
+    EXPECT_EQ(test::comboEntries(sections::container()->cboPart),
+              (QStringList{QStringLiteral("Участок №1"), QStringLiteral("Участок №2")}));
+    EXPECT_EQ(sections::container()->lblTproject->text(), QStringLiteral("Лоток"));
+    EXPECT_EQ(workingSpec(), spec);
+    EXPECT_EQ(w->subWindow()->x(), 0);
+}
+
+TEST_F(TrayStorageTest, CloseQuestionSavesAndClosesTheProjectEmptyNameRefused)
+{
+    design(openTrayWindow(), QStringLiteral("6"), QStringLiteral("2"));
+    msgs->expect(QStringLiteral("Вы хотите сохранить проект?"));
+    tray()->requestClose();
+    QCoreApplication::processEvents();
+    ASSERT_NE(tray(), nullptr);
+    EXPECT_EQ(tray()->lblclose->text(), QStringLiteral("1"));
+    ASSERT_NE(test::saveDialog(), nullptr);
+
+    struct Case {
+        QString name;
+        QString message;
+    };
+    const Case cases[] = {
+        {QString(), QStringLiteral("Вы не ввели имя проекта!")},
+        {QStringLiteral("   "), kSaved},
+    };
+    for (const Case &c : cases) {
+        msgs->expect(c.message);
+        test::typeAndSave(c.name);
+    }
+    ASSERT_GE(msgs->shown.size(), 2u);
+    EXPECT_EQ(msgs->shown[1].title, QStringLiteral("Некорректные данные!"));
+
+    EXPECT_EQ(tray(), nullptr);
+    EXPECT_EQ(test::saveDialog(), nullptr);
+    EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №"));
+    EXPECT_EQ(app::panelText(7), QStringLiteral("0"));
+    EXPECT_EQ(sections::container()->cboPart->count(), 0);
+    EXPECT_EQ(test::rowCount(QStringLiteral("ТекущийПроект")), 0);
+    EXPECT_EQ(test::rowCount(QStringLiteral("ТекущийПроектСпецификация")), 0);
+    EXPECT_EQ(savedSteps(QStringLiteral("   ")).size(), 4);
+    EXPECT_EQ(savedSteps(QStringLiteral("   ")).first(), QStringLiteral("Участок №1|1|") + test::kDefaultComment);
+}
+
+TEST_F(TrayStorageTest, RefusedStatementsLeaveSavedProjectWindowAndTablesAsTheyWere)
+{
+    design(openTrayWindow(), QStringLiteral("6"), QStringLiteral("2"));
+    msgs->expect(kSaved);
+    saveFromButton(kName, QStringLiteral("Старый"));
+    const QStringList steps = savedSteps(kName);
+    const QStringList spec = savedSpec(kName);
+    const QStringList working = workingSpec();
+
+    // The specification copy is refused in the middle of an overwrite.
+    db::execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON ПроектСпецификация "
+                               "BEGIN SELECT RAISE(ABORT, 'диск переполнен'); END"));
+    msgs->expect(kOverwrite);
+    msgs->expectContaining(QStringLiteral("Проект не сохранён"));
+    saveFromButton(kName, QStringLiteral("Новый"));
+    EXPECT_EQ(savedSteps(kName), steps);
+    EXPECT_EQ(savedSpec(kName), spec);
+    EXPECT_EQ(workingSpec(), working);
+    ASSERT_NE(test::saveDialog(), nullptr);
+    EXPECT_EQ(test::saveDialog()->txtComment->toPlainText(), QStringLiteral("Новый"));
+    test::saveDialog()->cmdCanSave->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(test::saveDialog(), nullptr);
+    db::execute(QStringLiteral("DROP TRIGGER refuse"));
+
+    // A load refused half-way keeps the open project and its window.
+    frmProjectTrassa *before = tray();
+    db::execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON ТекущийПроектСпецификация "
+                               "BEGIN SELECT RAISE(ABORT, 'диск переполнен'); END"));
+    msgs->expect(QStringLiteral("Вначале необходимо закрыть текущий проект!"));
+    app::MDIForm1::instance()->LoadProject_Click(); // the menu refuses while a wizard is open
+    auto *l = platform::forms::get<storage::frmLoad>();
+    ASSERT_TRUE(l->cboTypeProj->selectText(QStringLiteral("Лоток")));
+    ASSERT_TRUE(l->cboNameLoad->selectText(kName));
+    msgs->expect(QStringLiteral("Несохранённый проект будет потерян!\r Вы хотите продолжить?"));
+    msgs->expectContaining(QStringLiteral("Проект не загружен"));
+    l->cmdLoad->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tray(), before);
+    EXPECT_EQ(workingSpec(), working);
+    EXPECT_EQ(test::rowCount(QStringLiteral("ТекущийПроект")), 4);
+    EXPECT_EQ(test::loadDialog(), l);
+}
+
+TEST_F(TrayStorageTest, SaveDialogGoesWhenAnotherWindowBecomesActive)
+{
+    design(openTrayWindow(), QStringLiteral("6"), QStringLiteral("2"));
+    tray()->cmdSave->click();
+    ASSERT_NE(test::saveDialog(), nullptr);
+    test::saveDialog()->txtProjName->setText(kName);
+    QCoreApplication::processEvents();
+    ASSERT_NE(test::saveDialog(), nullptr);
+    tray()->bringToFront();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(test::saveDialog(), nullptr);
+    EXPECT_EQ(test::rowCount(QStringLiteral("Проект")), 0);
+}
+
+TEST_F(TrayStorageTest, LoadDialogRefusalsAndAKindWithoutProjects)
+{
+    startMain();
+    app::MDIForm1::instance()->LoadProject_Click();
+    storage::frmLoad *l = test::loadDialog();
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(test::comboEntries(l->cboTypeProj), (QStringList{"Лоток", "Кабель-канал", "Труба", "Рукав"}));
+    l->cmdLoad->click(); // no kind chosen: nothing
+    msgs->expect(QStringLiteral("У Вас нет сохранённых проектов!"));
+    ASSERT_TRUE(l->cboTypeProj->selectText(QStringLiteral("Рукав")));
+    EXPECT_EQ(l->cboNameLoad->count(), 0);
+    msgs->expect(QStringLiteral("Вы не выбрали проект!"));
+    l->cmdLoad->click();
+    EXPECT_EQ(test::loadDialog(), l);
+    EXPECT_EQ(sections::container()->lblTproject->text(), QStringLiteral("Label1"));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(TrayStorageTest, SectionCountAndChooserFromTheStoredCaptions)
+{
+    startMain();
+    struct Case {
+        QList<int> sections;
+        QString count;
+    };
+    const Case cases[] = {{{1, 2, 5}, "5"}, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "12"}, {{}, "1"}};
+    for (const Case &c : cases) {
+        db::execute(QStringLiteral("DELETE FROM ТекущийПроект"));
+        for (int n : c.sections)
+            db::execute(QStringLiteral("INSERT INTO ТекущийПроект (Участок, Шаг) VALUES (?, 1)"),
+                        {QStringLiteral("Участок №%1").arg(n)});
+        SaveLoad::FillSectionCombo();
+        EXPECT_EQ(app::panelText(7), c.count);
+        const QStringList items = test::comboEntries(sections::container()->cboPart);
+        EXPECT_EQ(items.size(), c.count.toInt());
+        EXPECT_EQ(items.last(), QStringLiteral("Участок №") + c.count);
+    }
+}
+
+TEST_F(TrayStorageTest, LoadRefusedWhileAProjectOfAnotherKindIsOpen)
+{
+    design(openTrayWindow(), QStringLiteral("6"), QStringLiteral("2"));
+    msgs->expect(kSaved);
+    saveFromButton(kName);
+    closeAllQuestions();
+    // A conduit project opened from the menu while the dialog stayed open.
+    app::MDIForm1::instance()->LoadProject_Click();
+    storage::frmLoad *l = test::loadDialog();
+    ASSERT_NE(l, nullptr);
+    app::MDIForm1::instance()->NewProject_Click();
+    auto *chooser = platform::forms::get<app::frmTypeProject>();
+    chooser->optTypeRukav->setValue(true);
+    chooser->cmdOk->click();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(platform::forms::isLoaded(QStringLiteral("frmProjectRukav")));
+
+    ASSERT_TRUE(l->cboTypeProj->selectText(QStringLiteral("Лоток")));
+    ASSERT_TRUE(l->cboNameLoad->selectText(kName));
+    msgs->expect(QStringLiteral("Вначале необходимо закрыть текущий проект!"));
+    l->cmdLoad->click();
+    EXPECT_EQ(tray(), nullptr);
+    EXPECT_EQ(sections::container()->lblTproject->text(), QStringLiteral("Рукав"));
+    EXPECT_EQ(test::rowCount(QStringLiteral("ТекущийПроект")), 0);
+}
+
+} // namespace
