@@ -396,10 +396,10 @@ void switchTab(const TubeControls &c, int &stepBeforeSpec)
     }
     c.stepNumber->setText(QString::number(stepBeforeSpec));
     showSpecTab(c, 2, stepBeforeSpec);
-    // Grouping and export wait for the product row's quantity.
+    // Grouping and export wait for the product row's quantity. The product row comes first; a
+    // reloaded section keys it with its section number, so go by position.
     const platform::ReportModel *rows = c.spec->list();
-    const int product = rows->findKey(c.kind->rowKey);
-    if (product == 0 || rows->cell(product, TubeSteps::kQuantityColumn).isEmpty()) {
+    if (rows->count() == 0 || rows->cell(1, TubeSteps::kQuantityColumn).isEmpty()) {
         c.group->hide();
         c.excel->hide();
     }

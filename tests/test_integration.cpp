@@ -1,0 +1,484 @@
+// A user's whole road through a project of each kind: two sections designed, the first brought
+// back through the section chooser, the whole project grouped and exported, saved, closed and
+// loaded again; and projects of two kinds kept apart.
+#include "ChannelTestSupport.h"
+#include "StorageTestSupport.h"
+#include "TubeTestSupport.h"
+
+#include "platform/Paths.h"
+#include "platform/RuNumber.h"
+
+#include <QFile>
+#include <QMap>
+
+// Readable failures: texts printed as text.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+using platform::MsgAnswer;
+using platform::ownVisible;
+using test::rowTexts;
+using wizards::channel::frmProjectKK;
+using wizards::conduit::frmProjectRukav;
+using wizards::pipe::frmProjectTrube;
+using wizards::tray::frmProjectTrassa;
+
+namespace
+{
+
+const QString kSaved = QStringLiteral("Проект успешно сохранен!");
+const QString kName = QStringLiteral("Корпус 'Б'");
+const QString kSection1 = QStringLiteral("Участок №1");
+const QString kSection2 = QStringLiteral("Участок №2");
+
+// What the walk needs of one kind's window.
+struct Kind {
+    QString word, stepTable, specTable, formName;
+    std::function<platform::Form *()> open;
+    // Designs the open window's section to its last step; the section number varies the route.
+    std::function<void(platform::Form *, int)> design;
+    std::function<platform::ReportListView *(platform::Form *)> spec, others, allGrouped;
+    std::function<platform::OptionButton *(platform::Form *)> projectScope;
+    std::function<platform::TabStrip *(platform::Form *)> tabs;
+    std::function<platform::Button *(platform::Form *)> newSection, finish, excel, save;
+    // The step state of section 1 after a restore, and any further checks on that window.
+    std::function<void(platform::Form *)> checkSection1;
+};
+
+// Quantities summed by name and article, as "name|article|qty", sorted.
+QStringList summed(const QStringList &rows)
+{
+    QMap<QString, double> sums;
+    for (const QString &r : rows) {
+        const QStringList f = r.split(QLatin1Char('|'));
+        sums[f[0] + QLatin1Char('|') + f[1]] += platform::parseNumber(f[2]).value_or(0);
+    }
+    QStringList out;
+    for (auto it = sums.cbegin(); it != sums.cend(); ++it)
+        out << it.key() + QLatin1Char('|') + platform::formatNumber(it.value());
+    out.sort();
+    return out;
+}
+
+QStringList groupedRows(const platform::ReportListView *list)
+{
+    QStringList out;
+    for (const platform::ReportRow &r : list->list()->rows())
+        out << (QStringList{r.text} + r.sub.mid(0, 2)).join(QLatin1Char('|'));
+    out.sort();
+    return out;
+}
+
+QStringList chooserEntries()
+{
+    return test::comboEntries(sections::container()->cboPart);
+}
+
+class IntegrationTest : public test::TubeTest
+{
+  protected:
+    void SetUp() override
+    {
+        test::TubeTest::SetUp();
+        frmProjectTrassa::state() = {};
+        frmProjectKK::state() = {};
+        test::useFixedWallClock();
+    }
+
+    void closeProject(platform::Form *w)
+    {
+        msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), MsgAnswer::Cancel);
+        msgs->expect(QStringLiteral("Вы хотите закрыть проект?"));
+        w->requestClose();
+        QCoreApplication::processEvents();
+    }
+
+    // ---- The four kinds ----
+
+    static int rowOf(const platform::ReportListView *list, const QString &name)
+    {
+        const platform::ReportModel *m = list->list();
+        for (int i = 1; i <= m->count(); ++i)
+            if (m->row(i).text == name)
+                return i;
+        ADD_FAILURE() << "not listed: " << name.toStdString();
+        return 0;
+    }
+
+    static void chooseChannel(frmProjectKK *w, const QString &execution, const QString &kind, const QString &channel)
+    {
+        ASSERT_TRUE(w->cboTipIspolneniyKK->selectText(execution));
+        ASSERT_TRUE(w->cboTipKK->selectText(kind));
+        w->lvwInfKK_ItemClick(rowOf(w->lvwInfKK, channel));
+    }
+
+    // An accessory (step 3) or a wiring device (step 4) clicked, its quantity typed, "Добавить".
+    static void giveQuantity(frmProjectKK *w, bool device, const QString &name, const char *quantity)
+    {
+        platform::ReportListView *list = device ? w->lvwAksKKeui : w->lvwAkskk;
+        platform::ValidatingEdit *box = device ? w->txtKolKKeui : w->txtKolAksKK;
+        const int row = rowOf(list, name);
+        if (device)
+            w->lvwAksKKeui_ItemClick(row);
+        else
+            w->lvwAkskk_ItemClick(row);
+        box->setFocus(Qt::OtherFocusReason);
+        box->setText(QString::fromUtf8(quantity));
+        (device ? w->cmdKKeui : w->cmdAksKK)->click();
+    }
+
+    static void trayAccessory(frmProjectTrassa *w, const QString &name, const QString &quantity)
+    {
+        const platform::ReportModel *m = w->lvwAks->list();
+        for (int i = 1; i <= m->count(); ++i) {
+            if (m->row(i).text == name) {
+                w->lvwAks_ItemClick(i);
+                w->txtKol88->setFocus();
+                w->txtKol88->setText(quantity);
+                w->cmdPomen->click();
+                return;
+            }
+        }
+        FAIL() << "accessory not listed: " << name.toStdString();
+    }
+
+    Kind tray()
+    {
+        Kind k;
+        k.word = QStringLiteral("Лоток");
+        k.stepTable = QStringLiteral("ТекущийПроект");
+        k.specTable = QStringLiteral("ТекущийПроектСпецификация");
+        k.formName = frmProjectTrassa::kFormName;
+        k.open = [this] {
+            auto *chooser = platform::forms::get<app::frmTypeProject>();
+            chooser->optTypeLotok->setValue(true);
+            chooser->cmdOk->click();
+            QCoreApplication::processEvents();
+            return platform::forms::peek<frmProjectTrassa>();
+        };
+        k.design = [](platform::Form *f, int section) {
+            auto *w = qobject_cast<frmProjectTrassa *>(f);
+            ASSERT_TRUE(w->cboTipIspolneniyLotok->selectText(QStringLiteral("Оцинкованная сталь")));
+            ASSERT_TRUE(w->cboTipLotka->selectText(QStringLiteral("Проволочный")));
+            const platform::ReportModel *m = w->lvwInf->list();
+            for (int i = 1; i <= m->count(); ++i)
+                if (m->row(i).text == QStringLiteral("Лоток проволочный 200х60"))
+                    w->lvwInf_ItemClick(i);
+            w->txtDlinaTrassu->setFocus();
+            w->txtDlinaTrassu->setText(section == 1 ? QStringLiteral("6") : QStringLiteral("9"));
+            w->cmdYes->click();
+            ASSERT_TRUE(w->cboTipPodvesa->selectText(QStringLiteral("Настенный")));
+            w->Command1[0]->click();
+            w->cmdPodtverdity->click();
+            w->Command2[0]->click();
+            w->cmdPodtverdity3->click();
+            trayAccessory(w, QStringLiteral("Поворот 90° 200х60 ПР"), section == 1 ? "2" : "3");
+            w->cmdPodtverdity4->click();
+        };
+        k.spec = [](platform::Form *f) { return qobject_cast<frmProjectTrassa *>(f)->lvwSpec; };
+        k.others = [](platform::Form *f) { return qobject_cast<frmProjectTrassa *>(f)->lvwSpecAll; };
+        k.allGrouped = [](platform::Form *f) { return qobject_cast<frmProjectTrassa *>(f)->lvwSpecAllGroup; };
+        k.projectScope = [](platform::Form *f) { return qobject_cast<frmProjectTrassa *>(f)->opt2; };
+        k.newSection = [](platform::Form *f) { return qobject_cast<frmProjectTrassa *>(f)->cmdNovUchast; };
+        k.finish = [](platform::Form *f) { return qobject_cast<frmProjectTrassa *>(f)->cmdFinish; };
+        k.excel = [](platform::Form *f) { return qobject_cast<frmProjectTrassa *>(f)->cmdExcel; };
+        k.tabs = [](platform::Form *f) { return qobject_cast<frmProjectTrassa *>(f)->TabStrip1; };
+        k.save = [](platform::Form *f) { return qobject_cast<frmProjectTrassa *>(f)->cmdSave; };
+        k.checkSection1 = [](platform::Form *f) {
+            auto *w = qobject_cast<frmProjectTrassa *>(f);
+            EXPECT_TRUE(ownVisible(w->fra4));
+            EXPECT_EQ(w->lblLotok->text(), QStringLiteral("Лоток проволочный 200х60"));
+            EXPECT_EQ(w->txtDlinaTrassu->text(), QStringLiteral("6"));
+        };
+        return k;
+    }
+
+    Kind channel()
+    {
+        Kind k;
+        k.word = QStringLiteral("Кабель-канал");
+        k.stepTable = QStringLiteral("ТекущийПроектКК");
+        k.specTable = QStringLiteral("ТекущийПроектСпецификацияКК");
+        k.formName = frmProjectKK::kFormName;
+        k.open = [this] { return openChannelWindowHere(); };
+        k.design = [](platform::Form *f, int section) {
+            auto *w = qobject_cast<frmProjectKK *>(f);
+            chooseChannel(w, QStringLiteral("Электромонтажные"), QStringLiteral("Магистральный"),
+                          QStringLiteral("Кабель-канал 100х60"));
+            w->chkKrushkaKK->setValue(1);
+            type(w->txtDlinaTrassuKK, section == 1 ? QStringLiteral("7,5") : QStringLiteral("4"));
+            w->cmdYes1KK->click();
+            w->Command2[2]->click();
+            w->cmdYes2KK->click();
+            giveQuantity(w, false, QStringLiteral("Угол внешний 100х60"), section == 1 ? "2" : "5");
+            w->cmdYes3KK->click();
+            giveQuantity(w, true, QStringLiteral("Розетка 2К+З 45х45"), section == 1 ? "3" : "1");
+            w->cmdYes4KK->click();
+        };
+        k.spec = [](platform::Form *f) { return qobject_cast<frmProjectKK *>(f)->lvwSpecKK; };
+        k.others = [](platform::Form *f) { return qobject_cast<frmProjectKK *>(f)->lvwSpecAllKK; };
+        k.allGrouped = [](platform::Form *f) { return qobject_cast<frmProjectKK *>(f)->lvwSpecAllGroupKK; };
+        k.projectScope = [](platform::Form *f) { return qobject_cast<frmProjectKK *>(f)->opt2KK; };
+        k.newSection = [](platform::Form *f) { return qobject_cast<frmProjectKK *>(f)->cmdNovUchastKK; };
+        k.finish = [](platform::Form *f) { return qobject_cast<frmProjectKK *>(f)->cmdFinishKK; };
+        k.excel = [](platform::Form *f) { return qobject_cast<frmProjectKK *>(f)->cmdExcelKK; };
+        k.tabs = [](platform::Form *f) { return qobject_cast<frmProjectKK *>(f)->TbsKK; };
+        k.save = [](platform::Form *f) { return qobject_cast<frmProjectKK *>(f)->cmdSaveKK; };
+        k.checkSection1 = [](platform::Form *f) {
+            auto *w = qobject_cast<frmProjectKK *>(f);
+            EXPECT_TRUE(ownVisible(w->fraStep4KK));
+            EXPECT_EQ(w->lblKK->text(), QStringLiteral("Кабель-канал 100х60"));
+            EXPECT_EQ(w->txtDlinaTrassuKK->text(), QStringLiteral("7,5"));
+            const platform::ReportModel *devices = w->lvwAksKKeui->list();
+            EXPECT_EQ(devices->cell(rowOf(w->lvwAksKKeui, QStringLiteral("Розетка 2К+З 45х45")), 2),
+                      QStringLiteral("3"));
+            // A section restored at its last step, confirmed again and walked back a step, keeps
+            // its accessories and their quantities.
+            const QStringList before = rowTexts(w->lvwSpecKK);
+            w->cmdYes4KK->click();
+            EXPECT_EQ(rowTexts(w->lvwSpecKK), before);
+            w->TbsKK->selectTab(1);
+            w->cmdBack4KK->click();
+            ASSERT_TRUE(ownVisible(w->fraStep3KK));
+            EXPECT_EQ(w->lvwAkskk->list()->cell(rowOf(w->lvwAkskk, QStringLiteral("Угол внешний 100х60")), 2),
+                      QStringLiteral("2"));
+            w->cmdYes3KK->click();
+            giveQuantity(w, true, QStringLiteral("Розетка 2К+З 45х45"), "3");
+            w->cmdYes4KK->click();
+            QStringList again = rowTexts(w->lvwSpecKK), want = before;
+            again.sort();
+            want.sort();
+            EXPECT_EQ(again, want);
+        };
+        return k;
+    }
+
+    Kind pipe()
+    {
+        Kind k;
+        k.word = QStringLiteral("Труба");
+        k.stepTable = QStringLiteral("ТекущийПроектТруба");
+        k.specTable = QStringLiteral("ТекущийПроектСпецификацияТруба");
+        k.formName = frmProjectTrube::kFormName;
+        k.open = [this] { return openPipeWindow(); };
+        k.design = [](platform::Form *f, int section) {
+            auto *w = qobject_cast<frmProjectTrube *>(f);
+            choosePipe(w, QStringLiteral("Гладкая жёсткая"), QStringLiteral("ПВХ"),
+                       QStringLiteral("Труба гладкая жёсткая ПВХ 20 мм"));
+            type(w->txtDlinaTrassuTrube, section == 1 ? QStringLiteral("10") : QStringLiteral("25"));
+            w->cmdYes1Trube->click();
+            w->lvwAksTrube_ItemClick(2);
+            type(w->txtKolAksTrube, section == 1 ? QStringLiteral("2") : QStringLiteral("4"));
+            w->cmdAksTrube->click();
+            w->cmdYes2Trube->click();
+        };
+        k.spec = [](platform::Form *f) { return qobject_cast<frmProjectTrube *>(f)->lvwSpecTrube; };
+        k.others = [](platform::Form *f) { return qobject_cast<frmProjectTrube *>(f)->lvwSpecAllTrube; };
+        k.allGrouped = [](platform::Form *f) { return qobject_cast<frmProjectTrube *>(f)->lvwSpecAllGroupTrube; };
+        k.projectScope = [](platform::Form *f) { return qobject_cast<frmProjectTrube *>(f)->opt2Trube; };
+        k.newSection = [](platform::Form *f) { return qobject_cast<frmProjectTrube *>(f)->cmdNovUchastTrube; };
+        k.finish = [](platform::Form *f) { return qobject_cast<frmProjectTrube *>(f)->cmdFinishTrube; };
+        k.excel = [](platform::Form *f) { return qobject_cast<frmProjectTrube *>(f)->cmdExcelTrube; };
+        k.tabs = [](platform::Form *f) { return qobject_cast<frmProjectTrube *>(f)->TbsTrube; };
+        k.save = [](platform::Form *f) { return qobject_cast<frmProjectTrube *>(f)->cmdSaveTrube; };
+        k.checkSection1 = [](platform::Form *f) {
+            auto *w = qobject_cast<frmProjectTrube *>(f);
+            EXPECT_TRUE(ownVisible(w->fraStep2Trube));
+            EXPECT_EQ(w->txtDlinaTrassuTrube->text(), QStringLiteral("10"));
+            EXPECT_EQ(w->lvwAksTrube->list()->cell(2, 2), QStringLiteral("2"));
+        };
+        return k;
+    }
+
+    Kind conduit()
+    {
+        Kind k;
+        k.word = QStringLiteral("Рукав");
+        k.stepTable = QStringLiteral("ТекущийПроектРукав");
+        k.specTable = QStringLiteral("ТекущийПроектСпецификацияРукав");
+        k.formName = frmProjectRukav::kFormName;
+        k.open = [this] { return openConduitWindow(); };
+        k.design = [](platform::Form *f, int section) {
+            auto *w = qobject_cast<frmProjectRukav *>(f);
+            chooseConduit(w, QStringLiteral("Металлорукав РЗ-ЦХ 20 мм"));
+            type(w->txtDlinaTrassuRukav, section == 1 ? QStringLiteral("120") : QStringLiteral("60"));
+            w->cmdYes1Rukav->click();
+            w->Command2[2]->click();
+            type(w->txtStepRukav, section == 1 ? QStringLiteral("1,5") : QStringLiteral("1"));
+            w->cmdYes2Rukav->click();
+        };
+        k.spec = [](platform::Form *f) { return qobject_cast<frmProjectRukav *>(f)->lvwSpecRukav; };
+        k.others = [](platform::Form *f) { return qobject_cast<frmProjectRukav *>(f)->lvwSpecAllRukav; };
+        k.allGrouped = [](platform::Form *f) { return qobject_cast<frmProjectRukav *>(f)->lvwSpecAllGroupRukav; };
+        k.projectScope = [](platform::Form *f) { return qobject_cast<frmProjectRukav *>(f)->opt2Rukav; };
+        k.newSection = [](platform::Form *f) { return qobject_cast<frmProjectRukav *>(f)->cmdNovUchastRukav; };
+        k.finish = [](platform::Form *f) { return qobject_cast<frmProjectRukav *>(f)->cmdFinishRukav; };
+        k.excel = [](platform::Form *f) { return qobject_cast<frmProjectRukav *>(f)->cmdExcelRukav; };
+        k.tabs = [](platform::Form *f) { return qobject_cast<frmProjectRukav *>(f)->TbsRukav; };
+        k.save = [](platform::Form *f) { return qobject_cast<frmProjectRukav *>(f)->cmdSaveRukav; };
+        k.checkSection1 = [](platform::Form *f) {
+            auto *w = qobject_cast<frmProjectRukav *>(f);
+            EXPECT_TRUE(ownVisible(w->fraStep2Rukav));
+            EXPECT_EQ(w->txtDlinaTrassuRukav->text(), QStringLiteral("120"));
+            EXPECT_EQ(w->txtStepRukav->text(), QStringLiteral("1,5"));
+        };
+        return k;
+    }
+
+    frmProjectKK *openChannelWindowHere()
+    {
+        auto *chooser = platform::forms::get<app::frmTypeProject>();
+        chooser->optTypeKK->setValue(true);
+        chooser->cmdOk->click();
+        QCoreApplication::processEvents();
+        return platform::forms::peek<frmProjectKK>();
+    }
+
+    platform::Form *window(const Kind &k) { return platform::forms::find(k.formName); }
+
+    // Two sections designed, section 1 brought back through the chooser; returns both lists.
+    std::pair<QStringList, QStringList> designTwoSections(const Kind &k)
+    {
+        if (!app::MDIForm1::instance())
+            startMain();
+        platform::Form *w = k.open();
+        EXPECT_NE(w, nullptr);
+        if (!w)
+            return {};
+        EXPECT_EQ(sections::container()->lblTproject->text(), k.word);
+        EXPECT_EQ(app::panelText(5), kSection1);
+        k.design(w, 1);
+        const QStringList first = rowTexts(k.spec(w));
+        EXPECT_FALSE(first.isEmpty());
+        k.newSection(w)->click();
+        w = window(k);
+        EXPECT_EQ(app::panelText(5), kSection2);
+        EXPECT_EQ(app::panelText(7), QStringLiteral("1"));
+        EXPECT_EQ(rowTexts(k.others(w)), first);
+        k.design(w, 2);
+        const QStringList second = rowTexts(k.spec(w));
+        EXPECT_FALSE(second.isEmpty());
+
+        EXPECT_TRUE(sections::container()->cboPart->selectText(kSection1));
+        w = window(k);
+        EXPECT_EQ(app::panelText(5), kSection1);
+        EXPECT_EQ(app::panelText(7), QStringLiteral("2"));
+        EXPECT_EQ(chooserEntries(), (QStringList{kSection1, kSection2}));
+        EXPECT_EQ(rowTexts(k.spec(w)), first);
+        EXPECT_EQ(rowTexts(k.others(w)), second);
+        k.checkSection1(w);
+        return {first, second};
+    }
+
+    // The whole road of one kind.
+    void walk(const Kind &k)
+    {
+        const auto [first, second] = designTwoSections(k);
+        ASSERT_FALSE(first.isEmpty());
+        platform::Form *w = window(k);
+
+        // On the specification tab, "Прочие участки", "Завершить расчёт проекта": the two sections
+        // summed by article.
+        k.tabs(w)->selectTab(2);
+        k.projectScope(w)->setValue(true);
+        k.finish(w)->click();
+        ASSERT_TRUE(ownVisible(k.allGrouped(w)));
+        EXPECT_EQ(groupedRows(k.allGrouped(w)), summed(first + second));
+
+        // The grouped list exported: the text file and the workbook, which is opened.
+        k.excel(w)->click();
+        const QString folder = platform::programPath(QStringLiteral("\\Спецификации"));
+        const QString book = folder + QStringLiteral("/Спецификация от 10.12.2026 09_05_07.xlsx");
+        EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Спецификация от 10.12.202607.TXT")));
+        EXPECT_TRUE(QFile::exists(book));
+        EXPECT_EQ(opener->opened, QStringList{book});
+
+        // Saved, closed: nothing of the project left in the working tables.
+        k.save(w)->click();
+        msgs->expect(kSaved);
+        test::typeAndSave(kName, QStringLiteral("Две трассы"));
+        closeProject(window(k));
+        EXPECT_EQ(window(k), nullptr);
+        EXPECT_EQ(test::rowCount(k.stepTable), 0);
+        EXPECT_EQ(test::rowCount(k.specTable), 0);
+        EXPECT_EQ(sections::container()->cboPart->count(), 0);
+
+        // Loaded back at section 1 with its rows, both sections counted and listed.
+        test::loadFromMenu(k.word, kName);
+        w = window(k);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(rowTexts(k.spec(w)), first);
+        EXPECT_EQ(rowTexts(k.others(w)), second);
+        EXPECT_EQ(app::panelText(5), kSection1);
+        EXPECT_EQ(app::panelText(7), QStringLiteral("2"));
+        EXPECT_EQ(chooserEntries(), (QStringList{kSection1, kSection2}));
+        EXPECT_EQ(sections::container()->lblTproject->text(), k.word);
+        k.checkSection1(w);
+        closeProject(window(k));
+        EXPECT_EQ(window(k), nullptr);
+        EXPECT_TRUE(msgs->allAnswered());
+    }
+};
+
+TEST_F(IntegrationTest, TrayProjectWalk)
+{
+    walk(tray());
+}
+
+TEST_F(IntegrationTest, ChannelProjectWalk)
+{
+    walk(channel());
+}
+
+TEST_F(IntegrationTest, PipeProjectWalk)
+{
+    walk(pipe());
+}
+
+TEST_F(IntegrationTest, ConduitProjectWalk)
+{
+    walk(conduit());
+}
+
+// A tray project saved, a channel project designed under the same name; each loads back as its
+// own kind, and a load is refused while the other kind's window is open.
+TEST_F(IntegrationTest, ProjectsOfTwoKindsKeptApart)
+{
+    const Kind trays = tray(), channels = channel();
+    const QStringList trayFirst = designTwoSections(trays).first;
+    trays.tabs(window(trays))->selectTab(2);
+    trays.save(window(trays))->click();
+    msgs->expect(kSaved);
+    test::typeAndSave(kName);
+    closeProject(window(trays));
+
+    const QStringList channelFirst = designTwoSections(channels).first;
+    EXPECT_EQ(test::rowCount(trays.stepTable), 0);
+    channels.tabs(window(channels))->selectTab(2);
+    channels.save(window(channels))->click();
+    msgs->expect(kSaved);
+    test::typeAndSave(kName);
+    msgs->expect(QStringLiteral("Вначале необходимо закрыть текущий проект!"));
+    app::MDIForm1::instance()->LoadProject_Click();
+    EXPECT_EQ(test::loadDialog(), nullptr);
+    closeProject(window(channels));
+
+    test::loadFromMenu(trays.word, kName);
+    ASSERT_NE(window(trays), nullptr);
+    EXPECT_EQ(rowTexts(trays.spec(window(trays))), trayFirst);
+    EXPECT_EQ(test::rowCount(channels.stepTable), 0);
+    EXPECT_EQ(chooserEntries(), (QStringList{kSection1, kSection2}));
+    closeProject(window(trays));
+
+    test::loadFromMenu(channels.word, kName);
+    ASSERT_NE(window(channels), nullptr);
+    EXPECT_EQ(rowTexts(channels.spec(window(channels))), channelFirst);
+    EXPECT_EQ(sections::container()->lblTproject->text(), channels.word);
+    EXPECT_EQ(test::rowCount(trays.stepTable), 0);
+    closeProject(window(channels));
+    EXPECT_TRUE(msgs->allAnswered());
+}
+
+} // namespace
