@@ -470,6 +470,16 @@ TEST_F(IntegrationTest, ProjectsOfTwoKindsKeptApart)
     EXPECT_EQ(rowTexts(trays.spec(window(trays))), trayFirst);
     EXPECT_EQ(test::rowCount(channels.stepTable), 0);
     EXPECT_EQ(chooserEntries(), (QStringList{kSection1, kSection2}));
+    // The loaded section walked back to its hangers: a two-tier variant doubles its trays.
+    auto *t = qobject_cast<frmProjectTrassa *>(window(trays));
+    t->TabStrip1->selectTab(1);
+    t->cmdBack4->click();
+    t->cmdBack3->click();
+    ASSERT_TRUE(ownVisible(t->fra2));
+    t->Command1[1]->click();
+    t->cmdPodtverdity->click();
+    EXPECT_EQ(t->lvwSpec->list()->row(1).text, QStringLiteral("Лоток проволочный 200х60"));
+    EXPECT_EQ(t->lvwSpec->list()->cell(1, 2), QStringLiteral("4"));
     closeProject(window(trays));
 
     test::loadFromMenu(channels.word, kName);

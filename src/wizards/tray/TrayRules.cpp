@@ -224,14 +224,16 @@ std::optional<QString> profileCount(const QString &tiers, const QString &height,
     return text(severalTiers ? 2 * profiles : profiles);
 }
 
+// Step 1 puts the tray row first and the lid row second. A section brought back from the working
+// tables keys them with its section number ("lot11"), so they are found by place and kind.
 int trayRowOf(const platform::ReportModel *list)
 {
-    return list->findKey(QStringLiteral("lot"));
+    return list->count() >= 1 && list->cell(1, 3) == QStringLiteral("Лоток") ? 1 : 0;
 }
 
 int lidRowOf(const platform::ReportModel *list)
 {
-    return list->findKey(QStringLiteral("krush"));
+    return list->count() >= 2 && list->cell(2, 3) == QStringLiteral("Крышка") ? 2 : 0;
 }
 
 void ReadHangerTierCount(const QString &tray, int button, const QString &kind)
