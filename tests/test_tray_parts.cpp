@@ -510,6 +510,16 @@ TEST_F(TrayPartsData, AccessoriesWithLidsAndAdapters)
     EXPECT_EQ(noLid.row(3).key, QStringLiteral("acs5"));
     EXPECT_EQ(noLid.row(3).text, QStringLiteral("Крышка лотка 100х50 ПФ"));
 
+    // A section brought back from the working tables: its lid row, keyed with the section
+    // number, still takes the lid's count.
+    ReportModel reloaded;
+    addTrayAndLid(reloaded);
+    reloaded.setKey(1, QStringLiteral("lot11"));
+    reloaded.setKey(2, QStringLiteral("krush11"));
+    rows::addAccessoryRows(reloaded, list, 2, QStringLiteral("Перфорированный"), kSection);
+    EXPECT_EQ(reloaded.cell(2, rows::kQuantityColumn), QStringLiteral("6"));
+    EXPECT_EQ(reloaded.count(), 5);
+
     rows::fillAccessoryList(list, tray, false, 2, 3);
     EXPECT_EQ(list.count(), 5) << "no lid, no lid accessories";
     for (int i = 1; i <= list.count(); ++i) {

@@ -132,7 +132,9 @@ std::int64_t addAccessoryRows(ReportModel &section, const ReportModel &accessori
         const QString quantityText = a.cell(kQuantityColumn);
         const double q = platform::numberOr0(quantityText);
         if (q != 0) {
-            const int lidRow = a.text.startsWith(kLidWord) ? section.findKey(QStringLiteral("krush")) : 0;
+            // The lid row of step 1 stands second; a reloaded section's key carries its number.
+            const int lidRow =
+                a.text.startsWith(kLidWord) && section.count() >= 2 && section.cell(2, kTypeColumn) == kLidWord ? 2 : 0;
             if (lidRow > 0) {
                 section.setCell(lidRow, kQuantityColumn, quantityText);
             } else {
