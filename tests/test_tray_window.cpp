@@ -347,10 +347,12 @@ TEST_F(TrayWindowTest, SpecificationTabWaitsForTheTrayQuantity)
     EXPECT_TRUE(ownVisible(w->fra2));
     EXPECT_FALSE(ownVisible(w->fra1));
 
-    // Once the tray row, the first, has its quantity, they show; a reloaded section's key
-    // carries its section number.
+    // Once the tray row has its quantity (found by its key, wherever it stands; a reloaded
+    // section's key carries its section number), they show.
     platform::ReportModel *rows = w->lvwSpec->list();
     rows->setKey(1, QStringLiteral("lot11"));
+    rows->insertRow(1, QStringLiteral("pod1"), QStringLiteral("Кронштейн"),
+                    {QStringLiteral("K-1"), QStringLiteral("4")});
     rows->setCell(TrayRules::trayRowOf(rows), 2, QStringLiteral("1"));
     w->TabStrip1->selectTab(2);
     EXPECT_TRUE(ownVisible(w->cmdSgrup));

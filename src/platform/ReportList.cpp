@@ -83,6 +83,14 @@ int ReportModel::findKey(const QString &key) const
     return 0;
 }
 
+int ReportModel::findKeyPrefix(const QString &prefix) const
+{
+    for (int i = 0; i < count(); ++i)
+        if (rows_.at(i).key.startsWith(prefix, Qt::CaseSensitive))
+            return i + 1;
+    return 0;
+}
+
 void ReportModel::clearRows()
 {
     beginResetModel();

@@ -37,6 +37,8 @@ class ReportModel : public QAbstractTableModel
     int removeByPrefix(const QString &prefix);
     // First row whose key equals key exactly; 0 when none.
     int findKey(const QString &key) const;
+    // First row whose key begins with prefix (case-sensitive); 0 when none.
+    int findKeyPrefix(const QString &prefix) const;
     void clearRows();
     const QList<ReportRow> &rows() const { return rows_; }
 

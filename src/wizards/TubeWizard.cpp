@@ -396,10 +396,11 @@ void switchTab(const TubeControls &c, int &stepBeforeSpec)
     }
     c.stepNumber->setText(QString::number(stepBeforeSpec));
     showSpecTab(c, 2, stepBeforeSpec);
-    // Grouping and export wait for the product row's quantity. The product row comes first; a
-    // reloaded section keys it with its section number, so go by position.
+    // Grouping and export wait for the product row's quantity; a reloaded section keys it with its
+    // section number, so the key's beginning is what counts.
     const platform::ReportModel *rows = c.spec->list();
-    if (rows->count() == 0 || rows->cell(1, TubeSteps::kQuantityColumn).isEmpty()) {
+    const int product = rows->findKeyPrefix(c.kind->rowKey);
+    if (product == 0 || rows->cell(product, TubeSteps::kQuantityColumn).isEmpty()) {
         c.group->hide();
         c.excel->hide();
     }

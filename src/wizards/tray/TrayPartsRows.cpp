@@ -132,9 +132,8 @@ std::int64_t addAccessoryRows(ReportModel &section, const ReportModel &accessori
         const QString quantityText = a.cell(kQuantityColumn);
         const double q = platform::numberOr0(quantityText);
         if (q != 0) {
-            // The lid row of step 1 stands second; a reloaded section's key carries its number.
-            const int lidRow =
-                a.text.startsWith(kLidWord) && section.count() >= 2 && section.cell(2, kTypeColumn) == kLidWord ? 2 : 0;
+            // A reloaded section's lid key carries its section number: found by the key's beginning.
+            const int lidRow = a.text.startsWith(kLidWord) ? section.findKeyPrefix(QStringLiteral("krush")) : 0;
             if (lidRow > 0) {
                 section.setCell(lidRow, kQuantityColumn, quantityText);
             } else {

@@ -224,16 +224,16 @@ std::optional<QString> profileCount(const QString &tiers, const QString &height,
     return text(severalTiers ? 2 * profiles : profiles);
 }
 
-// Step 1 puts the tray row first and the lid row second. A section brought back from the working
-// tables keys them with its section number ("lot11"), so they are found by place and kind.
+// Found by key, never by place: a section brought back from the working tables keys them with
+// its section number ("lot11"), so the key's beginning is what counts.
 int trayRowOf(const platform::ReportModel *list)
 {
-    return list->count() >= 1 && list->cell(1, 3) == QStringLiteral("Лоток") ? 1 : 0;
+    return list->findKeyPrefix(QStringLiteral("lot"));
 }
 
 int lidRowOf(const platform::ReportModel *list)
 {
-    return list->count() >= 2 && list->cell(2, 3) == QStringLiteral("Крышка") ? 2 : 0;
+    return list->findKeyPrefix(QStringLiteral("krush"));
 }
 
 void ReadHangerTierCount(const QString &tray, int button, const QString &kind)

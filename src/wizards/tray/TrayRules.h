@@ -47,7 +47,7 @@ QString readTierCount(const QString &tray, int button, const QString &kind);
 // height of 0 or less leaves the pieces per profile undefined.
 std::optional<QString> profileCount(const QString &tiers, const QString &height, const QString &hangers);
 
-// The tray and lid rows of a section list (first and second); 0 when missing.
+// The tray and lid rows of a section list, by the beginning of their keys; 0 when missing.
 int trayRowOf(const platform::ReportModel *list);
 int lidRowOf(const platform::ReportModel *list);
 

@@ -448,10 +448,10 @@ void frmProjectTrassa::TabStrip1_Click()
     state().SpecTabStep = step;
     lblNumStep->setText(QString::number(step));
     Specification::ShowSpecTab(2, step);
-    // Grouping and export wait for the tray row's quantity, which the hanger step writes. The tray
-    // row comes first; a reloaded section keys it with its section number, so go by position.
+    // Grouping and export wait for the tray row's quantity, which the hanger step writes.
     const platform::ReportModel *rows = lvwSpec->list();
-    if (rows->count() == 0 || rows->cell(1, 2).isEmpty()) {
+    const int lot = TrayRules::trayRowOf(rows);
+    if (lot == 0 || rows->cell(lot, 2).isEmpty()) {
         cmdSgrup->hide();
         cmdExcel->hide();
     }
