@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "platform/Paths.h"
 #include "platform/RuNumber.h"
+#include "wizards/ProductTypeCatalog.h"
 #include "wizards/channel/frmProjectKK.h"
 #include "wizards/tray/Step1.h"
 #include "wizards/tray/TrayRules.h"
@@ -65,48 +66,27 @@ constexpr std::int64_t kMaxPieces = 1'000'000'000'000'000;
 
 QStringList executionTypes()
 {
-    return firstColumn(QStringLiteral("SELECT ТипИсполнение FROM ТипКК GROUP BY ТипИсполнение ORDER BY ТипИсполнение"),
-                       {});
+    return ProductTypeCatalog::executionTypes(ProductTypeCatalog::Table::Channel);
 }
 
 QList<Item> channelsOf(const QString &execution, const QString &type)
 {
-    QString sql = QStringLiteral("SELECT Наименование, Артикул FROM ТипКК WHERE ТипИсполнение = ?");
-    QVariantList params{execution};
-    if (!type.isEmpty()) {
-        sql += QStringLiteral(" AND Тип = ?");
-        params << type;
-    }
-    sql += QStringLiteral(" ORDER BY rowid");
-    QList<Item> out;
-    db::RecordSet rs = db::RecordSet::query(sql, params);
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out.append({rs.text(0), rs.text(1)});
-    return out;
+    return ProductTypeCatalog::productsAs<Item>(ProductTypeCatalog::Table::Channel, execution, type);
 }
 
 QStringList channelTypesOf(const QString &execution)
 {
-    return firstColumn(QStringLiteral("SELECT Тип FROM ТипКК WHERE ТипИсполнение = ? GROUP BY Тип ORDER BY Тип"),
-                       {execution});
+    return ProductTypeCatalog::typesOf(ProductTypeCatalog::Table::Channel, execution);
 }
 
 QString executionPicture(const QString &execution)
 {
-    return firstValue(QStringLiteral("SELECT Картинка1 FROM ТипКК WHERE ТипИсполнение = ? "
-                                     "GROUP BY Картинка1 ORDER BY Картинка1"),
-                      {execution});
+    return ProductTypeCatalog::executionPicture(ProductTypeCatalog::Table::Channel, execution);
 }
 
 QString typePicture(const QString &execution, const QString &type)
 {
-    if (type.isEmpty())
-        return firstValue(QStringLiteral("SELECT Картинка2 FROM ТипКК WHERE ТипИсполнение = ? "
-                                         "GROUP BY Картинка2 ORDER BY Картинка2"),
-                          {execution});
-    return firstValue(QStringLiteral("SELECT Картинка2 FROM ТипКК WHERE ТипИсполнение = ? AND Тип = ? "
-                                     "GROUP BY Картинка2 ORDER BY Картинка2"),
-                      {execution, type});
+    return ProductTypeCatalog::typePicture(ProductTypeCatalog::Table::Channel, execution, type);
 }
 
 QStringList lidsOf(const QString &channel)

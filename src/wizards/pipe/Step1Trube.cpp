@@ -1,6 +1,6 @@
 #include "wizards/pipe/Step1Trube.h"
 
-#include "db/Db.h"
+#include "wizards/ProductTypeCatalog.h"
 #include "wizards/TubeWizard.h"
 #include "wizards/pipe/frmProjectTrube.h"
 #include "wizards/tray/Step1.h"
@@ -10,21 +10,6 @@ namespace Step1Trube
 
 namespace
 {
-
-QStringList firstColumn(const QString &sql, const QVariantList &params)
-{
-    QStringList out;
-    db::RecordSet rs = db::RecordSet::query(sql, params);
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out << rs.text(0);
-    return out;
-}
-
-QString firstValue(const QString &sql, const QVariantList &params)
-{
-    const QStringList values = firstColumn(sql, params);
-    return values.isEmpty() ? QString() : values.first();
-}
 
 void fillPipeList(platform::ReportListView *list, const QList<TubeSteps::Item> &pipes)
 {
@@ -40,48 +25,27 @@ void fillPipeList(platform::ReportListView *list, const QList<TubeSteps::Item> &
 
 QStringList executionTypes()
 {
-    return firstColumn(
-        QStringLiteral("SELECT ТипИсполнение FROM ТипТруба GROUP BY ТипИсполнение ORDER BY ТипИсполнение"), {});
+    return ProductTypeCatalog::executionTypes(ProductTypeCatalog::Table::Pipe);
 }
 
 QList<TubeSteps::Item> pipesOf(const QString &execution, const QString &type)
 {
-    QString sql = QStringLiteral("SELECT Наименование, Артикул FROM ТипТруба WHERE ТипИсполнение = ?");
-    QVariantList params{execution};
-    if (!type.isEmpty()) {
-        sql += QStringLiteral(" AND Тип = ?");
-        params << type;
-    }
-    sql += QStringLiteral(" ORDER BY rowid");
-    QList<TubeSteps::Item> out;
-    db::RecordSet rs = db::RecordSet::query(sql, params);
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out.append({rs.text(0), rs.text(1)});
-    return out;
+    return ProductTypeCatalog::productsAs<TubeSteps::Item>(ProductTypeCatalog::Table::Pipe, execution, type);
 }
 
 QStringList pipeTypesOf(const QString &execution)
 {
-    return firstColumn(QStringLiteral("SELECT Тип FROM ТипТруба WHERE ТипИсполнение = ? GROUP BY Тип ORDER BY Тип"),
-                       {execution});
+    return ProductTypeCatalog::typesOf(ProductTypeCatalog::Table::Pipe, execution);
 }
 
 QString executionPicture(const QString &execution)
 {
-    return firstValue(QStringLiteral("SELECT Картинка1 FROM ТипТруба WHERE ТипИсполнение = ? "
-                                     "GROUP BY Картинка1 ORDER BY Картинка1"),
-                      {execution});
+    return ProductTypeCatalog::executionPicture(ProductTypeCatalog::Table::Pipe, execution);
 }
 
 QString typePicture(const QString &execution, const QString &type)
 {
-    if (type.isEmpty())
-        return firstValue(QStringLiteral("SELECT Картинка2 FROM ТипТруба WHERE ТипИсполнение = ? "
-                                         "GROUP BY Картинка2 ORDER BY Картинка2"),
-                          {execution});
-    return firstValue(QStringLiteral("SELECT Картинка2 FROM ТипТруба WHERE ТипИсполнение = ? AND Тип = ? "
-                                     "GROUP BY Картинка2 ORDER BY Картинка2"),
-                      {execution, type});
+    return ProductTypeCatalog::typePicture(ProductTypeCatalog::Table::Pipe, execution, type);
 }
 
 void FillExecutionTypesTrube(platform::ComboBox *combo)

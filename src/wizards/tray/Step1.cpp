@@ -4,6 +4,7 @@
 #include "db/Db.h"
 #include "platform/Paths.h"
 #include "platform/RuNumber.h"
+#include "wizards/ProductTypeCatalog.h"
 #include "wizards/tray/frmProjectTrassa.h"
 
 namespace Step1
@@ -21,13 +22,6 @@ QStringList firstColumn(const QString &sql, const QVariantList &params)
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         out << rs.text(0);
     return out;
-}
-
-QString firstValue(const QString &sql, const QVariantList &params)
-{
-    db::RecordSet rs = db::RecordSet::query(sql, params);
-    rs.moveFirst();
-    return rs.eof() ? QString() : rs.text(0);
 }
 
 bool trayInCatalog(const QString &tray)
@@ -60,48 +54,27 @@ void fillTrayList(platform::ReportListView *list, const QList<TrayItem> &trays)
 
 QStringList executionTypes()
 {
-    return firstColumn(
-        QStringLiteral("SELECT ТипИсполнение FROM ТипЛоток GROUP BY ТипИсполнение ORDER BY ТипИсполнение"), {});
+    return ProductTypeCatalog::executionTypes(ProductTypeCatalog::Table::Tray);
 }
 
 QList<TrayItem> traysOf(const QString &execution, const QString &type)
 {
-    QString sql = QStringLiteral("SELECT Артикул, Наименование FROM ТипЛоток WHERE ТипИсполнение = ?");
-    QVariantList params{execution};
-    if (!type.isEmpty()) {
-        sql += QStringLiteral(" AND Тип = ?");
-        params << type;
-    }
-    sql += QStringLiteral(" ORDER BY rowid");
-    QList<TrayItem> out;
-    db::RecordSet rs = db::RecordSet::query(sql, params);
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out.append({rs.text(1), rs.text(0)});
-    return out;
+    return ProductTypeCatalog::productsAs<TrayItem>(ProductTypeCatalog::Table::Tray, execution, type);
 }
 
 QStringList trayTypesOf(const QString &execution)
 {
-    return firstColumn(QStringLiteral("SELECT Тип FROM ТипЛоток WHERE ТипИсполнение = ? GROUP BY Тип ORDER BY Тип"),
-                       {execution});
+    return ProductTypeCatalog::typesOf(ProductTypeCatalog::Table::Tray, execution);
 }
 
 QString executionPicture(const QString &execution)
 {
-    return firstValue(QStringLiteral("SELECT Картинка1 FROM ТипЛоток WHERE ТипИсполнение = ? "
-                                     "GROUP BY Картинка1 ORDER BY Картинка1"),
-                      {execution});
+    return ProductTypeCatalog::executionPicture(ProductTypeCatalog::Table::Tray, execution);
 }
 
 QString typePicture(const QString &execution, const QString &type)
 {
-    if (type.isEmpty())
-        return firstValue(QStringLiteral("SELECT Картинка2 FROM ТипЛоток WHERE ТипИсполнение = ? "
-                                         "GROUP BY Картинка2 ORDER BY Картинка2"),
-                          {execution});
-    return firstValue(QStringLiteral("SELECT Картинка2 FROM ТипЛоток WHERE ТипИсполнение = ? AND Тип = ? "
-                                     "GROUP BY Картинка2 ORDER BY Картинка2"),
-                      {execution, type});
+    return ProductTypeCatalog::typePicture(ProductTypeCatalog::Table::Tray, execution, type);
 }
 
 QStringList lidsOf(const QString &tray)
