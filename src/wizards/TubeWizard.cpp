@@ -59,12 +59,6 @@ double atLeast0(double v)
 
 } // namespace
 
-DesignTable::DesignTable(std::initializer_list<DesignEntry> entries)
-{
-    for (const DesignEntry &e : entries)
-        places_.insert(QString::fromLatin1(e.name), {e.left, e.top, e.width, e.height});
-}
-
 TubeWizardForm::TubeWizardForm(const Kind &kind, RESIZE::RememberedSize &size, const DesignTable &design)
     : WizardForm(kind, size), design_(design)
 {

@@ -6,12 +6,12 @@
 #include "platform/Controls.h"
 #include "platform/ReportList.h"
 #include "platform/Twips.h"
+#include "wizards/DesignTable.h"
 #include "wizards/TubeSteps.h"
 #include "wizards/WizardForm.h"
 
 #include <QFrame>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 
 namespace wizards::tray
@@ -54,23 +54,6 @@ struct TubeControls {
     platform::ReportListView *spec = nullptr, *specAll = nullptr, *specGroup = nullptr, *specAllGroup = nullptr;
     platform::OptionButton *opt1 = nullptr, *opt2 = nullptr;
     platform::Button *newSection = nullptr, *finish = nullptr, *excel = nullptr, *save = nullptr, *group = nullptr;
-};
-
-// A window's design table: the place of each control, by its system name, in twips relative
-// to its container.
-struct DesignEntry {
-    const char *name;
-    double left, top, width, height;
-};
-class DesignTable
-{
-  public:
-    DesignTable(std::initializer_list<DesignEntry> entries);
-    platform::TwipRect rect(const QString &name) const { return places_.value(name); }
-    bool has(const QString &name) const { return places_.contains(name); }
-
-  private:
-    QHash<QString, platform::TwipRect> places_;
 };
 
 class TubeWizardForm : public WizardForm

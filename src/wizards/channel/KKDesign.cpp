@@ -1,6 +1,6 @@
 #include "wizards/channel/KKDesign.h"
 
-#include <QHash>
+#include "wizards/DesignTable.h"
 
 namespace wizards::channel::design
 {
@@ -8,14 +8,9 @@ namespace wizards::channel::design
 namespace
 {
 
-struct Entry {
-    const char *name;
-    double left, top, width, height;
-};
-
 // Client area 19050 x 10500; the step frames 3200 high. Places that the layouts compute are
 // given as the layouts put them at this size, so a scaled window starts where it ends up.
-const Entry kTable[] = {
+const DesignEntry kTable[] = {
     // Window
     {"pct2KK", 0, 0, 19050, 1200},
     {"TbsKK", 0, 1200, 19110, 9300},
@@ -107,14 +102,9 @@ const Entry kTable[] = {
     {"cmdNovUchastKK", 15150, 5700, 3360, 495},
 };
 
-const QHash<QString, platform::TwipRect> &table()
+const DesignTable &table()
 {
-    static const QHash<QString, platform::TwipRect> t = [] {
-        QHash<QString, platform::TwipRect> h;
-        for (const Entry &e : kTable)
-            h.insert(QString::fromLatin1(e.name), {e.left, e.top, e.width, e.height});
-        return h;
-    }();
+    static const DesignTable t(kTable);
     return t;
 }
 
@@ -122,12 +112,12 @@ const QHash<QString, platform::TwipRect> &table()
 
 platform::TwipRect rect(const QString &name)
 {
-    return table().value(name);
+    return table().rect(name);
 }
 
 bool has(const QString &name)
 {
-    return table().contains(name);
+    return table().has(name);
 }
 
 } // namespace wizards::channel::design

@@ -1,6 +1,6 @@
 #include "wizards/tray/TrassaDesign.h"
 
-#include <QHash>
+#include "wizards/DesignTable.h"
 
 namespace wizards::tray::design
 {
@@ -8,14 +8,9 @@ namespace wizards::tray::design
 namespace
 {
 
-struct Entry {
-    const char *name;
-    double left, top, width, height;
-};
-
 // Client area 19050 x 10500; the step frames 3200 high. Places that the layouts compute are
 // given as the layouts put them at this size, so a scaled window starts where it ends up.
-const Entry kTable[] = {
+const DesignEntry kTable[] = {
     // Window
     {"Picture2", 0, 0, 19050, 1200},
     {"TabStrip1", 0, 1200, 19110, 9300},
@@ -133,17 +128,15 @@ const Entry kTable[] = {
     {"cmdUd", 10400, 1240, 1800, 375},
 };
 
-const QHash<QString, platform::TwipRect> &table()
+const DesignTable &table()
 {
-    static const QHash<QString, platform::TwipRect> t = [] {
-        QHash<QString, platform::TwipRect> h;
-        for (const Entry &e : kTable)
-            h.insert(QString::fromLatin1(e.name), {e.left, e.top, e.width, e.height});
+    static const DesignTable t = [] {
+        DesignTable d(kTable);
         // The hanger variant strip: two rows of nine, 1440 apart, 1320 between the rows.
         for (int i = 0; i < 18; ++i)
-            h.insert(QStringLiteral("Command1_%1").arg(i),
-                     {7460.0 + 1440.0 * (i % 9), i < 9 ? 780.0 : 2100.0, 1000, 1000});
-        return h;
+            d.add(QStringLiteral("Command1_%1").arg(i),
+                  {7460.0 + 1440.0 * (i % 9), i < 9 ? 780.0 : 2100.0, 1000, 1000});
+        return d;
     }();
     return t;
 }
@@ -152,12 +145,12 @@ const QHash<QString, platform::TwipRect> &table()
 
 platform::TwipRect rect(const QString &name)
 {
-    return table().value(name);
+    return table().rect(name);
 }
 
 bool has(const QString &name)
 {
-    return table().contains(name);
+    return table().has(name);
 }
 
 } // namespace wizards::tray::design
