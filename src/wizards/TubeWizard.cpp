@@ -5,6 +5,7 @@
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/RuNumber.h"
+#include "wizards/WindowControls.h"
 #include "wizards/tray/Step1.h"
 #include "wizards/tray/TrayLayout.h"
 
@@ -18,15 +19,6 @@ namespace wizards
 
 namespace
 {
-
-QFont windowFont()
-{
-    QFont f;
-    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
-    f.setPointSizeF(8.25);
-    f.setWeight(QFont::Normal);
-    return f;
-}
 
 // The variant buttons show their number large, as designed.
 QFont variantFont(double pointSize)
@@ -62,40 +54,27 @@ double atLeast0(double v)
 TubeWizardForm::TubeWizardForm(const Kind &kind, RESIZE::RememberedSize &size, const DesignTable &design)
     : WizardForm(kind, size), design_(design)
 {
-    setFont(windowFont());
+    setFont(controls::windowFont());
 }
 
 void TubeWizardForm::place(QWidget *c, const QString &name)
 {
-    c->setObjectName(name);
-    c->setFont(windowFont());
-    if (design_.has(name))
-        platform::setGeometryTwips(c, design_.rect(name));
-    scale_.add(c, platform::geometryTwips(c));
+    controls::place(c, name, design_, scale_);
 }
 
 QLabel *TubeWizardForm::label(QWidget *parent, const QString &name, const QString &caption)
 {
-    QLabel *l = make<QLabel>(parent, name, caption);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return l;
+    return controls::label(design_, scale_, parent, name, caption);
 }
 
 QFrame *TubeWizardForm::makeLine(QWidget *parent, const QString &name)
 {
-    QFrame *line = make<QFrame>(parent, name);
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
+    return controls::line(design_, scale_, parent, name, true);
 }
 
 QGroupBox *TubeWizardForm::makeFrame(const QString &name, const QString &caption)
 {
-    QGroupBox *f = make<QGroupBox>(this, name, caption);
-    QFont bold = windowFont();
-    bold.setBold(true);
-    f->setFont(bold);
-    return f;
+    return controls::frame(design_, scale_, this, name, caption);
 }
 
 void TubeWizardForm::buildHeader(const QString &suffix)

@@ -1,7 +1,5 @@
 #include "wizards/channel/KKDesign.h"
 
-#include "wizards/DesignTable.h"
-
 namespace wizards::channel::design
 {
 
@@ -102,13 +100,13 @@ const DesignEntry kTable[] = {
     {"cmdNovUchastKK", 15150, 5700, 3360, 495},
 };
 
+} // namespace
+
 const DesignTable &table()
 {
     static const DesignTable t(kTable);
     return t;
 }
-
-} // namespace
 
 platform::TwipRect rect(const QString &name)
 {

@@ -3,6 +3,7 @@
 // its container. The resize handler and the step layouts move many of them; the rest keep
 // these places, scaled on small screens.
 #include "platform/Twips.h"
+#include "wizards/DesignTable.h"
 
 #include <QString>
 
@@ -16,5 +17,6 @@ constexpr double kWindowHeight = 11250;
 // Design place of a control by its system name ("Command2_1" for an element of an array).
 platform::TwipRect rect(const QString &name);
 bool has(const QString &name);
+const DesignTable &table();
 
 } // namespace wizards::channel::design

@@ -13,6 +13,7 @@
 #include "specification/SpecificationSort.h"
 #include "storage/SaveLoad.h"
 #include "storage/frmSave.h"
+#include "wizards/WindowControls.h"
 #include "wizards/channel/KKDesign.h"
 #include "wizards/channel/KKLayout.h"
 #include "wizards/channel/Step1KK.h"
@@ -45,16 +46,6 @@ const QString kConfirm = QStringLiteral("Подтвердить Выбор");
 const QString kBack = QStringLiteral("Вернуться на шаг назад");
 const QString kInputErrorTitle = QStringLiteral("Ошибка");
 const QString kRefusalTitle = QStringLiteral("Некорректные данные!");
-
-QFont windowFont()
-{
-    QFont f;
-    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
-    f.setPointSizeF(8.25);
-    // Set, not inherited: the frames' captions are bold, their contents are not.
-    f.setWeight(QFont::Normal);
-    return f;
-}
 
 // Every message of the channel steps carries the critical icon.
 void refuse(const QString &text, const QString &title = kRefusalTitle)
@@ -100,44 +91,29 @@ frmProjectKK::frmProjectKK()
                  state().size)
 {
     setWindowTitle(QStringLiteral("Кабель-каналы"));
-    setFont(windowFont());
+    setFont(controls::windowFont());
     buildControls();
     wireHandlers();
 }
 
 template <class T, class... Args> T *frmProjectKK::make(QWidget *parent, const QString &name, Args &&...args)
 {
-    T *c = new T(std::forward<Args>(args)..., parent);
-    c->setObjectName(name);
-    c->setFont(windowFont());
-    if (design::has(name))
-        platform::setGeometryTwips(c, design::rect(name));
-    scale_.add(c, platform::geometryTwips(c));
-    return c;
+    return controls::make<T>(design::table(), scale_, parent, name, std::forward<Args>(args)...);
 }
 
 QLabel *frmProjectKK::makeLabel(QWidget *parent, const QString &name, const QString &caption)
 {
-    QLabel *l = make<QLabel>(parent, name, caption);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return l;
+    return controls::label(design::table(), scale_, parent, name, caption);
 }
 
 QFrame *frmProjectKK::makeLine(QWidget *parent, const QString &name, bool vertical)
 {
-    QFrame *line = make<QFrame>(parent, name);
-    line->setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
+    return controls::line(design::table(), scale_, parent, name, vertical);
 }
 
 QGroupBox *frmProjectKK::makeFrame(const QString &name, const QString &caption)
 {
-    QGroupBox *f = make<QGroupBox>(this, name, caption);
-    QFont bold = windowFont();
-    bold.setBold(true);
-    f->setFont(bold);
-    return f;
+    return controls::frame(design::table(), scale_, this, name, caption);
 }
 
 void frmProjectKK::buildControls()
@@ -273,7 +249,7 @@ void frmProjectKK::buildControls()
     // Specification tab
     lvwSpecKK = sectionList_;
     platform::setGeometryTwips(lvwSpecKK, design::rect(QStringLiteral("lvwSpecKK")));
-    lvwSpecKK->setFont(windowFont());
+    lvwSpecKK->setFont(controls::windowFont());
     scale_.add(lvwSpecKK);
     lvwSpecGroupKK = make<platform::ReportListView>(this, QStringLiteral("lvwSpecGroupKK"));
     lvwSpecAllKK = make<platform::ReportListView>(this, QStringLiteral("lvwSpecAllKK"));

@@ -1,7 +1,5 @@
 #include "wizards/tray/TrassaDesign.h"
 
-#include "wizards/DesignTable.h"
-
 namespace wizards::tray::design
 {
 
@@ -128,6 +126,8 @@ const DesignEntry kTable[] = {
     {"cmdUd", 10400, 1240, 1800, 375},
 };
 
+} // namespace
+
 const DesignTable &table()
 {
     static const DesignTable t = [] {
@@ -140,8 +140,6 @@ const DesignTable &table()
     }();
     return t;
 }
-
-} // namespace
 
 platform::TwipRect rect(const QString &name)
 {

@@ -12,6 +12,7 @@
 #include "specification/SpecificationSort.h"
 #include "storage/SaveLoad.h"
 #include "storage/frmSave.h"
+#include "wizards/WindowControls.h"
 #include "wizards/tray/Step1.h"
 #include "wizards/tray/Step2.h"
 #include "wizards/tray/Step3.h"
@@ -39,16 +40,6 @@ const QString kBanner = QStringLiteral("\\Pictures\\Lotok\\Shapka.jpg");
 const QString kHangerNote =
     QStringLiteral("Поумолчнаию в подвесах используется: Профиль перфорированный 2,5 м.\r\n"
                    "Вы можете выбрать в катлоге другой профиль и изменить его на стади спецификации.");
-
-QFont windowFont()
-{
-    QFont f;
-    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed")});
-    f.setPointSizeF(8.25);
-    // Set, not inherited: the frames' captions are bold, their contents are not.
-    f.setWeight(QFont::Normal);
-    return f;
-}
 
 constexpr int kEnterKey = 13;
 
@@ -110,37 +101,24 @@ frmProjectTrassa::frmProjectTrassa()
           {kFormName, QStringLiteral("lblclose"), QStringLiteral("lvwSpec"), [] { SaveLoad::ClearCurrentProject(); }},
           state().size)
 {
-    setFont(windowFont());
+    setFont(controls::windowFont());
     buildControls();
     wireHandlers();
 }
 
 template <class T, class... Args> T *frmProjectTrassa::make(QWidget *parent, const QString &name, Args &&...args)
 {
-    T *c = new T(std::forward<Args>(args)..., parent);
-    c->setObjectName(name);
-    c->setFont(windowFont());
-    if (design::has(name))
-        platform::setGeometryTwips(c, design::rect(name));
-    scale_.add(c, platform::geometryTwips(c));
-    return c;
+    return controls::make<T>(design::table(), scale_, parent, name, std::forward<Args>(args)...);
 }
 
 QFrame *frmProjectTrassa::makeLine(QWidget *parent, const QString &name, bool vertical)
 {
-    QFrame *line = make<QFrame>(parent, name);
-    line->setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
+    return controls::line(design::table(), scale_, parent, name, vertical);
 }
 
 QGroupBox *frmProjectTrassa::makeFrame(const QString &name, const QString &caption)
 {
-    QGroupBox *f = make<QGroupBox>(this, name, caption);
-    QFont bold = windowFont();
-    bold.setBold(true);
-    f->setFont(bold);
-    return f;
+    return controls::frame(design::table(), scale_, this, name, caption);
 }
 
 void frmProjectTrassa::buildControls()
@@ -296,7 +274,7 @@ void frmProjectTrassa::buildControls()
     // Specification tab
     lvwSpec = sectionList_;
     platform::setGeometryTwips(lvwSpec, design::rect(QStringLiteral("lvwSpec")));
-    lvwSpec->setFont(windowFont());
+    lvwSpec->setFont(controls::windowFont());
     scale_.add(lvwSpec);
     lvwSpecGroup = make<platform::ReportListView>(this, QStringLiteral("lvwSpecGroup"));
     lvwSpecAll = make<platform::ReportListView>(this, QStringLiteral("lvwSpecAll"));
