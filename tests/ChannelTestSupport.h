@@ -14,6 +14,8 @@
 namespace test
 {
 
+inline const QString kElektro = QStringLiteral("Электромонтажные");
+
 class ChannelTest : public AppTest
 {
   protected:

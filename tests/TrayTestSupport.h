@@ -5,12 +5,18 @@
 #include "app/MDIForm1.h"
 #include "app/frmTypeProject.h"
 #include "platform/Forms.h"
+#include "platform/Twips.h"
+#include "wizards/tray/Step1.h"
 #include "wizards/tray/frmProjectTrassa.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 
 namespace test
 {
+
+inline const QString kOcink = QStringLiteral("Оцинкованная сталь");
+inline const QString kPerf = QStringLiteral("Перфорированный");
 
 class TrayTest : public AppTest
 {
@@ -59,6 +65,25 @@ inline QStringList listRows(const platform::ReportListView *list)
     for (const platform::ReportRow &r : list->list()->rows())
         out << (QStringList{r.key, r.text} + r.sub).join(QLatin1Char('|'));
     return out;
+}
+
+// The entries of a combo box.
+inline QStringList entries(const platform::ComboBox *c)
+{
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i)
+        out << c->entry(i);
+    return out;
+}
+
+// Where the centring rule puts the image inside its picture box, in pixels of the box.
+inline QPoint centredPx(const QLabel *image, const QWidget *box)
+{
+    const QRect inner = box->contentsRect();
+    const QPointF p =
+        Step1::centredPosition({0, 0, platform::pxToTwips(inner.width()), platform::pxToTwips(inner.height())},
+                               platform::pxToTwips(image->width()), platform::pxToTwips(image->height()));
+    return {inner.left() + platform::twipsToPx(p.x()), inner.top() + platform::twipsToPx(p.y())};
 }
 
 } // namespace test

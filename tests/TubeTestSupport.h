@@ -86,13 +86,4 @@ class TubeTest : public AppTest
     }
 };
 
-// The entries of a combo box.
-inline QStringList entries(const platform::ComboBox *c)
-{
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i)
-        out << c->entry(i);
-    return out;
-}
-
 } // namespace test

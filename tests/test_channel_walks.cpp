@@ -6,13 +6,13 @@ using platform::MsgAnswer;
 using platform::MsgIcon;
 using platform::ownEnabled;
 using platform::ownVisible;
+using test::kElektro;
 using test::listRows;
 using wizards::channel::frmProjectKK;
 
 namespace
 {
 
-const QString kElektro = QStringLiteral("Электромонтажные");
 const QString kDekor = QStringLiteral("Декоративные");
 const QString kShkaf = QStringLiteral("Шкафные");
 const QString kParapet = QStringLiteral("Парапетные");

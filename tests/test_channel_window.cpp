@@ -16,35 +16,19 @@ using platform::MsgAnswer;
 using platform::MsgIcon;
 using platform::ownEnabled;
 using platform::ownVisible;
+using test::centredPx;
+using test::entries;
+using test::kElektro;
 using test::listRows;
 using wizards::channel::frmProjectKK;
 
 namespace
 {
 
-const QString kElektro = QStringLiteral("Электромонтажные");
 const QString kMagistr = QStringLiteral("Магистральный");
 const QString kKK6040 = QStringLiteral("Кабель-канал 60х40");
 const QString kLid60 = QStringLiteral("Крышка кабель-канала 60");
 const QString kLid60F = QStringLiteral("Крышка кабель-канала 60 с фиксатором");
-
-QStringList entries(const platform::ComboBox *c)
-{
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i)
-        out << c->entry(i);
-    return out;
-}
-
-// Where the centring rule puts the image inside its picture box, in pixels of the box.
-QPoint centredPx(const QLabel *image, const QWidget *box)
-{
-    const QRect inner = box->contentsRect();
-    const QPointF p =
-        Step1::centredPosition({0, 0, platform::pxToTwips(inner.width()), platform::pxToTwips(inner.height())},
-                               platform::pxToTwips(image->width()), platform::pxToTwips(image->height()));
-    return {inner.left() + platform::twipsToPx(p.x()), inner.top() + platform::twipsToPx(p.y())};
-}
 
 } // namespace
 

@@ -17,13 +17,13 @@
 using platform::MsgIcon;
 using platform::ownEnabled;
 using platform::ownVisible;
+using test::kOcink;
+using test::kPerf;
 using wizards::tray::frmProjectTrassa;
 
 namespace
 {
 
-const QString kOcink = QStringLiteral("Оцинкованная сталь");
-const QString kPerf = QStringLiteral("Перфорированный");
 const QString kWire = QStringLiteral("Проволочный");
 const QString kTray200 = QStringLiteral("Лоток перфорированный 200х50");
 const QString kCeiling = QStringLiteral("Потолочный");

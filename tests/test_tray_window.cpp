@@ -13,36 +13,20 @@
 using platform::MsgAnswer;
 using platform::ownEnabled;
 using platform::ownVisible;
+using test::centredPx;
+using test::entries;
+using test::kOcink;
+using test::kPerf;
 using wizards::tray::frmProjectTrassa;
 
 namespace
 {
 
-const QString kOcink = QStringLiteral("Оцинкованная сталь");
-const QString kPerf = QStringLiteral("Перфорированный");
 const QString kTray100 = QStringLiteral("Лоток перфорированный 100х50");
 const QString kLid100 = QStringLiteral("Крышка лотка 100");
 const QString kLid100Z = QStringLiteral("Крышка лотка 100 с защёлкой");
 const QString kNorthTray = QStringLiteral("Лоток перфорированный 150х50 ГЦ серии 'Север'");
 const QString kNorthLid = QStringLiteral("Крышка лотка 150 ГЦ серии 'Север'");
-
-QStringList entries(const platform::ComboBox *c)
-{
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i)
-        out << c->entry(i);
-    return out;
-}
-
-// Where the centring rule puts the image inside its picture box, in pixels of the box.
-QPoint centredPx(const QLabel *image, const QWidget *box)
-{
-    const QRect inner = box->contentsRect();
-    const QPointF p =
-        Step1::centredPosition({0, 0, platform::pxToTwips(inner.width()), platform::pxToTwips(inner.height())},
-                               platform::pxToTwips(image->width()), platform::pxToTwips(image->height()));
-    return {inner.left() + platform::twipsToPx(p.x()), inner.top() + platform::twipsToPx(p.y())};
-}
 
 } // namespace
 
