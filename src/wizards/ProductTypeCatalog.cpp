@@ -28,6 +28,8 @@ QString onTable(Table table, const char *sql)
     return QString::fromUtf8(sql).arg(tableName(table));
 }
 
+} // namespace
+
 QStringList firstColumn(const QString &sql, const QVariantList &params)
 {
     QStringList out;
@@ -43,8 +45,6 @@ QString firstValue(const QString &sql, const QVariantList &params)
     rs.moveFirst();
     return rs.eof() ? QString() : rs.text(0);
 }
-
-} // namespace
 
 QStringList executionTypes(Table table)
 {

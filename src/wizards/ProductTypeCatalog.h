@@ -5,9 +5,15 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 namespace ProductTypeCatalog
 {
+
+// The first column of a catalog query's rows, and of its first row (empty without one); the
+// values bound.
+QStringList firstColumn(const QString &sql, const QVariantList &params);
+QString firstValue(const QString &sql, const QVariantList &params);
 
 // The tables of that shape; the caller names one, so no table name ever comes from data.
 enum class Table { Tray, Channel, Pipe };

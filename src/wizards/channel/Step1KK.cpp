@@ -12,24 +12,11 @@
 namespace Step1KK
 {
 
+using ProductTypeCatalog::firstColumn;
+using ProductTypeCatalog::firstValue;
+
 namespace
 {
-
-QStringList firstColumn(const QString &sql, const QVariantList &params)
-{
-    QStringList out;
-    db::RecordSet rs = db::RecordSet::query(sql, params);
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out << rs.text(0);
-    return out;
-}
-
-QString firstValue(const QString &sql, const QVariantList &params)
-{
-    db::RecordSet rs = db::RecordSet::query(sql, params);
-    rs.moveFirst();
-    return rs.eof() ? QString() : rs.text(0);
-}
 
 std::optional<Item> firstItem(const QString &sql, const QVariantList &params)
 {

@@ -12,17 +12,10 @@ namespace Step1
 
 using platform::TwipRect;
 
+using ProductTypeCatalog::firstColumn;
+
 namespace
 {
-
-QStringList firstColumn(const QString &sql, const QVariantList &params)
-{
-    QStringList out;
-    db::RecordSet rs = db::RecordSet::query(sql, params);
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out << rs.text(0);
-    return out;
-}
 
 bool trayInCatalog(const QString &tray)
 {
