@@ -125,6 +125,15 @@ RecordSet RecordSet::table(const QString &table)
     return query(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
 }
 
+QStringList textColumn(const QString &sql, const QVariantList &params)
+{
+    QStringList out;
+    RecordSet rs = RecordSet::query(sql, params);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        out << rs.text(0);
+    return out;
+}
+
 QVariant RecordSet::field(int index) const
 {
     if (eof() || index < 0 || index >= fieldCount())

@@ -57,6 +57,9 @@ class RecordSet
     int pos_ = 0;
 };
 
+// The first column of a query's rows, as text.
+QStringList textColumn(const QString &sql, const QVariantList &params = {});
+
 // A write that spans several statements: commit() or it rolls back when it goes.
 class Transaction
 {

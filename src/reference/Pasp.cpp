@@ -7,24 +7,16 @@ namespace Pasp
 
 QStringList passportGroups()
 {
-    QStringList out;
-    db::RecordSet rs = db::RecordSet::query(
+    return db::textColumn(
         QStringLiteral("SELECT Группа FROM Паспорта WHERE Группа IS NOT NULL GROUP BY Группа ORDER BY Группа"));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out << rs.text(0);
-    return out;
 }
 
 QStringList passportsOf(const QString &group)
 {
-    QStringList out;
-    db::RecordSet rs = db::RecordSet::query(QStringLiteral("SELECT Наименование FROM Паспорта WHERE Группа = ? "
-                                                           "AND Наименование IS NOT NULL "
-                                                           "GROUP BY Наименование ORDER BY Наименование"),
-                                            {group});
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out << rs.text(0);
-    return out;
+    return db::textColumn(
+        QStringLiteral("SELECT Наименование FROM Паспорта WHERE Группа = ? AND Наименование IS NOT NULL "
+                       "GROUP BY Наименование ORDER BY Наименование"),
+        {group});
 }
 
 std::optional<QString> passportPath(const QString &name, const QString &group)

@@ -9,24 +9,16 @@ namespace Sert
 
 QStringList certificateGroups()
 {
-    QStringList out;
-    db::RecordSet rs = db::RecordSet::query(
+    return db::textColumn(
         QStringLiteral("SELECT Группа FROM Сертификаты WHERE Группа IS NOT NULL GROUP BY Группа ORDER BY Группа"));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out << rs.text(0);
-    return out;
 }
 
 QStringList certificatesOf(const QString &group)
 {
-    QStringList out;
-    db::RecordSet rs = db::RecordSet::query(QStringLiteral("SELECT Наименование FROM Сертификаты WHERE Группа = ? "
-                                                           "AND Наименование IS NOT NULL "
-                                                           "GROUP BY Наименование ORDER BY Наименование"),
-                                            {group});
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out << rs.text(0);
-    return out;
+    return db::textColumn(
+        QStringLiteral("SELECT Наименование FROM Сертификаты WHERE Группа = ? AND Наименование IS NOT NULL "
+                       "GROUP BY Наименование ORDER BY Наименование"),
+        {group});
 }
 
 QStringList sheetsOf(const QString &name, const QString &group)

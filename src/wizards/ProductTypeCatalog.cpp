@@ -32,11 +32,7 @@ QString onTable(Table table, const char *sql)
 
 QStringList firstColumn(const QString &sql, const QVariantList &params)
 {
-    QStringList out;
-    db::RecordSet rs = db::RecordSet::query(sql, params);
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out << rs.text(0);
-    return out;
+    return db::textColumn(sql, params);
 }
 
 QString firstValue(const QString &sql, const QVariantList &params)
