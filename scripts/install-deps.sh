@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev libqt6sql6-sqlite libgl-dev libvulkan-dev
-  libxlsxwriter-dev libsqlite3-dev
+  libxlsxwriter-dev zlib1g-dev libsqlite3-dev
   googletest libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 xvfb xauth xdg-utils
 )
