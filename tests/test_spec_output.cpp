@@ -15,10 +15,15 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 #include <cerrno>
 #include <cmath>
+#include <optional>
 #include <thread>
 
 // Readable failures for Russian texts.
@@ -864,6 +869,84 @@ TEST_F(SpecOutputTest, TheTitleBlockSheetHasClearColumnsAndPrintsOnOneA4Page)
         SCOPED_TRACE(sheet);
         expectTitleBlockPage(book, sheet);
     }
+}
+
+// Runs a program to its end within a bounded time; its standard output, or nothing on failure.
+std::optional<QByteArray> run(const QString &program, const QStringList &args,
+                              const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    if (!p.waitForFinished(180000)) {
+        p.kill();
+        p.waitForFinished();
+        return std::nullopt;
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
+    return p.readAllStandardOutput();
+}
+
+// A real reader opens the workbook and prints it: the whole form on one A4 page, every text and
+// number of the cells shown (a number too wide for its cells would print as "###").
+TEST_F(SpecOutputTest, LibreOfficePrintsTheTitleBlockWholeOnOneA4Page)
+{
+    QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (office.isEmpty())
+        office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (office.isEmpty() || pdftotext.isEmpty() || pdfinfo.isEmpty())
+        GTEST_SKIP() << "LibreOffice or poppler-utils is not installed";
+
+    frmProjectTrassa *w = trayOnSpecTab(kSection);
+    w->cmdSgrup->click();
+    w->cmdExcel->click();
+    const QString book = folder() + "/Спецификация от 10.12.2026 09_05_07.xlsx";
+    ASSERT_TRUE(QFile::exists(book));
+
+    // LibreOffice with a profile of its own, so that it neither uses nor disturbs another one.
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    ASSERT_TRUE(QFile::copy(book, work.filePath("book.xlsx")));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", work.path());
+    const auto converted = run(office,
+                               {"--headless", "--norestore", "--nolockcheck",
+                                "-env:UserInstallation=" + QUrl::fromLocalFile(work.filePath("profile")).toString(),
+                                "--convert-to", "pdf", "--outdir", work.path(), work.filePath("book.xlsx")},
+                               env);
+    ASSERT_TRUE(converted.has_value()) << "LibreOffice did not convert the workbook in time";
+    const QString pdf = work.filePath("book.pdf");
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    const auto info = run(pdfinfo, {pdf});
+    ASSERT_TRUE(info.has_value());
+    const QString i = QString::fromUtf8(*info);
+    const QRegularExpressionMatch pages = QRegularExpression(R"(Pages:\s+(\d+))").match(i);
+    const QRegularExpressionMatch size = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(i);
+    ASSERT_TRUE(pages.hasMatch() && size.hasMatch()) << i.toStdString();
+    EXPECT_EQ(pages.captured(1), "1");
+    EXPECT_EQ(qRound(size.captured(1).toDouble()), 595); // A4 portrait
+    EXPECT_EQ(qRound(size.captured(2).toDouble()), 842);
+
+    const auto shown = run(pdftotext, {"-layout", pdf, "-"});
+    ASSERT_TRUE(shown.has_value());
+    const QString t = QString::fromUtf8(*shown);
+    EXPECT_FALSE(t.contains("###")) << t.toStdString();
+    for (const QString &s : {QStringLiteral("Поз."),         QStringLiteral("Артикул"),
+                             QStringLiteral("Наименование"), QStringLiteral("Кол-во"),
+                             QStringLiteral("Примечание"),   QStringLiteral("Изм"),
+                             QStringLiteral("Кол.уч."),      QStringLiteral("№ Док."),
+                             QStringLiteral("Подпись"),      QStringLiteral("Дата"),
+                             QStringLiteral("Утвердил"),     QStringLiteral("ГИП"),
+                             QStringLiteral("Рук. раб."),    QStringLiteral("Разраб"),
+                             QStringLiteral("Н.контр."),     QStringLiteral("Стадия"),
+                             QStringLiteral("Листов"),       QStringLiteral("10.12.2026"),
+                             QStringLiteral("KVG-M6-10"),    QStringLiteral("Лоток проволочный 200х60"),
+                             QStringLiteral("KSH-M8-1"),     QStringLiteral("12")})
+        EXPECT_TRUE(t.contains(s)) << s.toStdString();
 }
 
 } // namespace

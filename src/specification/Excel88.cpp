@@ -182,6 +182,8 @@ struct Merge {
     bool turned = false;
 };
 
+constexpr double kSmallType = 8; // points
+
 class SheetBuilder
 {
   public:
@@ -196,6 +198,12 @@ class SheetBuilder
         text(r.r1, r.c1, t);
     }
     void centre(int row, int column) { centred_.insert(key(row, column)); }
+    // A smaller type for a caption that must fit a narrow band.
+    void small(const char *at)
+    {
+        const Rect r = rect(at);
+        small_.insert(key(r.r1, r.c1));
+    }
     void merge(const char *at, bool centre = false, bool turned = false)
     {
         merges_.push_back({rect(at), centre, turned});
@@ -239,7 +247,8 @@ class SheetBuilder
                     covered.insert(key(i, j));
                 }
             const Content c = content_.count({m.r.r1, m.r.c1}) ? content_.at({m.r.r1, m.r.c1}) : Content{};
-            lxw_format *f = format(edges, m.centre, m.turned, c.kind == Content::Date);
+            lxw_format *f =
+                format(edges, m.centre, m.turned, c.kind == Content::Date, small_.contains(key(m.r.r1, m.r.c1)));
             ok &= worksheet_merge_range(ws_, m.r.r1, m.r.c1, m.r.r2, m.r.c2, "", f) == LXW_NO_ERROR;
             if (c.kind != Content::None)
                 ok &= write(m.r.r1, m.r.c1, c, f);
@@ -255,7 +264,8 @@ class SheetBuilder
             const int row = static_cast<int>(k >> 16), column = static_cast<int>(k & 0xffff);
             const auto it = content_.find({row, column});
             const Content c = it != content_.end() ? it->second : Content{};
-            lxw_format *f = format(edges_.value(k), centred_.contains(k), false, c.kind == Content::Date);
+            lxw_format *f =
+                format(edges_.value(k), centred_.contains(k), false, c.kind == Content::Date, small_.contains(k));
             if (c.kind == Content::None)
                 ok &= worksheet_write_blank(ws_, row, column, f) == LXW_NO_ERROR;
             else
@@ -284,9 +294,9 @@ class SheetBuilder
         return true;
     }
 
-    lxw_format *format(int edges, bool centre, bool turned, bool isDate)
+    lxw_format *format(int edges, bool centre, bool turned, bool isDate, bool isSmall)
     {
-        const int k = edges | (centre ? 16 : 0) | (turned ? 32 : 0) | (isDate ? 64 : 0);
+        const int k = edges | (centre ? 16 : 0) | (turned ? 32 : 0) | (isDate ? 64 : 0) | (isSmall ? 128 : 0);
         if (lxw_format *f = formats_.value(k))
             return f;
         lxw_format *f = workbook_add_format(wb_);
@@ -306,6 +316,8 @@ class SheetBuilder
         }
         if (isDate)
             format_set_num_format(f, "dd.mm.yyyy");
+        if (isSmall)
+            format_set_font_size(f, kSmallType);
         formats_.insert(k, f);
         return f;
     }
@@ -315,6 +327,7 @@ class SheetBuilder
     std::map<std::pair<int, int>, Content> content_;
     QHash<qint64, int> edges_;
     QSet<qint64> centred_;
+    QSet<qint64> small_;
     std::vector<Merge> merges_;
     QHash<int, lxw_format *> formats_;
 };
@@ -395,6 +408,10 @@ void stampSheet(lxw_workbook *wb, lxw_worksheet *ws, const std::vector<SheetRow>
                                    {"AI42", "Лист"},     {"AK42", "Листов"}};
     for (auto &c : captions)
         s.text(c[0], QString::fromUtf8(c[1]));
+    // The change record's captions have two columns each: in the sheet's own type "Кол.уч." and
+    // "№ Док." would be cut by the next caption.
+    for (const char *c : {"C41", "E41", "G41", "I41", "K41", "N41"})
+        s.small(c);
     for (int row = 1; row <= 35; ++row)
         for (auto band : {std::pair{"F", "O"}, std::pair{"C", "E"}, std::pair{"P", "AF"}, std::pair{"AG", "AI"},
                           std::pair{"AJ", "AN"}})
