@@ -7,6 +7,9 @@ packages=(
   libxlsxwriter-dev zlib1g-dev libsqlite3-dev
   googletest libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 xvfb xauth xdg-utils unzip
+  # The exported workbook checked in a real reader: LibreOffice prints it to PDF, poppler reads
+  # the PDF; Carlito has the metrics of the workbook's default font.
+  libreoffice-calc-nogui poppler-utils fonts-crosextra-carlito
 )
 missing=()
 for p in "${packages[@]}"; do

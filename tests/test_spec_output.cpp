@@ -3,6 +3,7 @@
 #include "TubeTestSupport.h"
 #include "app/frmTypeProject.h"
 #include "db/Db.h"
+#include "platform/OutputFile.h"
 #include "platform/Paths.h"
 #include "sections/ProjectSpec.h"
 #include "specification/Excel88.h"
@@ -14,7 +15,16 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QXmlStreamReader>
+
+#include <cerrno>
+#include <cmath>
+#include <optional>
+#include <thread>
 
 // Readable failures for Russian texts.
 inline void PrintTo(const QString &s, std::ostream *os)
@@ -62,15 +72,19 @@ QStringList grouped(const platform::ReportListView *list)
     return out;
 }
 
+// One member of a workbook (a zip file), empty when it is missing.
+QByteArray unzip(const QString &book, const QString &member)
+{
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), book, member});
+    p.waitForFinished();
+    return p.readAllStandardOutput();
+}
+
 // The cells of one sheet of a workbook as address → text (shared strings resolved).
 QMap<QString, QString> readSheet(const QString &book, int sheet = 1)
 {
-    auto unzip = [&](const QString &member) {
-        QProcess p;
-        p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), book, member});
-        p.waitForFinished();
-        return p.readAllStandardOutput();
-    };
+    auto unzip = [&](const QString &member) { return ::unzip(book, member); };
     QStringList shared;
     QXmlStreamReader s(unzip(QStringLiteral("xl/sharedStrings.xml")));
     while (!s.atEnd())
@@ -586,6 +600,353 @@ TEST_F(SpecOutputTest, ALongGroupedListGoesOnToAFurtherSheet)
     EXPECT_EQ(second.value("C2"), "36");
     EXPECT_EQ(second.value("P3"), "Изделие 37");
     EXPECT_EQ(second.value("C47"), "Н.контр.");
+}
+
+// Writes the first `limit` bytes of the file of call `failOn` (0 = the first file an export
+// writes; a negative limit counts back from its size) and then reports a full disk.
+class FailingWriter : public platform::FileWriter
+{
+  public:
+    FailingWriter(int failOn, qsizetype limit) : failOn_(failOn), limit_(limit) {}
+    int write(const QString &path, const QByteArray &data) override
+    {
+        if (calls_++ != failOn_)
+            return real_->write(path, data);
+        partial = path;
+        const int error = real_->write(path, data.left(limit_ < 0 ? data.size() + limit_ : limit_));
+        return error != 0 ? error : ENOSPC;
+    }
+    QString partial; // the file that failed, as the writer was asked to write it
+
+  private:
+    int failOn_;
+    qsizetype limit_;
+    int calls_ = 0;
+    std::shared_ptr<platform::FileWriter> real_ = platform::makeRealFileWriter();
+};
+
+// Every file of the folder, hidden ones too, by name.
+QStringList folderFiles(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+const std::vector<Row> kOneTray = {{"lot", "Лоток А", "KWT-A", "12", "Лоток", "Участок №1"}};
+
+TEST_F(SpecOutputTest, ExportsInTheSameSecondOrMinuteTakeTheNextFreeName)
+{
+    const QString someone = folder() + "/Спецификация от 10.12.202607.TXT";
+    {
+        QFile f(someone);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("earlier");
+    }
+    frmProjectTrassa *w = trayOnSpecTab(kOneTray);
+    w->cmdExcel->click(); // 09:05:07
+    w->lvwSpec->list()->setCell(1, 0, QStringLiteral("Лоток Б"));
+    w->cmdExcel->click(); // the same second
+    w->lvwSpec->list()->setCell(1, 0, QStringLiteral("Лоток В"));
+    wall->t = wall->t.addSecs(60);
+    w->cmdExcel->click(); // a minute later: the text file's name is taken again
+
+    EXPECT_EQ(fileBytes(someone), "earlier");
+    const QString stem = folder() + "/Спецификация от 10.12.2026";
+    const QStringList books{stem + " 09_05_07.xlsx", stem + " 09_05_07 (2).xlsx", stem + " 09_06_07.xlsx"};
+    const QStringList texts{stem + "07 (2).TXT", stem + "07 (3).TXT", stem + "07 (4).TXT"};
+    EXPECT_EQ(opener->opened, books);
+    const QStringList names{"Лоток А", "Лоток Б", "Лоток В"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(names[i].toStdString());
+        EXPECT_EQ(readSheet(books[i]).value("E2"), names[i]);
+        EXPECT_EQ(fileBytes(texts[i]),
+                  Excel88::toAnsi("Поз.\tАртикул\tНаименование\tКол-во\tТип\tУчасток№\r\n1\tKWT-A\t" + names[i] +
+                                  "\t12\tЛоток\tУчасток №1\r\n"));
+    }
+    EXPECT_EQ(folderFiles(folder()).size(), 7); // nothing left aside
+}
+
+TEST_F(SpecOutputTest, NamesAreTakenWithoutRaceWhenManyWriteAtOnce)
+{
+    // Writers at once, as several running programs would: each file gets a name of its own.
+    constexpr int kThreads = 8, kEach = 10;
+    std::vector<std::thread> threads;
+    std::vector<std::vector<platform::WrittenFile>> written(kThreads);
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kEach; ++i)
+                written[t].push_back(platform::writeNewFile(folder(), QStringLiteral("Спецификация"),
+                                                            QStringLiteral(".TXT"), QByteArray::number(t * 100 + i)));
+        });
+    for (std::thread &t : threads)
+        t.join();
+    QSet<QString> names;
+    for (int t = 0; t < kThreads; ++t)
+        for (int i = 0; i < kEach; ++i) {
+            ASSERT_TRUE(written[t][i].ok()) << written[t][i].cause.toStdString();
+            names.insert(written[t][i].file);
+            EXPECT_EQ(fileBytes(written[t][i].file), QByteArray::number(t * 100 + i));
+        }
+    EXPECT_EQ(names.size(), kThreads * kEach);
+    EXPECT_EQ(folderFiles(folder()).size(), kThreads * kEach);
+}
+
+TEST_F(SpecOutputTest, TabsAndLineBreaksInsideAValueBecomeSpacesInTheTextFile)
+{
+    frmProjectTrassa *w =
+        trayOnSpecTab({{"lot", "Лоток\tпроволочный\r\n200х60", "KWT\n200", "12", "Лоток\r", "Участок\t№1"}});
+    w->cmdExcel->click();
+    EXPECT_EQ(fileBytes(folder() + "/Спецификация от 10.12.202607.TXT"),
+              Excel88::toAnsi("Поз.\tАртикул\tНаименование\tКол-во\tТип\tУчасток№\r\n"
+                              "1\tKWT 200\tЛоток проволочный  200х60\t12\tЛоток \tУчасток №1\r\n"));
+}
+
+struct WriteFailure {
+    const char *what;
+    int failOn;      // 0: the text file, 1: the workbook
+    qsizetype limit; // bytes written before the disk is full; negative: that many short of the end
+    QString file;    // named in the message
+};
+
+TEST_F(SpecOutputTest, AFailedWriteLeavesNothingUnderTheFinalNameAndSaysWhyOnce)
+{
+    const QString stem = folder() + "/Спецификация от 10.12.2026";
+    const QString text = stem + "07.TXT", book = stem + " 09_05_07.xlsx";
+    const std::vector<WriteFailure> cases = {
+        {"text, nothing written", 0, 0, stem + "07 (2).TXT"},
+        {"text, part of the header", 0, 10, stem + "07 (2).TXT"},
+        {"text, all but the last byte", 0, -1, stem + "07 (2).TXT"},
+        {"workbook, nothing written", 1, 0, stem + " 09_05_07 (2).xlsx"},
+        {"workbook, part of it", 1, 1000, stem + " 09_05_07 (2).xlsx"},
+        {"workbook, all but the last byte", 1, -1, stem + " 09_05_07 (2).xlsx"},
+    };
+    frmProjectTrassa *w = trayOnSpecTab(kOneTray);
+    for (const WriteFailure &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString &f : folderFiles(folder()))
+            QFile::remove(folder() + "/" + f);
+        opener->opened.clear();
+        platform::services().fileWriter = platform::makeRealFileWriter();
+        w->cmdExcel->click(); // an earlier export of the same second
+        const QByteArray earlierText = fileBytes(text), earlierBook = fileBytes(book);
+        ASSERT_FALSE(earlierBook.isEmpty());
+
+        auto failing = std::make_shared<FailingWriter>(c.failOn, c.limit);
+        platform::services().fileWriter = failing;
+        msgs->expect("Не удалось записать файл " + QDir::toNativeSeparators(c.file) + ": диск заполнен");
+        w->cmdExcel->click();
+        EXPECT_TRUE(msgs->allAnswered());
+        EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Экспорт в Excel"));
+        EXPECT_FALSE(failing->partial.isEmpty());
+        EXPECT_FALSE(QFile::exists(failing->partial));
+        EXPECT_FALSE(QFile::exists(c.file));
+        EXPECT_EQ(fileBytes(text), earlierText);
+        EXPECT_EQ(fileBytes(book), earlierBook);
+        // A failed workbook keeps the text file, which was whole.
+        QStringList left{QFileInfo(text).fileName(), QFileInfo(book).fileName()};
+        if (c.failOn == 1)
+            left << QFileInfo(stem + "07 (2).TXT").fileName();
+        left.sort();
+        EXPECT_EQ(folderFiles(folder()), left);
+        EXPECT_EQ(opener->opened, QStringList{book}); // the failed one is not opened
+        EXPECT_EQ(app::panelText(2), QStringLiteral("Ready."));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+}
+
+// Attributes of every element of that name, in order.
+std::vector<QXmlStreamAttributes> elements(const QByteArray &xml, const QString &name)
+{
+    std::vector<QXmlStreamAttributes> out;
+    QXmlStreamReader x(xml);
+    while (!x.atEnd())
+        if (x.readNext() == QXmlStreamReader::StartElement && x.name() == name)
+            out.push_back(x.attributes());
+    return out;
+}
+
+// Texts of the elements of that name (prefix left off), in order.
+QStringList texts(const QByteArray &xml, const QString &name)
+{
+    QStringList out;
+    QXmlStreamReader x(xml);
+    while (!x.atEnd())
+        if (x.readNext() == QXmlStreamReader::StartElement && x.name() == name)
+            out << x.readElementText();
+    return out;
+}
+
+// The width a column of that many characters has in the file: whole pixels of a 7-pixel digit
+// plus 5 pixels of padding, in 1/256 of a character.
+double storedWidth(double characters)
+{
+    return std::floor((std::floor(characters * 7 + 0.5) + 5) / 7 * 256) / 256;
+}
+
+// The page set-up of sheet `sheet` of a title-block workbook.
+void expectTitleBlockPage(const QString &book, int sheet)
+{
+    const QByteArray xml = unzip(book, QStringLiteral("xl/worksheets/sheet%1.xml").arg(sheet));
+    ASSERT_FALSE(xml.isEmpty());
+    QStringList cols;
+    for (const QXmlStreamAttributes &a : elements(xml, "col"))
+        cols << a.value("min").toString() + "-" + a.value("max").toString() + ":" +
+                    QString::number(a.value("width").toDouble());
+    const QString narrow = QString::number(storedWidth(1.86)), wide = QString::number(storedWidth(5));
+    EXPECT_EQ(cols, (QStringList{"1-13:" + narrow, "14-15:" + wide, "16-40:" + narrow})); // A:M, N:O, P:AN
+    const std::vector<QXmlStreamAttributes> page = elements(xml, "pageSetup");
+    ASSERT_EQ(page.size(), 1u);
+    EXPECT_EQ(page[0].value("paperSize"), QStringLiteral("9")); // A4
+    EXPECT_EQ(page[0].value("orientation"), QStringLiteral("portrait"));
+    for (const char *fit : {"fitToWidth", "fitToHeight"}) // 1 when left out
+        EXPECT_TRUE(page[0].value(fit).isEmpty() || page[0].value(fit) == QStringLiteral("1")) << fit;
+    EXPECT_TRUE(page[0].value("scale").isEmpty());
+    const std::vector<QXmlStreamAttributes> fit = elements(xml, "pageSetUpPr");
+    ASSERT_EQ(fit.size(), 1u);
+    EXPECT_EQ(fit[0].value("fitToPage"), QStringLiteral("1"));
+    // Print area of this sheet.
+    const QByteArray workbook = unzip(book, "xl/workbook.xml");
+    QStringList areas;
+    QXmlStreamReader x(workbook);
+    while (!x.atEnd())
+        if (x.readNext() == QXmlStreamReader::StartElement && x.name() == QLatin1String("definedName") &&
+            x.attributes().value("name") == QLatin1String("_xlnm.Print_Area") &&
+            x.attributes().value("localSheetId").toInt() == sheet - 1)
+            areas << x.readElementText();
+    ASSERT_EQ(areas.size(), 1);
+    EXPECT_TRUE(areas[0].endsWith("!$A$1:$AN$47")) << areas[0].toStdString();
+
+    // Merges: the five bands of the head and every body row, the side bands, the title block;
+    // none overlaps another.
+    QSet<QString> merges;
+    std::vector<QRect> rects;
+    for (const QXmlStreamAttributes &a : elements(xml, "mergeCell")) {
+        const QString ref = a.value("ref").toString();
+        merges.insert(ref);
+        const QStringList ends = ref.split(':');
+        auto cell = [](const QString &c) {
+            int i = 0, column = 0;
+            for (; c[i].isLetter(); ++i)
+                column = column * 26 + (c[i].unicode() - 'A' + 1);
+            return QPoint(column, c.mid(i).toInt());
+        };
+        rects.emplace_back(cell(ends[0]), cell(ends[1]));
+    }
+    QStringList expected{"A32:A35",  "A36:A42",   "A43:A47",   "P37:AN38",  "P39:AN41",  "P42:AE44",
+                         "P45:AE47", "AF43:AH44", "AI43:AJ44", "AK43:AN44", "AF45:AN47", "N45:O45"};
+    for (int r = 1; r <= 36; ++r)
+        for (const char *band : {"C%1:E%1", "F%1:O%1", "P%1:AF%1", "AG%1:AI%1", "AJ%1:AN%1"})
+            expected << QString::fromLatin1(band).arg(r);
+    EXPECT_EQ(merges, QSet<QString>(expected.begin(), expected.end()));
+    for (std::size_t i = 0; i < rects.size(); ++i)
+        for (std::size_t j = i + 1; j < rects.size(); ++j)
+            EXPECT_FALSE(rects[i].intersects(rects[j]));
+
+    // The logo lies inside AF45:AN47, in the title block and the print area.
+    const QByteArray drawing = unzip(book, QStringLiteral("xl/drawings/drawing%1.xml").arg(sheet));
+    const QStringList c = texts(drawing, "col"), r = texts(drawing, "row");
+    ASSERT_EQ(c.size(), 2) << drawing.toStdString();
+    ASSERT_EQ(r.size(), 2);
+    const int af = 31, an = 39; // 0-based columns
+    EXPECT_GE(c[0].toInt(), af);
+    EXPECT_LE(c[1].toInt(), an);
+    EXPECT_GE(r[0].toInt(), 44); // row 45
+    EXPECT_LE(r[1].toInt(), 46); // row 47
+}
+
+TEST_F(SpecOutputTest, TheTitleBlockSheetHasClearColumnsAndPrintsOnOneA4Page)
+{
+    auto *w = openPipeWindow();
+    std::vector<Row> rows;
+    for (int i = 1; i <= 37; ++i)
+        rows.push_back({i == 1 ? "Trube" : "acs", QStringLiteral("Изделие %1").arg(i), QStringLiteral("A%1").arg(i),
+                        "1", "Аксессуар", "Участок №1"});
+    fill(w->lvwSpecTrube, rows);
+    w->TbsTrube->selectTab(2);
+    w->cmdSgrupTrube->click();
+    w->cmdExcelTrube->click();
+    const QString book = folder() + "/Спецификация от 10.12.2026 09_05_07.xlsx";
+    for (int sheet : {1, 2}) {
+        SCOPED_TRACE(sheet);
+        expectTitleBlockPage(book, sheet);
+    }
+}
+
+// Runs a program to its end within a bounded time; its standard output, or nothing on failure.
+std::optional<QByteArray> run(const QString &program, const QStringList &args,
+                              const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    if (!p.waitForFinished(180000)) {
+        p.kill();
+        p.waitForFinished();
+        return std::nullopt;
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
+    return p.readAllStandardOutput();
+}
+
+// A real reader opens the workbook and prints it: the whole form on one A4 page, every text and
+// number of the cells shown (a number too wide for its cells would print as "###").
+TEST_F(SpecOutputTest, LibreOfficePrintsTheTitleBlockWholeOnOneA4Page)
+{
+    QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (office.isEmpty())
+        office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (office.isEmpty() || pdftotext.isEmpty() || pdfinfo.isEmpty())
+        GTEST_SKIP() << "LibreOffice or poppler-utils is not installed";
+
+    frmProjectTrassa *w = trayOnSpecTab(kSection);
+    w->cmdSgrup->click();
+    w->cmdExcel->click();
+    const QString book = folder() + "/Спецификация от 10.12.2026 09_05_07.xlsx";
+    ASSERT_TRUE(QFile::exists(book));
+
+    // LibreOffice with a profile of its own, so that it neither uses nor disturbs another one.
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    ASSERT_TRUE(QFile::copy(book, work.filePath("book.xlsx")));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", work.path());
+    const auto converted = run(office,
+                               {"--headless", "--norestore", "--nolockcheck",
+                                "-env:UserInstallation=" + QUrl::fromLocalFile(work.filePath("profile")).toString(),
+                                "--convert-to", "pdf", "--outdir", work.path(), work.filePath("book.xlsx")},
+                               env);
+    ASSERT_TRUE(converted.has_value()) << "LibreOffice did not convert the workbook in time";
+    const QString pdf = work.filePath("book.pdf");
+    ASSERT_TRUE(QFile::exists(pdf));
+
+    const auto info = run(pdfinfo, {pdf});
+    ASSERT_TRUE(info.has_value());
+    const QString i = QString::fromUtf8(*info);
+    const QRegularExpressionMatch pages = QRegularExpression(R"(Pages:\s+(\d+))").match(i);
+    const QRegularExpressionMatch size = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(i);
+    ASSERT_TRUE(pages.hasMatch() && size.hasMatch()) << i.toStdString();
+    EXPECT_EQ(pages.captured(1), "1");
+    EXPECT_EQ(qRound(size.captured(1).toDouble()), 595); // A4 portrait
+    EXPECT_EQ(qRound(size.captured(2).toDouble()), 842);
+
+    const auto shown = run(pdftotext, {"-layout", pdf, "-"});
+    ASSERT_TRUE(shown.has_value());
+    const QString t = QString::fromUtf8(*shown);
+    EXPECT_FALSE(t.contains("###")) << t.toStdString();
+    for (const QString &s : {QStringLiteral("Поз."),         QStringLiteral("Артикул"),
+                             QStringLiteral("Наименование"), QStringLiteral("Кол-во"),
+                             QStringLiteral("Примечание"),   QStringLiteral("Изм"),
+                             QStringLiteral("Кол.уч."),      QStringLiteral("№ Док."),
+                             QStringLiteral("Подпись"),      QStringLiteral("Дата"),
+                             QStringLiteral("Утвердил"),     QStringLiteral("ГИП"),
+                             QStringLiteral("Рук. раб."),    QStringLiteral("Разраб"),
+                             QStringLiteral("Н.контр."),     QStringLiteral("Стадия"),
+                             QStringLiteral("Листов"),       QStringLiteral("10.12.2026"),
+                             QStringLiteral("KVG-M6-10"),    QStringLiteral("Лоток проволочный 200х60"),
+                             QStringLiteral("KSH-M8-1"),     QStringLiteral("12")})
+        EXPECT_TRUE(t.contains(s)) << s.toStdString();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/Services.h"
 
+#include "platform/OutputFile.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -126,6 +128,7 @@ Services &services()
         r.opener = std::make_shared<RealOpener>();
         r.programExit = std::make_shared<RealExit>();
         r.wallClock = std::make_shared<RealWallClock>();
+        r.fileWriter = makeRealFileWriter();
         return r;
     }();
     return s;
@@ -141,6 +144,7 @@ void resetRealServices()
     s.opener = std::make_shared<RealOpener>();
     s.programExit = std::make_shared<RealExit>();
     s.wallClock = std::make_shared<RealWallClock>();
+    s.fileWriter = makeRealFileWriter();
 }
 
 } // namespace platform

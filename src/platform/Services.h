@@ -1,6 +1,7 @@
 #pragma once
 // The outside world behind interfaces: clock, screen, random choice, downloads,
 // the desktop's document opener and the end of the program. Tests put fakes in.
+#include <QByteArray>
 #include <QDateTime>
 #include <QRect>
 #include <QString>
@@ -58,6 +59,16 @@ class Downloader
     virtual bool download(const QString &url, const QString &file) = 0;
 };
 
+// Writes a whole new file; the tests put in one that fails part way.
+class FileWriter
+{
+  public:
+    virtual ~FileWriter() = default;
+    // Creates path, which must not exist yet, writes data into it and makes sure it reached the
+    // disk. 0 on success, else the errno of the step that failed (the file may then hold a part).
+    virtual int write(const QString &path, const QByteArray &data) = 0;
+};
+
 enum class OpenResult { Ok, NoAssociation, Failed };
 
 class DocumentOpener
@@ -83,6 +94,7 @@ struct Services {
     std::shared_ptr<DocumentOpener> opener;
     std::shared_ptr<ProgramExit> programExit;
     std::shared_ptr<WallClock> wallClock;
+    std::shared_ptr<FileWriter> fileWriter;
 };
 
 // The current services; real implementations until a test replaces them.

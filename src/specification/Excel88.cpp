@@ -3,6 +3,7 @@
 #include "app/MDIForm1.h"
 #include "app/Sprav.h"
 #include "platform/Messages.h"
+#include "platform/OutputFile.h"
 #include "platform/Paths.h"
 #include "platform/ReportList.h"
 #include "platform/RuNumber.h"
@@ -14,11 +15,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
+#include <QImageReader>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -57,37 +61,57 @@ bool ensureFolder()
     return false;
 }
 
-bool writeText(const QString &file, const QStringList &lines)
+// A TAB or line break inside a value (a catalog edited by hand) would split the row.
+QString field(const QString &value)
 {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    for (const QString &l : lines)
-        out.write(toAnsi(l) + "\r\n");
-    return out.commit();
+    QString f = value;
+    for (QChar &ch : f)
+        if (ch == QLatin1Char('\t') || ch == QLatin1Char('\r') || ch == QLatin1Char('\n'))
+            ch = QLatin1Char(' ');
+    return f;
+}
+
+// Stems of the two files' names; the first name free of "stem.ext", "stem (2).ext"… is taken.
+QString textStem(const QDateTime &moment)
+{
+    return baseName(moment) + moment.time().toString(QStringLiteral("H:mm:ss")).right(2);
+}
+
+QString workbookStem(const QDateTime &moment)
+{
+    return baseName(moment) + QLatin1Char(' ') + moment.time().toString(QStringLiteral("HH_mm_ss"));
+}
+
+const QString kTextExt = QStringLiteral(".TXT");
+const QString kWorkbookExt = QStringLiteral(".xlsx");
+
+// The one message of a failed export: the file and the cause.
+void reportWriteFailure(const platform::WrittenFile &w)
+{
+    reportFailure(QStringLiteral("Не удалось записать файл ") + QDir::toNativeSeparators(w.file) +
+                  QStringLiteral(": ") + w.cause);
 }
 
 bool saveText(const platform::ReportListView *list, const QDateTime &moment, QString *file, bool detailed)
 {
     if (!ensureFolder())
         return false;
-    const QString name = textFileName(moment);
-    QStringList lines;
-    lines << (detailed ? QStringLiteral("Поз.\tАртикул\tНаименование\tКол-во\tТип\tУчасток№")
-                       : QStringLiteral("Поз.\tАртикул\tНаименование\tКол-во"));
+    QByteArray bytes = toAnsi(detailed ? QStringLiteral("Поз.\tАртикул\tНаименование\tКол-во\tТип\tУчасток№\r\n")
+                                       : QStringLiteral("Поз.\tАртикул\tНаименование\tКол-во\r\n"));
     const platform::ReportModel *m = list->list();
     for (int i = 1; i <= m->count(); ++i) {
-        QStringList f{QString::number(i), m->cell(i, 1), m->cell(i, 0), m->cell(i, 2)};
+        QStringList f{QString::number(i), field(m->cell(i, 1)), field(m->cell(i, 0)), field(m->cell(i, 2))};
         if (detailed)
-            f << m->cell(i, 3) << m->cell(i, 4);
-        lines << f.join(QLatin1Char('\t'));
+            f << field(m->cell(i, 3)) << field(m->cell(i, 4));
+        bytes += toAnsi(f.join(QLatin1Char('\t'))) + "\r\n";
     }
-    if (!writeText(name, lines)) {
-        reportFailure(QStringLiteral("Не удалось записать файл ") + QDir::toNativeSeparators(name));
+    const platform::WrittenFile w = platform::writeNewFile(folderPath(), textStem(moment), kTextExt, bytes);
+    if (!w.ok()) {
+        reportWriteFailure(w);
         return false;
     }
     if (file)
-        *file = name;
+        *file = w.file;
     return true;
 }
 
@@ -158,6 +182,8 @@ struct Merge {
     bool turned = false;
 };
 
+constexpr double kSmallType = 8; // points
+
 class SheetBuilder
 {
   public:
@@ -172,6 +198,12 @@ class SheetBuilder
         text(r.r1, r.c1, t);
     }
     void centre(int row, int column) { centred_.insert(key(row, column)); }
+    // A smaller type for a caption that must fit a narrow band.
+    void small(const char *at)
+    {
+        const Rect r = rect(at);
+        small_.insert(key(r.r1, r.c1));
+    }
     void merge(const char *at, bool centre = false, bool turned = false)
     {
         merges_.push_back({rect(at), centre, turned});
@@ -215,7 +247,8 @@ class SheetBuilder
                     covered.insert(key(i, j));
                 }
             const Content c = content_.count({m.r.r1, m.r.c1}) ? content_.at({m.r.r1, m.r.c1}) : Content{};
-            lxw_format *f = format(edges, m.centre, m.turned, c.kind == Content::Date);
+            lxw_format *f =
+                format(edges, m.centre, m.turned, c.kind == Content::Date, small_.contains(key(m.r.r1, m.r.c1)));
             ok &= worksheet_merge_range(ws_, m.r.r1, m.r.c1, m.r.r2, m.r.c2, "", f) == LXW_NO_ERROR;
             if (c.kind != Content::None)
                 ok &= write(m.r.r1, m.r.c1, c, f);
@@ -231,7 +264,8 @@ class SheetBuilder
             const int row = static_cast<int>(k >> 16), column = static_cast<int>(k & 0xffff);
             const auto it = content_.find({row, column});
             const Content c = it != content_.end() ? it->second : Content{};
-            lxw_format *f = format(edges_.value(k), centred_.contains(k), false, c.kind == Content::Date);
+            lxw_format *f =
+                format(edges_.value(k), centred_.contains(k), false, c.kind == Content::Date, small_.contains(k));
             if (c.kind == Content::None)
                 ok &= worksheet_write_blank(ws_, row, column, f) == LXW_NO_ERROR;
             else
@@ -260,9 +294,9 @@ class SheetBuilder
         return true;
     }
 
-    lxw_format *format(int edges, bool centre, bool turned, bool isDate)
+    lxw_format *format(int edges, bool centre, bool turned, bool isDate, bool isSmall)
     {
-        const int k = edges | (centre ? 16 : 0) | (turned ? 32 : 0) | (isDate ? 64 : 0);
+        const int k = edges | (centre ? 16 : 0) | (turned ? 32 : 0) | (isDate ? 64 : 0) | (isSmall ? 128 : 0);
         if (lxw_format *f = formats_.value(k))
             return f;
         lxw_format *f = workbook_add_format(wb_);
@@ -282,6 +316,8 @@ class SheetBuilder
         }
         if (isDate)
             format_set_num_format(f, "dd.mm.yyyy");
+        if (isSmall)
+            format_set_font_size(f, kSmallType);
         formats_.insert(k, f);
         return f;
     }
@@ -291,6 +327,7 @@ class SheetBuilder
     std::map<std::pair<int, int>, Content> content_;
     QHash<qint64, int> edges_;
     QSet<qint64> centred_;
+    QSet<qint64> small_;
     std::vector<Merge> merges_;
     QHash<int, lxw_format *> formats_;
 };
@@ -313,6 +350,38 @@ std::vector<SheetRow> positiveRows(const platform::ReportListView *list)
             rows.push_back({i, m->cell(i, 0), m->cell(i, 1), m->cell(i, 2), m->cell(i, 3), m->cell(i, 4), q});
     }
     return rows;
+}
+
+constexpr double kNarrow = 1.86; // column widths in characters
+constexpr double kWide = 5;      // N:O, wide enough for the date
+constexpr uint8_t kPaperA4 = 9;  // the drawing-set format, so the sheet prints alike everywhere
+
+// Width of a column on screen: whole pixels of the default font's digit (7) and 5 of padding.
+int columnPixels(double characters)
+{
+    return static_cast<int>(characters * 7 + 0.5) + 5;
+}
+
+// The logo scaled to fit the field AF45:AN47 with a small margin and centred in it, so that it
+// stays inside the title block and the print area.
+bool placeLogo(lxw_worksheet *ws, const QString &file)
+{
+    QImageReader reader(file);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    constexpr int kMargin = 2, kRowPixels = 20;
+    const int boxWidth = 9 * columnPixels(kNarrow), boxHeight = 3 * kRowPixels;
+    // The library shows a picture at its pixels scaled by 96 / its resolution.
+    auto dpi = [](int dotsPerMeter) { return dotsPerMeter > 0 ? dotsPerMeter * 0.0254 : 96.0; };
+    const double width = image.width() * 96.0 / dpi(image.dotsPerMeterX());
+    const double height = image.height() * 96.0 / dpi(image.dotsPerMeterY());
+    const double scale = std::min((boxWidth - 2 * kMargin) / width, (boxHeight - 2 * kMargin) / height);
+    lxw_image_options o{};
+    o.x_scale = o.y_scale = scale;
+    o.x_offset = static_cast<int32_t>((boxWidth - width * scale) / 2);
+    o.y_offset = static_cast<int32_t>((boxHeight - height * scale) / 2);
+    return worksheet_insert_image_opt(ws, 44, col("AF"), QFile::encodeName(file).constData(), &o) == LXW_NO_ERROR;
 }
 
 void stampSheet(lxw_workbook *wb, lxw_worksheet *ws, const std::vector<SheetRow> &page, const QDate &today,
@@ -339,6 +408,10 @@ void stampSheet(lxw_workbook *wb, lxw_worksheet *ws, const std::vector<SheetRow>
                                    {"AI42", "Лист"},     {"AK42", "Листов"}};
     for (auto &c : captions)
         s.text(c[0], QString::fromUtf8(c[1]));
+    // The change record's captions have two columns each: in the sheet's own type "Кол.уч." and
+    // "№ Док." would be cut by the next caption.
+    for (const char *c : {"C41", "E41", "G41", "I41", "K41", "N41"})
+        s.small(c);
     for (int row = 1; row <= 35; ++row)
         for (auto band : {std::pair{"F", "O"}, std::pair{"C", "E"}, std::pair{"P", "AF"}, std::pair{"AG", "AI"},
                           std::pair{"AJ", "AN"}})
@@ -365,19 +438,19 @@ void stampSheet(lxw_workbook *wb, lxw_worksheet *ws, const std::vector<SheetRow>
     }
     if (!s.writeAll())
         throw std::runtime_error("sheet");
-    worksheet_set_column(ws, 0, col("AN"), 1.86, nullptr);
-    worksheet_set_column(ws, col("N"), col("O"), 5, nullptr);
+    // Ranges must not overlap: a reader may keep the first width it finds for a column.
+    bool ok = worksheet_set_column(ws, 0, col("M"), kNarrow, nullptr) == LXW_NO_ERROR;
+    ok &= worksheet_set_column(ws, col("N"), col("O"), kWide, nullptr) == LXW_NO_ERROR;
+    ok &= worksheet_set_column(ws, col("P"), col("AN"), kNarrow, nullptr) == LXW_NO_ERROR;
     const QString logo = platform::resolvePath(QStringLiteral("\\Pictures\\логотип.jpg"));
-    if (!logo.isEmpty()) {
-        lxw_image_options o{};
-        o.x_offset = 80; // 60 points
-        o.y_offset = 1;
-        if (worksheet_insert_image_opt(ws, 44, col("AF"), QFile::encodeName(logo).constData(), &o) != LXW_NO_ERROR)
-            throw std::runtime_error("logo");
-    }
-    worksheet_print_area(ws, 0, 0, 46, col("AN"));
+    if (!logo.isEmpty())
+        ok &= placeLogo(ws, logo);
+    ok &= worksheet_print_area(ws, 0, 0, 46, col("AN")) == LXW_NO_ERROR;
     worksheet_set_portrait(ws);
+    worksheet_set_paper(ws, kPaperA4);
     worksheet_fit_to_pages(ws, 1, 1);
+    if (!ok)
+        throw std::runtime_error("page");
     if (firstPage)
         worksheet_activate(ws);
 }
@@ -404,28 +477,43 @@ void tableSheet(lxw_workbook *wb, lxw_worksheet *ws, const std::vector<SheetRow>
         throw std::runtime_error("sheet");
 }
 
-// The workbook written under a temporary name and moved into place when complete.
-bool writeWorkbook(const QString &file, const std::function<void(lxw_workbook *)> &fill)
+// The workbook is made in a scratch folder, then written beside the text file like it.
+platform::WrittenFile writeWorkbook(const QString &stem, const std::function<void(lxw_workbook *)> &fill)
 {
-    const QString part = file + QStringLiteral(".part");
-    QFile::remove(part);
-    lxw_workbook *wb = workbook_new(QFile::encodeName(part).constData());
-    if (!wb)
-        return false;
-    bool ok = true;
+    platform::WrittenFile failed{folderPath() + QLatin1Char('/') + stem + kWorkbookExt, {}};
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        failed.cause = QStringLiteral("не удалось создать временную папку");
+        return failed;
+    }
+    const QString part = scratch.filePath(QStringLiteral("book.xlsx"));
+    const QByteArray tmpdir = QFile::encodeName(scratch.path());
+    lxw_workbook_options options{};
+    options.tmpdir = const_cast<char *>(tmpdir.constData());
+    lxw_workbook *wb = workbook_new_opt(QFile::encodeName(part).constData(), &options);
+    if (!wb) {
+        failed.cause = QStringLiteral("не удалось создать временный файл");
+        return failed;
+    }
+    bool built = true;
     try {
         fill(wb);
     } catch (const std::exception &) {
-        ok = false;
+        built = false;
     }
-    ok = workbook_close(wb) == LXW_NO_ERROR && ok;
-    if (ok) {
-        QFile::remove(file);
-        ok = QFile::rename(part, file);
+    const lxw_error closed = workbook_close(wb);
+    if (!built || closed != LXW_NO_ERROR) {
+        failed.cause = QStringLiteral("не удалось собрать книгу");
+        if (closed != LXW_NO_ERROR)
+            failed.cause += QStringLiteral(" (%1)").arg(QString::fromUtf8(lxw_strerror(closed)));
+        return failed;
     }
-    if (!ok)
-        QFile::remove(part);
-    return ok;
+    QFile in(part);
+    if (!in.open(QIODevice::ReadOnly)) {
+        failed.cause = QStringLiteral("не удалось прочитать временный файл");
+        return failed;
+    }
+    return platform::writeNewFile(folderPath(), stem, kWorkbookExt, in.readAll());
 }
 
 ExportResult exportList(const platform::ReportListView *list, bool grouped)
@@ -436,13 +524,12 @@ ExportResult exportList(const platform::ReportListView *list, bool grouped)
                                 : SaveSpecListAsText(list, moment, &result.textFile);
     if (!textOk)
         return result;
-    const QString book = workbookFileName(moment);
-    bool ok;
+    platform::WrittenFile book;
     {
         BusyStatus busy;
         const std::vector<SheetRow> rows = positiveRows(list);
         BusyStatus::progress(30);
-        ok = writeWorkbook(book, [&](lxw_workbook *wb) {
+        book = writeWorkbook(workbookStem(moment), [&](lxw_workbook *wb) {
             if (grouped) {
                 // The body holds 35 rows; a longer list goes on as further sheets of the same form.
                 const std::size_t pages = std::max<std::size_t>(1, (rows.size() + kBodyRows - 1) / kBodyRows);
@@ -466,29 +553,17 @@ ExportResult exportList(const platform::ReportListView *list, bool grouped)
             }
         });
     }
-    if (!ok) {
-        reportFailure(QStringLiteral("Не удалось записать файл ") + QDir::toNativeSeparators(book));
+    if (!book.ok()) {
+        reportWriteFailure(book);
         return result;
     }
-    result.workbook = book;
+    result.workbook = book.file;
     result.ok = true;
-    Sprav::OpenDocument(book);
+    Sprav::OpenDocument(book.file);
     return result;
 }
 
 } // namespace
-
-QString textFileName(const QDateTime &moment)
-{
-    const QString time = moment.time().toString(QStringLiteral("H:mm:ss"));
-    return folderPath() + QLatin1Char('/') + baseName(moment) + time.right(2) + QStringLiteral(".TXT");
-}
-
-QString workbookFileName(const QDateTime &moment)
-{
-    return folderPath() + QLatin1Char('/') + baseName(moment) + QLatin1Char(' ') +
-           moment.time().toString(QStringLiteral("HH_mm_ss")) + QStringLiteral(".xlsx");
-}
 
 QByteArray toAnsi(const QString &text)
 {

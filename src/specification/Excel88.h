@@ -14,21 +14,19 @@ class ReportListView;
 namespace Excel88
 {
 
-// Names of the two files of an export made at moment (folder included).
-QString textFileName(const QDateTime &moment);
-QString workbookFileName(const QDateTime &moment);
-
 // Single-byte Cyrillic text (Windows-1251); characters outside it become "?".
 QByteArray toAnsi(const QString &text);
 
-// What an export wrote; empty names for files not written.
+// What an export wrote; empty names for files not written. An export never replaces a file:
+// when its name is taken, the next free of "name (2)", "name (3)"… is used.
 struct ExportResult {
     QString textFile;
     QString workbook;
     bool ok = false;
 };
 
-// The text files alone (CR LF lines, TAB between fields); false after reporting a failure.
+// The text files alone (CR LF lines, TAB between fields, a TAB or line break inside a value
+// written as a space); false after reporting a failure.
 bool SaveSpecGroupedAsText(const platform::ReportListView *list, const QDateTime &moment, QString *file = nullptr);
 bool SaveSpecListAsText(const platform::ReportListView *list, const QDateTime &moment, QString *file = nullptr);
 
