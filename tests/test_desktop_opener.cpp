@@ -57,6 +57,27 @@ class ScopedEnv
     std::vector<Saved> saved_;
 };
 
+// Runs the event loop until the condition holds or a generous bound has passed.
+bool waitFor(const std::function<bool()> &done)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 20000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return done();
+}
+
+// What the desktop names as the file's program, once it has answered.
+std::optional<std::optional<QString>> programFor(const QString &file, int deadlineMs)
+{
+    std::optional<std::optional<QString>> got;
+    platform::askDesktopProgram(file, deadlineMs, [&got](std::optional<QString> p) { got = p; });
+    waitFor([&] { return got.has_value(); });
+    return got;
+}
+
 int rowOf(const platform::ReportListView *list, const QString &text)
 {
     for (int i = 1; i <= list->list()->count(); ++i)
@@ -120,18 +141,14 @@ class DesktopHandOffTest : public test::RefTest
     // The files the program was given, once n of them have come (or after a bounded wait).
     QStringList openedFiles(int n) const
     {
-        QElapsedTimer t;
-        t.start();
         QStringList lines;
-        while (t.elapsed() < 15000) {
+        waitFor([&] {
             QFile f(marker());
             lines.clear();
             if (f.open(QIODevice::ReadOnly))
                 lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            if (lines.size() >= n)
-                break;
-            QThread::msleep(20);
-        }
+            return lines.size() >= n;
+        });
         return lines;
     }
 
@@ -185,6 +202,7 @@ TEST_F(DesktopHandOffTest, NoProgramForTheTypeIsSaidByEveryCaller)
         const std::size_t before = msgs->shown.size();
         msgs->expect(kNoProgram);
         act();
+        ASSERT_TRUE(waitFor([&] { return msgs->allAnswered(); }));
         ASSERT_GT(msgs->shown.size(), before);
         EXPECT_EQ(msgs->shown.back().text, kNoProgram);
         EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Kanvelo"));
@@ -192,14 +210,16 @@ TEST_F(DesktopHandOffTest, NoProgramForTheTypeIsSaidByEveryCaller)
     }
 
     // A file that is not there: nothing is said.
+    const std::size_t before = msgs->shown.size();
     Sprav::OpenDocument(dir.path() + QStringLiteral("/Txt/Нет такого.pdf"));
-    EXPECT_FALSE(QFileInfo::exists(marker()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(msgs->shown.size(), before);
 }
 
 TEST_F(DesktopHandOffTest, TheRegisteredProgramOpensTheDocumentsAndTheWorkbook)
 {
     registerProgram({kPdf, kXlsx});
-    EXPECT_EQ(platform::desktopProgramFor(document("\\Txt\\Manual.pdf")),
+    EXPECT_EQ(programFor(document("\\Txt\\Manual.pdf"), platform::kAssociationDeadlineMs),
               std::optional<QString>(QStringLiteral("kanvelo-test-viewer.desktop")));
 
     app::MDIForm1 *m = main();
@@ -218,18 +238,30 @@ TEST_F(DesktopHandOffTest, TheRegisteredProgramOpensTheDocumentsAndTheWorkbook)
 
 TEST_F(DesktopHandOffTest, ADesktopThatDoesNotAnswerInTimeDoesNotHoldTheWindow)
 {
-    // An xdg-mime that never answers, first on the search path.
+    // An xdg-mime that never answers and an xdg-open that writes down what it is given, first on
+    // the search path.
     const QString bin = desktop.path() + QStringLiteral("/bin");
     ASSERT_TRUE(QDir().mkpath(bin));
-    QFile slow(bin + QStringLiteral("/xdg-mime"));
-    ASSERT_TRUE(slow.open(QIODevice::WriteOnly));
-    slow.write("#!/bin/sh\nexec sleep 60\n");
-    slow.close();
-    ASSERT_TRUE(slow.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const std::pair<const char *, QByteArray> tools[] = {
+        {"xdg-mime", "#!/bin/sh\nexec sleep 60\n"},
+        {"xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + QFile::encodeName(marker()) + "'\n"},
+    };
+    for (const auto &[name, script] : tools) {
+        QFile f(bin + QLatin1Char('/') + QString::fromLatin1(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(script);
+        f.close();
+        ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    }
     env.set("PATH", bin + QLatin1Char(':') + qEnvironmentVariable("PATH"));
 
-    QElapsedTimer t;
-    t.start();
-    EXPECT_EQ(platform::desktopProgramFor(document("\\Txt\\Manual.pdf"), 300), std::nullopt);
-    EXPECT_LT(t.elapsed(), 30000); // the stuck query was given up, not waited out
+    // The menu command returns while the desktop is still being asked ...
+    main()->Spr_Click();
+    EXPECT_FALSE(QFileInfo::exists(marker()));
+    // ... and at the deadline the document is handed over all the same, with nothing said.
+    EXPECT_EQ(openedFiles(1), QStringList{document("\\Txt\\Manual.pdf")});
+    EXPECT_TRUE(msgs->shown.empty());
+    const auto asked = programFor(document("\\Txt\\Manual.pdf"), 200);
+    ASSERT_TRUE(asked.has_value()); // answered: the desktop could not say
+    EXPECT_FALSE(asked->has_value());
 }
