@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev libqt6sql6-sqlite libgl-dev libvulkan-dev
   libxlsxwriter-dev libsqlite3-dev
   googletest libgtest-dev libbenchmark-dev
-  fonts-dejavu-core fonts-liberation2 xvfb xauth xdg-utils
+  fonts-dejavu-core fonts-liberation2 xvfb xauth xdg-utils file
 )
 missing=()
 for p in "${packages[@]}"; do
