@@ -2,11 +2,11 @@
 # Installs from Debian's packages whatever the build, the program and the tests need and is missing.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config file
   qt6-base-dev libqt6sql6-sqlite libgl-dev libvulkan-dev
   libxlsxwriter-dev libsqlite3-dev
   googletest libgtest-dev libbenchmark-dev
-  fonts-dejavu-core fonts-liberation2 xvfb xauth xdg-utils file
+  fonts-dejavu-core fonts-liberation2 xvfb xauth xdg-utils
 )
 missing=()
 for p in "${packages[@]}"; do
