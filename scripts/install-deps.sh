@@ -2,7 +2,7 @@
 # Installs from Debian's packages whatever the build, the program and the tests need and is missing.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config file
   qt6-base-dev libqt6sql6-sqlite libgl-dev libvulkan-dev
   libxlsxwriter-dev zlib1g-dev libsqlite3-dev
   googletest libgtest-dev libbenchmark-dev

@@ -77,10 +77,11 @@ class FakeOpener : public platform::DocumentOpener
   public:
     platform::OpenResult result = platform::OpenResult::Ok;
     QStringList opened;
-    platform::OpenResult open(const QString &p) override
+    void open(const QString &p, Done done) override
     {
         opened << p;
-        return result;
+        if (done)
+            done(result);
     }
 };
 

@@ -5,6 +5,8 @@
 
 #include "storage/SaveLoad.h"
 
+#include <QSqlQuery>
+
 inline void PrintTo(const QString &s, std::ostream *os)
 {
     *os << '"' << s.toStdString() << '"';
@@ -205,14 +207,16 @@ TEST_F(TrayStorageTest, CloseQuestionSavesAndClosesTheProjectEmptyNameRefused)
     };
     const Case cases[] = {
         {QString(), QStringLiteral("Вы не ввели имя проекта!")},
-        {QStringLiteral("   "), kSaved},
+        {QStringLiteral("   "), QStringLiteral("Вы не ввели имя проекта!")},
+        {QStringLiteral("  Цех 1 "), kSaved},
     };
     for (const Case &c : cases) {
         msgs->expect(c.message);
         test::typeAndSave(c.name);
     }
-    ASSERT_GE(msgs->shown.size(), 2u);
+    ASSERT_GE(msgs->shown.size(), 3u);
     EXPECT_EQ(msgs->shown[1].title, QStringLiteral("Некорректные данные!"));
+    EXPECT_EQ(msgs->shown[2].title, QStringLiteral("Некорректные данные!"));
 
     EXPECT_EQ(tray(), nullptr);
     EXPECT_EQ(test::saveDialog(), nullptr);
@@ -221,8 +225,8 @@ TEST_F(TrayStorageTest, CloseQuestionSavesAndClosesTheProjectEmptyNameRefused)
     EXPECT_EQ(sections::container()->cboPart->count(), 0);
     EXPECT_EQ(test::rowCount(QStringLiteral("ТекущийПроект")), 0);
     EXPECT_EQ(test::rowCount(QStringLiteral("ТекущийПроектСпецификация")), 0);
-    EXPECT_EQ(savedSteps(QStringLiteral("   ")).size(), 4);
-    EXPECT_EQ(savedSteps(QStringLiteral("   ")).first(), QStringLiteral("Участок №1|1|") + test::kDefaultComment);
+    EXPECT_EQ(savedSteps(QStringLiteral("Цех 1")).size(), 4);
+    EXPECT_EQ(savedSteps(QStringLiteral("Цех 1")).first(), QStringLiteral("Участок №1|1|") + test::kDefaultComment);
 }
 
 TEST_F(TrayStorageTest, RefusedStatementsLeaveSavedProjectWindowAndTablesAsTheyWere)
@@ -267,6 +271,132 @@ TEST_F(TrayStorageTest, RefusedStatementsLeaveSavedProjectWindowAndTablesAsTheyW
     EXPECT_EQ(workingSpec(), working);
     EXPECT_EQ(test::rowCount(QStringLiteral("ТекущийПроект")), 4);
     EXPECT_EQ(test::loadDialog(), l);
+}
+
+TEST_F(TrayStorageTest, ProjectNamesAreTrimmedAndRefusedWhenTheLoadListCouldNotShowThem)
+{
+    design(openTrayWindow(), QStringLiteral("6"), QStringLiteral("2"));
+    const QString controls = QStringLiteral("Имя проекта не должно содержать управляющих символов!");
+    const QString tooLong = QStringLiteral("Имя проекта слишком длинное! Не более 100 символов.");
+    struct Case {
+        QString typed;
+        QString message; // a refusal, or the success
+    };
+    const Case cases[] = {
+        {QStringLiteral("Цех\t2"), controls},
+        {QStringLiteral("Цех\n2"), controls},
+        {QStringLiteral("Цех\r\n2"), controls},
+        {QStringLiteral("Цех") + QChar(0x1b) + QStringLiteral("[31m2"), controls},
+        {QStringLiteral("Цех") + QChar(0x7f) + QStringLiteral("2"), controls},
+        {QStringLiteral("Цех") + QChar(0x85) + QStringLiteral("2"), controls},   // a C1 control
+        {QStringLiteral("Цех") + QChar(0x2028) + QStringLiteral("2"), controls}, // a line separator
+        {QStringLiteral(" \t "), QStringLiteral("Вы не ввели имя проекта!")},
+        {QString(101, QChar(u'Ж')), tooLong},
+        {QString(100, QChar(u'Ж')), kSaved},
+        {QStringLiteral(" База"), kSaved},
+        {QStringLiteral("База\n"), kOverwrite}, // a line break pasted after the name: the same project
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        if (!test::saveDialog())
+            tray()->cmdSave->click();
+        msgs->expect(c.message);
+        if (c.message == kOverwrite)
+            msgs->expect(kSaved);
+        const std::size_t before = msgs->shown.size();
+        test::typeAndSave(c.typed);
+        ASSERT_GT(msgs->shown.size(), before);
+        if (c.message != kSaved && c.message != kOverwrite) {
+            EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Некорректные данные!"));
+            EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::Critical);
+            ASSERT_NE(test::saveDialog(), nullptr); // the dialog stays, with the name as typed
+            EXPECT_EQ(test::saveDialog()->txtProjName->text(), c.typed);
+        }
+    }
+    EXPECT_EQ(storage::savedProjectNames(storage::families()[0]),
+              (QStringList{QStringLiteral("База"), QString(100, QChar(u'Ж'))}));
+    EXPECT_EQ(savedSteps(QStringLiteral("База")).size(), 4);
+}
+
+namespace
+{
+// Another program holding the database's write lock, as long as it lives.
+class OtherWriter
+{
+  public:
+    explicit OtherWriter(const QString &file)
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
+        d.setDatabaseName(file);
+        EXPECT_TRUE(d.open());
+        EXPECT_TRUE(QSqlQuery(d).exec(QStringLiteral("BEGIN IMMEDIATE")));
+    }
+    ~OtherWriter()
+    {
+        {
+            QSqlDatabase d = QSqlDatabase::database(kName, false);
+            QSqlQuery(d).exec(QStringLiteral("ROLLBACK"));
+            d.close();
+        }
+        QSqlDatabase::removeDatabase(kName);
+    }
+
+  private:
+    static inline const QString kName = QStringLiteral("other program");
+};
+} // namespace
+
+TEST_F(TrayStorageTest, ARefusingDatabaseIsNamedWithoutTheStatementAndNothingIsHalfSaved)
+{
+    twoSections();
+    // The other program is not waited for: the refusal comes at once.
+    db::execute(QStringLiteral("PRAGMA busy_timeout = 0"));
+    const QStringList working = workingSpec();
+    const QStringList workingSteps = test::tableRows(QStringLiteral("ТекущийПроект"));
+
+    const struct {
+        const char *what;
+        std::function<std::shared_ptr<void>()> refuse; // the refusal lasts as long as what it returns
+        QString cause;
+    } cases[] = {
+        {"locked", [this] { return std::make_shared<OtherWriter>(dbPath); },
+         QStringLiteral("база данных занята другой программой")},
+        {"read-only",
+         [] {
+             db::execute(QStringLiteral("PRAGMA query_only = ON"));
+             return std::shared_ptr<void>(nullptr,
+                                          [](void *) { db::execute(QStringLiteral("PRAGMA query_only = OFF")); });
+         },
+         QStringLiteral("база данных доступна только для чтения")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            const std::shared_ptr<void> refusal = c.refuse();
+            // The save of the dialog.
+            tray()->cmdSave->click();
+            msgs->expect(QStringLiteral("Проект не сохранён: ") + c.cause);
+            test::typeAndSave(kName);
+            EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Сохранение..."));
+            ASSERT_NE(test::saveDialog(), nullptr);
+            test::saveDialog()->cmdCanSave->click();
+            QCoreApplication::processEvents();
+            // The store of the active section before a new one.
+            msgs->expect(QStringLiteral("Участок не сохранён: ") + c.cause);
+            tray()->cmdNovUchast->click();
+            EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №2"));
+        }
+        EXPECT_EQ(test::rowCount(QStringLiteral("Проект")), 0);
+        EXPECT_EQ(test::rowCount(QStringLiteral("ПроектСпецификация")), 0);
+        EXPECT_EQ(workingSpec(), working);
+        EXPECT_EQ(test::tableRows(QStringLiteral("ТекущийПроект")), workingSteps);
+    }
+
+    // Once the database takes writes again, the same save goes through whole.
+    tray()->cmdSave->click();
+    msgs->expect(kSaved);
+    test::typeAndSave(kName);
+    EXPECT_EQ(savedSteps(kName).size(), 8);
 }
 
 TEST_F(TrayStorageTest, SaveDialogGoesWhenAnotherWindowBecomesActive)

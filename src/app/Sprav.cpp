@@ -6,6 +6,8 @@
 void Sprav::OpenDocument(const QString &path)
 {
     // Only a missing association is reported; a missing file or other failure is silent.
-    if (platform::services().opener->open(path) == platform::OpenResult::NoAssociation)
-        platform::msgBox(QStringLiteral("Незарегестрированный тип файла"));
+    platform::services().opener->open(path, [](platform::OpenResult r) {
+        if (r == platform::OpenResult::NoAssociation)
+            platform::msgBox(QStringLiteral("Незарегестрированный тип файла"));
+    });
 }

@@ -1,10 +1,12 @@
 #include "db/Db.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUrl>
+#include <QtDebug>
 
 namespace db
 {
@@ -13,9 +15,19 @@ namespace
 {
 const QString kConnection = QStringLiteral("DbConnection");
 
+// The statement and the driver's text are for the log; the user reads the cause.
 [[noreturn]] void fail(const QString &what, const QSqlError &err)
 {
-    throw DbError((what + QStringLiteral(": ") + err.text()).toStdString());
+    qWarning().noquote() << "Database statement refused:" << what << "::" << err.text() << "(SQLite code"
+                         << err.nativeErrorCode() << ")";
+    throw DbError(describe(err));
+}
+
+// A fault of the program itself, not of the database.
+[[noreturn]] void internalFault(const QString &what)
+{
+    qWarning().noquote() << "Database layer misused:" << what;
+    throw DbError(QStringLiteral("внутренняя ошибка программы"));
 }
 
 QSqlQuery run(const QString &sql, const QVariantList &params)
@@ -34,6 +46,50 @@ QSqlQuery run(const QString &sql, const QVariantList &params)
 }
 } // namespace
 
+QString describe(const QSqlError &error)
+{
+    bool ok = false;
+    // The primary result code; extended codes carry it in their low byte.
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    switch (ok ? code : -1) {
+    case 1: { // SQLITE_ERROR: a database of another make names what it lacks
+        static const QRegularExpression lacks(QStringLiteral("^no such (table|column): (.+)$"));
+        const QRegularExpressionMatch m = lacks.match(error.databaseText().trimmed());
+        if (m.hasMatch())
+            return (m.captured(1) == QLatin1String("table") ? QStringLiteral("в базе данных нет таблицы ")
+                                                            : QStringLiteral("в базе данных нет столбца ")) +
+                   m.captured(2);
+        return QStringLiteral("ошибка базы данных");
+    }
+    case 5:  // SQLITE_BUSY
+    case 6:  // SQLITE_LOCKED
+    case 15: // SQLITE_PROTOCOL: the file's locks kept changing
+        return QStringLiteral("база данных занята другой программой");
+    case 13: // SQLITE_FULL
+        return QStringLiteral("диск заполнен");
+    case 8: // SQLITE_READONLY
+        return QStringLiteral("база данных доступна только для чтения");
+    case 11: // SQLITE_CORRUPT
+    case 26: // SQLITE_NOTADB
+        return QStringLiteral("файл базы данных повреждён");
+    case 10: // SQLITE_IOERR
+        return QStringLiteral("ошибка чтения или записи на диске");
+    case 14: // SQLITE_CANTOPEN
+        return QStringLiteral("не удаётся открыть файл базы данных");
+    case 3:  // SQLITE_PERM
+    case 23: // SQLITE_AUTH
+        return QStringLiteral("нет доступа к базе данных");
+    case 7: // SQLITE_NOMEM
+        return QStringLiteral("недостаточно памяти");
+    case 18: // SQLITE_TOOBIG
+        return QStringLiteral("данные слишком велики");
+    case 19: // SQLITE_CONSTRAINT
+        return QStringLiteral("база данных отклонила запись");
+    default:
+        return QStringLiteral("ошибка базы данных");
+    }
+}
+
 void open(const QString &path)
 {
     close();
@@ -46,19 +102,21 @@ void open(const QString &path)
                       QStringLiteral("?mode=rw"));
     d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
     if (!d.open()) {
-        const QString err = d.lastError().text();
+        const QSqlError err = d.lastError();
+        qWarning().noquote() << "Database not opened:" << path << "::" << err.text();
         d = QSqlDatabase();
         QSqlDatabase::removeDatabase(kConnection);
-        throw DbError(QStringLiteral("Не удалось открыть базу данных %1: %2").arg(path, err).toStdString());
+        throw DbError(QStringLiteral("Не удалось открыть базу данных %1: %2").arg(path, describe(err)));
     }
     QSqlQuery q(d);
     if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        const QString err = q.lastError().text();
+        const QSqlError err = q.lastError();
+        qWarning().noquote() << "Database not readable:" << path << "::" << err.text();
         q = QSqlQuery();
         d.close();
         d = QSqlDatabase();
         QSqlDatabase::removeDatabase(kConnection);
-        throw DbError(QStringLiteral("Не удалось открыть базу данных %1: %2").arg(path, err).toStdString());
+        throw DbError(QStringLiteral("Не удалось открыть базу данных %1: %2").arg(path, describe(err)));
     }
 }
 
@@ -92,7 +150,7 @@ int execute(const QString &sql, const QVariantList &params)
 void addRow(const QString &table, const QStringList &fields, const QVariantList &values)
 {
     if (fields.size() != values.size())
-        throw DbError("addRow: field and value lists differ in length");
+        internalFault(QStringLiteral("addRow: field and value lists differ in length"));
     QStringList quoted, marks;
     for (const QString &f : fields) {
         quoted << QLatin1Char('"') + QString(f).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
@@ -137,7 +195,7 @@ QStringList textColumn(const QString &sql, const QVariantList &params)
 QVariant RecordSet::field(int index) const
 {
     if (eof() || index < 0 || index >= fieldCount())
-        throw DbError("field read outside the record set");
+        internalFault(QStringLiteral("field read outside the record set"));
     return rows_.at(pos_).at(index);
 }
 
@@ -145,7 +203,7 @@ QVariant RecordSet::field(const QString &name) const
 {
     const int i = names_.indexOf(name);
     if (i < 0)
-        throw DbError(("no field " + name).toStdString());
+        internalFault(QStringLiteral("no field ") + name);
     return field(i);
 }
 
@@ -160,8 +218,8 @@ bool g_doomed = false;
 Transaction::Transaction()
 {
     if (g_depth == 0) {
-        if (!connection().transaction())
-            fail(QStringLiteral("BEGIN"), connection().lastError());
+        // Through a statement of its own, so that a refusal keeps SQLite's code.
+        run(QStringLiteral("BEGIN"), {});
         g_doomed = false;
     }
     ++g_depth;
@@ -173,16 +231,17 @@ Transaction::~Transaction()
     if (!done_ && g_depth > 0)
         g_doomed = true;
     if (!done_ && g_depth == 0)
-        connection().rollback();
+        connection().rollback(); // nothing to report: the write has already failed
 }
 
 void Transaction::commit()
 {
     if (g_depth == 1) {
-        if (g_doomed)
-            throw DbError("COMMIT: a nested write failed; everything is rolled back");
-        if (!connection().commit())
-            fail(QStringLiteral("COMMIT"), connection().lastError());
+        if (g_doomed) {
+            qWarning().noquote() << "Database write rolled back: a nested write failed";
+            throw DbError(QStringLiteral("изменения отменены из-за ошибки при записи"));
+        }
+        run(QStringLiteral("COMMIT"), {});
     }
     done_ = true;
 }

@@ -2,6 +2,7 @@
 // The one database connection and a thin record-set layer over it. Values are
 // always bound, never written into the SQL text.
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QStringList>
 #include <QVariant>
 #include <stdexcept>
@@ -10,12 +11,18 @@
 namespace db
 {
 
+// A refused statement. Its text is the cause in words a user reads ("база данных занята другой
+// программой"); the statement and the driver's own text go to the log output only.
 class DbError : public std::runtime_error
 {
   public:
     using std::runtime_error::runtime_error;
+    explicit DbError(const QString &cause) : std::runtime_error(cause.toStdString()) {}
     QString message() const { return QString::fromUtf8(what()); }
 };
+
+// The cause of a database failure as a user reads it, from SQLite's result code.
+QString describe(const QSqlError &error);
 
 // Opens the database file; a missing file is reported, never created.
 void open(const QString &path);

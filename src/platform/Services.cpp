@@ -1,5 +1,6 @@
 #include "platform/Services.h"
 
+#include "platform/DesktopOpener.h"
 #include "platform/OutputFile.h"
 
 #include <QCoreApplication>
@@ -87,22 +88,6 @@ class RealDownloader : public Downloader
     }
 };
 
-class RealOpener : public DocumentOpener
-{
-  public:
-    OpenResult open(const QString &pathOrUrl) override
-    {
-        const bool isUrl =
-            pathOrUrl.startsWith(QLatin1String("http://")) || pathOrUrl.startsWith(QLatin1String("https://"));
-        if (!isUrl && !QFileInfo::exists(pathOrUrl))
-            return OpenResult::Failed;
-        const QUrl url = isUrl ? QUrl(pathOrUrl) : QUrl::fromLocalFile(pathOrUrl);
-        if (QDesktopServices::openUrl(url))
-            return OpenResult::Ok;
-        return isUrl ? OpenResult::Failed : OpenResult::NoAssociation;
-    }
-};
-
 class RealExit : public ProgramExit
 {
   public:
@@ -125,7 +110,7 @@ Services &services()
         r.screen = std::make_shared<RealScreen>();
         r.random = std::make_shared<RealRandom>();
         r.downloader = std::make_shared<RealDownloader>();
-        r.opener = std::make_shared<RealOpener>();
+        r.opener = makeDesktopOpener();
         r.programExit = std::make_shared<RealExit>();
         r.wallClock = std::make_shared<RealWallClock>();
         r.fileWriter = makeRealFileWriter();
@@ -141,7 +126,7 @@ void resetRealServices()
     s.screen = std::make_shared<RealScreen>();
     s.random = std::make_shared<RealRandom>();
     s.downloader = std::make_shared<RealDownloader>();
-    s.opener = std::make_shared<RealOpener>();
+    s.opener = makeDesktopOpener();
     s.programExit = std::make_shared<RealExit>();
     s.wallClock = std::make_shared<RealWallClock>();
     s.fileWriter = makeRealFileWriter();

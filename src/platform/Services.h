@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace platform
@@ -74,8 +75,11 @@ enum class OpenResult { Ok, NoAssociation, Failed };
 class DocumentOpener
 {
   public:
+    using Done = std::function<void(OpenResult)>;
     virtual ~DocumentOpener() = default;
-    virtual OpenResult open(const QString &pathOrUrl) = 0;
+    // Hands a file or a web address to the desktop. done gets the outcome, at once or when the
+    // desktop has answered, which it never waits for past a short deadline.
+    virtual void open(const QString &pathOrUrl, Done done = {}) = 0;
 };
 
 class ProgramExit

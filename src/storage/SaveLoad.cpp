@@ -100,6 +100,26 @@ const QStringList kSpecColumns = {QStringLiteral("Участок"), QStringLiter
                                   QStringLiteral("Шт"),      QStringLiteral("Тип"),          QStringLiteral("Ключ")};
 }
 
+ProjectName checkProjectName(const QString &typed)
+{
+    ProjectName out{typed.trimmed(), QString()};
+    if (out.name.isEmpty()) {
+        out.refusal = QStringLiteral("Вы не ввели имя проекта!");
+        return out;
+    }
+    // A tab, a line break or an escape code would show as a broken entry in the load list.
+    for (const char32_t c : out.name.toUcs4()) {
+        const QChar::Category cat = QChar::category(c);
+        if (cat == QChar::Other_Control || cat == QChar::Separator_Line || cat == QChar::Separator_Paragraph) {
+            out.refusal = QStringLiteral("Имя проекта не должно содержать управляющих символов!");
+            return out;
+        }
+    }
+    if (out.name.toUcs4().size() > kMaxProjectNameLength)
+        out.refusal = QStringLiteral("Имя проекта слишком длинное! Не более %1 символов.").arg(kMaxProjectNameLength);
+    return out;
+}
+
 bool savedProjectExists(const ProjectFamily &f, const QString &name)
 {
     // Either table: rows left in one of them alone would otherwise join the next save's.

@@ -36,6 +36,15 @@ const QList<ProjectFamily> &families();
 // The family of a kind word; null for any other text.
 const ProjectFamily *familyOf(const QString &word);
 
+// The longest project name, in characters: the load dialog's list still shows it whole.
+constexpr int kMaxProjectNameLength = 100;
+// A typed project name as it is saved (the blanks around it dropped), or why it cannot be.
+struct ProjectName {
+    QString name;
+    QString refusal; // the message; empty when the name can be saved
+};
+ProjectName checkProjectName(const QString &typed);
+
 // Whether the family has a saved project of that name (in either of its tables).
 bool savedProjectExists(const ProjectFamily &f, const QString &name);
 void deleteSavedProject(const ProjectFamily &f, const QString &name);

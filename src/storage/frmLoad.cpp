@@ -173,7 +173,7 @@ bool frmLoad::loadFamily(const ProjectFamily &f)
         db::Transaction tx;
         clearCurrentProject(f);
         if (loadProjectIntoWorking(f, name) == 0)
-            throw db::DbError("the project has no rows");
+            throw db::DbError(QStringLiteral("проект не найден в базе данных"));
         tx.commit();
     } catch (const db::DbError &e) {
         platform::msgBox(QStringLiteral("Проект не загружен: ") + e.message(), MsgButtons::Ok, MsgIcon::Critical,

@@ -152,12 +152,12 @@ void frmSave::SaveProjectFromDialogRukav()
 
 void frmSave::saveFamily(const ProjectFamily &f)
 {
-    const QString name = txtProjName->text();
-    if (name.isEmpty()) {
-        platform::msgBox(QStringLiteral("Вы не ввели имя проекта!"), MsgButtons::Ok, MsgIcon::Critical,
-                         QStringLiteral("Некорректные данные!"));
+    const ProjectName checked = checkProjectName(txtProjName->text());
+    if (!checked.refusal.isEmpty()) {
+        platform::msgBox(checked.refusal, MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Некорректные данные!"));
         return;
     }
+    const QString &name = checked.name;
     // The kind's own window must be the open project: without it the store would add nothing and
     // an empty or stale project would be reported as saved.
     auto *wizard = qobject_cast<wizards::WizardForm *>(platform::forms::find(f.formName));

@@ -1,0 +1,267 @@
+// Documents handed to the real desktop: a fixture desktop (its own empty XDG data and config
+// folders) that knows no program for them, and one that registers a program which writes down
+// every file it is given.
+#include "RefTestSupport.h"
+
+#include "app/Sprav.h"
+#include "platform/DesktopOpener.h"
+#include "platform/ReportList.h"
+#include "specification/Excel88.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+using platform::MsgAnswer;
+
+namespace
+{
+
+const QString kNoProgram = QStringLiteral("Незарегестрированный тип файла");
+const QString kPdf = QStringLiteral("application/pdf");
+const QString kXlsx = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+
+// Environment variables set for one test and put back afterwards.
+class ScopedEnv
+{
+  public:
+    ~ScopedEnv()
+    {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->wasSet)
+                qputenv(it->name.constData(), it->value);
+            else
+                qunsetenv(it->name.constData());
+        }
+    }
+    void set(const char *name, const QString &value)
+    {
+        remember(name);
+        qputenv(name, QFile::encodeName(value));
+    }
+    void unset(const char *name)
+    {
+        remember(name);
+        qunsetenv(name);
+    }
+
+  private:
+    struct Saved {
+        QByteArray name;
+        bool wasSet;
+        QByteArray value;
+    };
+    void remember(const char *name) { saved_.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)}); }
+    std::vector<Saved> saved_;
+};
+
+// Runs the event loop until the condition holds or a generous bound has passed.
+bool waitFor(const std::function<bool()> &done)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 20000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return done();
+}
+
+// What the desktop names as the file's program, once it has answered.
+std::optional<std::optional<QString>> programFor(const QString &file, int deadlineMs)
+{
+    std::optional<std::optional<QString>> got;
+    platform::askDesktopProgram(file, deadlineMs, [&got](std::optional<QString> p) { got = p; });
+    waitFor([&] { return got.has_value(); });
+    return got;
+}
+
+int rowOf(const platform::ReportListView *list, const QString &text)
+{
+    for (int i = 1; i <= list->list()->count(); ++i)
+        if (list->list()->row(i).text == text)
+            return i;
+    return 0;
+}
+
+} // namespace
+
+class DesktopHandOffTest : public test::RefTest
+{
+  protected:
+    void SetUp() override
+    {
+        RefTest::SetUp();
+        ASSERT_TRUE(desktop.isValid());
+        const QString d = desktop.path();
+        for (const char *sub : {"data-home/applications", "data", "config-home", "config"})
+            ASSERT_TRUE(QDir(d).mkpath(QString::fromLatin1(sub)));
+        env.set("XDG_DATA_HOME", d + QStringLiteral("/data-home"));
+        env.set("XDG_DATA_DIRS", d + QStringLiteral("/data"));
+        env.set("XDG_CONFIG_HOME", d + QStringLiteral("/config-home"));
+        env.set("XDG_CONFIG_DIRS", d + QStringLiteral("/config"));
+        // A plain desktop, whatever session runs the tests: no desktop of its own, no session bus.
+        for (const char *v : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
+                              "MATE_DESKTOP_SESSION_ID", "LXQT_SESSION_CONFIG", "XDG_MENU_PREFIX", "BROWSER"})
+            env.unset(v);
+        env.set("DBUS_SESSION_BUS_ADDRESS", QStringLiteral("unix:path=") + d + QStringLiteral("/no-bus"));
+        // xdg-open uses the desktop's associations only where there is a display to show on.
+        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            env.set("DISPLAY", QStringLiteral(":97"));
+        platform::services().opener = platform::makeDesktopOpener();
+        main();
+    }
+
+    // A program for the given types that writes each file it is given, one a line.
+    void registerProgram(const QStringList &types)
+    {
+        const QString d = desktop.path();
+        const QString script = d + QStringLiteral("/viewer.sh");
+        QFile s(script);
+        ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+        s.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + QFile::encodeName(marker()) + "'\n");
+        s.close();
+        ASSERT_TRUE(s.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QFile entry(d + QStringLiteral("/data-home/applications/kanvelo-test-viewer.desktop"));
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        entry.write("[Desktop Entry]\nType=Application\nName=Test viewer\nExec=" + QFile::encodeName(script) +
+                    " %f\nMimeType=" + types.join(QLatin1Char(';')).toUtf8() + ";\n");
+        entry.close();
+        QFile list(d + QStringLiteral("/config-home/mimeapps.list"));
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+        list.write("[Default Applications]\n");
+        for (const QString &t : types)
+            list.write(t.toUtf8() + "=kanvelo-test-viewer.desktop\n");
+    }
+
+    QString marker() const { return desktop.path() + QStringLiteral("/opened.txt"); }
+
+    // The files the program was given, once n of them have come (or after a bounded wait).
+    QStringList openedFiles(int n) const
+    {
+        QStringList lines;
+        waitFor([&] {
+            QFile f(marker());
+            lines.clear();
+            if (f.open(QIODevice::ReadOnly))
+                lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            return lines.size() >= n;
+        });
+        return lines;
+    }
+
+    QString document(const char *relative) const
+    {
+        return QFileInfo(platform::resolvePath(QString::fromUtf8(relative))).absoluteFilePath();
+    }
+
+    // A plain list exported as the specification tab's "Excel" exports it.
+    Excel88::ExportResult exportList()
+    {
+        platform::ReportListView list;
+        list.list()->setHeaders({"Наименование", "Артикул", "Шт", "Тип", "Участок №"});
+        list.list()->addRow(
+            QStringLiteral("k"), QStringLiteral("Лоток проволочный 200х60"),
+            {QStringLiteral("KWT-200-60"), QStringLiteral("6"), QStringLiteral("Лоток"), QStringLiteral("Участок №1")});
+        return Excel88::ExportSpecListToExcel(&list);
+    }
+
+    QTemporaryDir desktop;
+    ScopedEnv env;
+};
+
+TEST_F(DesktopHandOffTest, NoProgramForTheTypeIsSaidByEveryCaller)
+{
+    app::MDIForm1 *m = main();
+    const std::pair<const char *, std::function<void()>> callers[] = {
+        {"Способы_Монтажа", [&] { m->SpMon_Click(); }},
+        {"Таблица_Замены", [&] { m->TableZam_Click(); }},
+        {"Вызов справки", [&] { m->Spr_Click(); }},
+        {"каталог", [&] { openKatalog()->cmdPDF->click(); }},
+        {"паспорт",
+         [&] {
+             reference::frmPasport *p = openPasport();
+             ASSERT_TRUE(p->cboPasGroup->selectText(QStringLiteral("Кабельные лотки")));
+             p->lvwPasp_ItemClick(rowOf(p->lvwPasp, QStringLiteral("Паспорт. Лотки лестничные")));
+         }},
+        {"сертификат",
+         [&] {
+             reference::frmSert *s = openSert();
+             ASSERT_TRUE(s->cboSertGroup->selectText(QStringLiteral("Пожарная безопасность")));
+             s->lvwSert_ItemClick(1);
+             s->lvwSertList_ItemClick(s->lvwSertList->item(0));
+         }},
+        {"экспорт", [&] { EXPECT_TRUE(exportList().ok); }},
+    };
+    for (const auto &[caller, act] : callers) {
+        SCOPED_TRACE(caller);
+        if (caller == std::string("паспорт"))
+            msgs->expect(QStringLiteral("Открыть паспорт изделий?\r\nПаспорт. Лотки лестничные"), MsgAnswer::Yes);
+        const std::size_t before = msgs->shown.size();
+        msgs->expect(kNoProgram);
+        act();
+        ASSERT_TRUE(waitFor([&] { return msgs->allAnswered(); }));
+        ASSERT_GT(msgs->shown.size(), before);
+        EXPECT_EQ(msgs->shown.back().text, kNoProgram);
+        EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Kanvelo"));
+        EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::None);
+    }
+
+    // A file that is not there: nothing is said.
+    const std::size_t before = msgs->shown.size();
+    Sprav::OpenDocument(dir.path() + QStringLiteral("/Txt/Нет такого.pdf"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(msgs->shown.size(), before);
+}
+
+TEST_F(DesktopHandOffTest, TheRegisteredProgramOpensTheDocumentsAndTheWorkbook)
+{
+    registerProgram({kPdf, kXlsx});
+    EXPECT_EQ(programFor(document("\\Txt\\Manual.pdf"), platform::kAssociationDeadlineMs),
+              std::optional<QString>(QStringLiteral("kanvelo-test-viewer.desktop")));
+
+    app::MDIForm1 *m = main();
+    m->Spr_Click();
+    ASSERT_EQ(openedFiles(1), QStringList{document("\\Txt\\Manual.pdf")});
+    // The replacement table is a workbook under its old extension: the desktop goes by its content.
+    m->TableZam_Click();
+    ASSERT_EQ(openedFiles(2).value(1), document("\\Txt\\Замены.xls"));
+    openKatalog()->cmdPDF->click();
+    ASSERT_EQ(openedFiles(3).value(2), document("\\Txt\\Katalog.pdf"));
+    const Excel88::ExportResult r = exportList();
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(openedFiles(4).value(3), QFileInfo(r.workbook).absoluteFilePath());
+    EXPECT_TRUE(msgs->shown.empty());
+}
+
+TEST_F(DesktopHandOffTest, ADesktopThatDoesNotAnswerInTimeDoesNotHoldTheWindow)
+{
+    // An xdg-mime that never answers and an xdg-open that writes down what it is given, first on
+    // the search path.
+    const QString bin = desktop.path() + QStringLiteral("/bin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    const std::pair<const char *, QByteArray> tools[] = {
+        {"xdg-mime", "#!/bin/sh\nexec sleep 60\n"},
+        {"xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + QFile::encodeName(marker()) + "'\n"},
+    };
+    for (const auto &[name, script] : tools) {
+        QFile f(bin + QLatin1Char('/') + QString::fromLatin1(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(script);
+        f.close();
+        ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    }
+    env.set("PATH", bin + QLatin1Char(':') + qEnvironmentVariable("PATH"));
+
+    // The menu command returns while the desktop is still being asked ...
+    main()->Spr_Click();
+    EXPECT_FALSE(QFileInfo::exists(marker()));
+    // ... and at the deadline the document is handed over all the same, with nothing said.
+    EXPECT_EQ(openedFiles(1), QStringList{document("\\Txt\\Manual.pdf")});
+    EXPECT_TRUE(msgs->shown.empty());
+    const auto asked = programFor(document("\\Txt\\Manual.pdf"), 200);
+    ASSERT_TRUE(asked.has_value()); // answered: the desktop could not say
+    EXPECT_FALSE(asked->has_value());
+}
