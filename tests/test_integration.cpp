@@ -213,11 +213,11 @@ class IntegrationTest : public test::TubeTest
     }
 
     // "Лоток перфорированный 200х50" with its lid on 10 m, ceiling hangers of variant 1 at 0,8 m
-    // every 1,5 m, connector 1, two turns; the lid's own count corrected in step 4.
-    Kind trayWithLid()
+    // every 1,5 m, connector 1, two turns; the lid's own count corrected in step 4 if asked.
+    Kind trayWithLid(bool lidCorrected = true)
     {
         Kind k = tray();
-        k.design = [](platform::Form *f, int) {
+        k.design = [lidCorrected](platform::Form *f, int) {
             auto *w = qobject_cast<frmProjectTrassa *>(f);
             chooseTray(w, test::kPerf, QStringLiteral("Лоток перфорированный 200х50"));
             w->chkKrushka->setValue(1);
@@ -232,7 +232,8 @@ class IntegrationTest : public test::TubeTest
             w->Command2[0]->click();
             w->cmdPodtverdity3->click();
             trayAccessory(w, QStringLiteral("Поворот 90° 200х50 ПФ"), QStringLiteral("2"));
-            trayAccessory(w, QStringLiteral("Крышка лотка 200х50 ПФ"), QStringLiteral("5"));
+            if (lidCorrected)
+                trayAccessory(w, QStringLiteral("Крышка лотка 200х50 ПФ"), QStringLiteral("5"));
             w->cmdPodtverdity4->click();
         };
         k.checkConfirmedAgain = [](platform::Form *f) {
@@ -241,6 +242,33 @@ class IntegrationTest : public test::TubeTest
             EXPECT_EQ(rows.size(), 13);
             EXPECT_TRUE(rows.contains(QStringLiteral("Крышка лотка 200|KR-200|5|Крышка")));
             EXPECT_TRUE(rows.contains(QStringLiteral("Поворот 90° 200х50 ПФ, Крышка|KA-K90-P-2005|4|Аксессуар")));
+        };
+        return k;
+    }
+
+    // The tray with its lid walked back from step 4 to the step given (2 or 3), which is then the
+    // last step it reached.
+    Kind trayWithLidBackAt(int step)
+    {
+        // Confirming the hanger step counts the lids afresh, as it does in any window.
+        Kind k = trayWithLid(step != 2);
+        const auto design = k.design;
+        k.design = [design, step](platform::Form *f, int section) {
+            design(f, section);
+            auto *w = qobject_cast<frmProjectTrassa *>(f);
+            w->TabStrip1->selectTab(1);
+            w->cmdBack4->click();
+            if (step == 2)
+                w->cmdBack3->click();
+            ASSERT_TRUE(ownVisible(step == 2 ? w->fra2 : w->fra3));
+        };
+        k.confirmLast = [step](platform::Form *f) {
+            auto *w = qobject_cast<frmProjectTrassa *>(f);
+            return step == 2 ? w->cmdPodtverdity : w->cmdPodtverdity3;
+        };
+        k.checkConfirmedAgain = [step](platform::Form *f) {
+            auto *w = qobject_cast<frmProjectTrassa *>(f);
+            EXPECT_TRUE(ownVisible(step == 2 ? w->fra3 : w->fra4));
         };
         return k;
     }
@@ -501,6 +529,7 @@ class IntegrationTest : public test::TubeTest
         if (!k.newSectionNote.isEmpty())
             msgs->expect(k.newSectionNote);
         const QString next = NewPart_Step5::sectionCaption(NewPart_Step5::sectionNumber(app::panelText(5)) + 1);
+        k.tabs(window(k))->selectTab(2);
         k.newSection(window(k))->click();
         EXPECT_EQ(app::panelText(5), next);
         return projectGrouped(k, window(k));
@@ -610,6 +639,16 @@ TEST_F(IntegrationTest, ConduitProjectWalk)
 TEST_F(IntegrationTest, RestoredTrayWithLidConfirmedAgainKeepsItsBill)
 {
     restoreWalk(trayWithLid());
+}
+
+TEST_F(IntegrationTest, RestoredTrayAtItsConnectorStepConfirmedAgainKeepsItsBill)
+{
+    restoreWalk(trayWithLidBackAt(3));
+}
+
+TEST_F(IntegrationTest, RestoredTrayAtItsHangerStepConfirmedAgainKeepsItsBill)
+{
+    restoreWalk(trayWithLidBackAt(2));
 }
 
 TEST_F(IntegrationTest, RestoredWireTrayWithAdapterConfirmedAgainKeepsItsBill)

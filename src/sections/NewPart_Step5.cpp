@@ -126,6 +126,15 @@ void resyncStepLists()
     Step4::RestoreAccessoryQuantities(*w->lvwSpec->list(), *accessories,
                                       platform::numberOr0(w->lblKolTrassKoef->text()));
     TrayPartsRows::restoreLidQuantity(*w->lvwSpec->list(), *accessories);
+    // A confirmation of the hanger or connector step reads its composition, which the restore
+    // could not rebuild before the section's rows were back.
+    if (platform::ownVisible(w->fra2)) {
+        clearList(w->lvwInf);
+        fra3Upr::RestoreHangerComposition(w->lvwSpec, w->lvwInf);
+    } else if (platform::ownVisible(w->fra3)) {
+        clearList(w->lvwInf);
+        fra4Upr::RestoreConnectorComposition(w->lvwSpec, w->lvwInf);
+    }
 }
 } // namespace
 
