@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "sections/NewPart_Step5.h"
 #include "sections/frmContainer.h"
+#include "wizards/tray/TrayPartsCatalog.h"
 
 #include <QGuiApplication>
 
@@ -180,11 +181,43 @@ TEST_F(TraySectionsTest, NewSectionStoresTheSectionAndTheSwitchBringsItBack)
     EXPECT_EQ(app::panelText(2), QStringLiteral("Ready."));
     EXPECT_DOUBLE_EQ(sections::container()->ProgressBar1->valueD(), 0.0001);
 
+    // The tray type comes back from the catalog: the wire tray's kit panel on the specification tab.
+    EXPECT_EQ(w->cboTipLotka->text(), QStringLiteral("Проволочный"));
+    w->TabStrip1->selectTab(2);
+    EXPECT_TRUE(ownVisible(w->fraZamena));
+
     // Stored again unchanged from the rebuilt window: the same stored keys.
     ASSERT_TRUE(sections::container()->cboPart->selectText(QStringLiteral("Участок №1")));
     EXPECT_EQ(tableRows(QStringLiteral("SELECT Участок, Наименование, Артикул, Шт, Тип, Ключ FROM "
                                        "ТекущийПроектСпецификация ORDER BY rowid LIMIT 5")),
               J(kSection1Spec.mid(0, 5)));
+    EXPECT_TRUE(msgs->allAnswered());
+}
+
+// A wire-tray section stored at its connector step comes back with the wire tray's connectors.
+TEST_F(TraySectionsTest, WireTraySectionRestoredAtStep3ShowsItsOwnConnectors)
+{
+    frmProjectTrassa *w = openTrayWindow();
+    chooseTray(w, test::kOcink, QStringLiteral("Проволочный"), QStringLiteral("Лоток проволочный 200х60"));
+    w->txtDlinaTrassu->setFocus();
+    w->txtDlinaTrassu->setText(QStringLiteral("6"));
+    w->cmdYes->click();
+    ASSERT_TRUE(w->cboTipPodvesa->selectText(QStringLiteral("Настенный")));
+    w->Command1[0]->click();
+    w->cmdPodtverdity->click();
+    ASSERT_TRUE(ownVisible(w->fra3));
+    w->TabStrip1->selectTab(2);
+    w->cmdNovUchast->click();
+    msgs->expect(QStringLiteral("Текущий участок пуст. Операция невозможна! Удалить пустой участок?"));
+    ASSERT_TRUE(sections::container()->cboPart->selectText(QStringLiteral("Участок №1")));
+    w = tray();
+    ASSERT_TRUE(ownVisible(w->fra3));
+    EXPECT_EQ(w->cboTipIspolneniyLotok->text(), test::kOcink);
+    EXPECT_EQ(w->cboTipLotka->text(), QStringLiteral("Проволочный"));
+    for (const TrayPartsCatalog::ConnectorButton &b :
+         TrayPartsCatalog::connectorButtons(TrayPartsCatalog::kWireTrayType))
+        EXPECT_EQ(w->Command2[b.index]->toolTip(), b.title);
+    EXPECT_NE(w->Command2[0]->toolTip(), TrayPartsCatalog::connectorButtons(QString()).at(0).title);
     EXPECT_TRUE(msgs->allAnswered());
 }
 
