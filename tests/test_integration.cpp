@@ -143,26 +143,12 @@ class IntegrationTest : public test::TubeTest
         (device ? w->cmdKKeui : w->cmdAksKK)->click();
     }
 
-    static void trayAccessory(frmProjectTrassa *w, const QString &name, const QString &quantity)
+    // "Лоток проволочный 200х60" on wall hangers, connector 1.
+    static test::TrayDesign wireTray()
     {
-        const platform::ReportModel *m = w->lvwAks->list();
-        for (int i = 1; i <= m->count(); ++i) {
-            if (m->row(i).text == name) {
-                w->lvwAks_ItemClick(i);
-                w->txtKol88->setFocus();
-                w->txtKol88->setText(quantity);
-                w->cmdPomen->click();
-                return;
-            }
-        }
-        FAIL() << "accessory not listed: " << name.toStdString();
-    }
-
-    static void chooseTray(frmProjectTrassa *w, const QString &type, const QString &tray)
-    {
-        ASSERT_TRUE(w->cboTipIspolneniyLotok->selectText(test::kOcink));
-        ASSERT_TRUE(w->cboTipLotka->selectText(type));
-        w->lvwInf_ItemClick(rowOf(w->lvwInf, tray));
+        test::TrayDesign d{QStringLiteral("Проволочный"), QStringLiteral("Лоток проволочный 200х60")};
+        d.hangerKind = QStringLiteral("Настенный");
+        return d;
     }
 
     Kind tray()
@@ -180,18 +166,10 @@ class IntegrationTest : public test::TubeTest
             return platform::forms::peek<frmProjectTrassa>();
         };
         k.design = [](platform::Form *f, int section) {
-            auto *w = qobject_cast<frmProjectTrassa *>(f);
-            chooseTray(w, QStringLiteral("Проволочный"), QStringLiteral("Лоток проволочный 200х60"));
-            w->txtDlinaTrassu->setFocus();
-            w->txtDlinaTrassu->setText(section == 1 ? QStringLiteral("6") : QStringLiteral("9"));
-            w->cmdYes->click();
-            ASSERT_TRUE(w->cboTipPodvesa->selectText(QStringLiteral("Настенный")));
-            w->Command1[0]->click();
-            w->cmdPodtverdity->click();
-            w->Command2[0]->click();
-            w->cmdPodtverdity3->click();
-            trayAccessory(w, QStringLiteral("Поворот 90° 200х60 ПР"), section == 1 ? "2" : "3");
-            w->cmdPodtverdity4->click();
+            test::TrayDesign d = wireTray();
+            d.length = section == 1 ? QStringLiteral("6") : QStringLiteral("9");
+            d.accessories = {{QStringLiteral("Поворот 90° 200х60 ПР"), section == 1 ? "2" : "3"}};
+            test::designTray(qobject_cast<frmProjectTrassa *>(f), d);
         };
         k.spec = [](platform::Form *f) { return qobject_cast<frmProjectTrassa *>(f)->lvwSpec; };
         k.others = [](platform::Form *f) { return qobject_cast<frmProjectTrassa *>(f)->lvwSpecAll; };
@@ -218,23 +196,15 @@ class IntegrationTest : public test::TubeTest
     {
         Kind k = tray();
         k.design = [lidCorrected](platform::Form *f, int) {
-            auto *w = qobject_cast<frmProjectTrassa *>(f);
-            chooseTray(w, test::kPerf, QStringLiteral("Лоток перфорированный 200х50"));
-            w->chkKrushka->setValue(1);
-            ASSERT_EQ(w->cboKrushLotok->text(), QStringLiteral("Крышка лотка 200"));
-            type(w->txtDlinaTrassu, QStringLiteral("10"));
-            w->cmdYes->click();
-            ASSERT_TRUE(w->cboTipPodvesa->selectText(QStringLiteral("Потолочный")));
-            type(w->txtVusotaPodvesa, QStringLiteral("0,8"));
-            type(w->txtKrMetr, QStringLiteral("1,5"));
-            w->Command1[0]->click();
-            w->cmdPodtverdity->click();
-            w->Command2[0]->click();
-            w->cmdPodtverdity3->click();
-            trayAccessory(w, QStringLiteral("Поворот 90° 200х50 ПФ"), QStringLiteral("2"));
+            test::TrayDesign d{test::kPerf, QStringLiteral("Лоток перфорированный 200х50"), QStringLiteral("10")};
+            d.lid = true;
+            d.hangerKind = QStringLiteral("Потолочный");
+            d.height = QStringLiteral("0,8");
+            d.pitch = QStringLiteral("1,5");
+            d.accessories = {{QStringLiteral("Поворот 90° 200х50 ПФ"), QStringLiteral("2")}};
             if (lidCorrected)
-                trayAccessory(w, QStringLiteral("Крышка лотка 200х50 ПФ"), QStringLiteral("5"));
-            w->cmdPodtverdity4->click();
+                d.accessories.append({QStringLiteral("Крышка лотка 200х50 ПФ"), QStringLiteral("5")});
+            test::designTray(qobject_cast<frmProjectTrassa *>(f), d);
         };
         k.checkConfirmedAgain = [](platform::Form *f) {
             auto *w = qobject_cast<frmProjectTrassa *>(f);
@@ -279,19 +249,14 @@ class IntegrationTest : public test::TubeTest
     {
         Kind k = tray();
         k.design = [](platform::Form *f, int) {
-            auto *w = qobject_cast<frmProjectTrassa *>(f);
-            chooseTray(w, QStringLiteral("Проволочный"), QStringLiteral("Лоток проволочный 200х60"));
-            type(w->txtDlinaTrassu, QStringLiteral("2,5"));
-            w->cmdYes->click();
-            ASSERT_TRUE(w->cboTipPodvesa->selectText(QStringLiteral("Настенный")));
-            w->Command1[1]->click();
-            w->cmdPodtverdity->click();
-            w->Command2[1]->click();
-            w->cmdPodtverdity3->click();
-            trayAccessory(w, QStringLiteral("Поворот 90° 200х60 ПР"), QStringLiteral("2"));
-            trayAccessory(w, QStringLiteral("Держатель кабеля 200х60 ПР"), QStringLiteral("5"));
-            ASSERT_TRUE(w->cboPerehodnik->selectText(kWireAdapter));
-            w->cmdPodtverdity4->click();
+            test::TrayDesign d = wireTray();
+            d.length = QStringLiteral("2,5");
+            d.hanger = 2;
+            d.connector = 2;
+            d.accessories = {{QStringLiteral("Поворот 90° 200х60 ПР"), QStringLiteral("2")},
+                             {QStringLiteral("Держатель кабеля 200х60 ПР"), QStringLiteral("5")}};
+            d.adapter = kWireAdapter;
+            test::designTray(qobject_cast<frmProjectTrassa *>(f), d);
         };
         k.newSectionNote =
             QStringLiteral("Новый участок.\rНа предыдущем участке был выбран переходник:\r") + kWireAdapter;

@@ -64,36 +64,20 @@ class TraySectionsTest : public test::TrayTest
 
     frmProjectTrassa *designIn(frmProjectTrassa *w)
     {
-        chooseTray(w, QStringLiteral("Оцинкованная сталь"), QStringLiteral("Проволочный"),
-                   QStringLiteral("Лоток проволочный 200х60"));
-        w->txtDlinaTrassu->setFocus();
-        w->txtDlinaTrassu->setText(QStringLiteral("6"));
-        w->cmdYes->click();
-        EXPECT_TRUE(w->cboTipPodvesa->selectText(QStringLiteral("Настенный")));
-        w->Command1[0]->click();
-        w->cmdPodtverdity->click();
-        w->Command2[0]->click();
-        w->cmdPodtverdity3->click();
-        setAccessory(w, QStringLiteral("Поворот 90° 200х60 ПР"), QStringLiteral("2"));
-        setAccessory(w, QStringLiteral("Ответвление Т-образное 200х60 ПР"), QStringLiteral("1"));
-        EXPECT_TRUE(w->cboPerehodnik->selectText(kAdapter));
-        w->cmdPodtverdity4->click();
+        test::TrayDesign d = wireTray();
+        d.accessories = {{QStringLiteral("Поворот 90° 200х60 ПР"), QStringLiteral("2")},
+                         {QStringLiteral("Ответвление Т-образное 200х60 ПР"), QStringLiteral("1")}};
+        d.adapter = kAdapter;
+        test::designTray(w, d);
         return w;
     }
 
-    static void setAccessory(frmProjectTrassa *w, const QString &name, const QString &quantity)
+    static test::TrayDesign wireTray()
     {
-        const platform::ReportModel *m = w->lvwAks->list();
-        for (int i = 1; i <= m->count(); ++i) {
-            if (m->row(i).text == name) {
-                w->lvwAks_ItemClick(i);
-                w->txtKol88->setFocus();
-                w->txtKol88->setText(quantity);
-                w->cmdPomen->click();
-                return;
-            }
-        }
-        FAIL() << "accessory not listed: " << name.toStdString();
+        test::TrayDesign d{QStringLiteral("Проволочный"), QStringLiteral("Лоток проволочный 200х60"),
+                           QStringLiteral("6")};
+        d.hangerKind = QStringLiteral("Настенный");
+        return d;
     }
 
     void newSectionWithAdapterNote()
@@ -198,13 +182,9 @@ TEST_F(TraySectionsTest, NewSectionStoresTheSectionAndTheSwitchBringsItBack)
 TEST_F(TraySectionsTest, WireTraySectionRestoredAtStep3ShowsItsOwnConnectors)
 {
     frmProjectTrassa *w = openTrayWindow();
-    chooseTray(w, test::kOcink, QStringLiteral("Проволочный"), QStringLiteral("Лоток проволочный 200х60"));
-    w->txtDlinaTrassu->setFocus();
-    w->txtDlinaTrassu->setText(QStringLiteral("6"));
-    w->cmdYes->click();
-    ASSERT_TRUE(w->cboTipPodvesa->selectText(QStringLiteral("Настенный")));
-    w->Command1[0]->click();
-    w->cmdPodtverdity->click();
+    test::TrayDesign d = wireTray();
+    d.lastStep = 2;
+    test::designTray(w, d);
     ASSERT_TRUE(ownVisible(w->fra3));
     w->TabStrip1->selectTab(2);
     w->cmdNovUchast->click();
