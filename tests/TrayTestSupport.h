@@ -58,6 +58,77 @@ class TrayTest : public AppTest
     }
 };
 
+// The accessory of step 4 clicked, its quantity typed, "Изменить".
+inline void setTrayAccessory(wizards::tray::frmProjectTrassa *w, const QString &name, const QString &quantity)
+{
+    const platform::ReportModel *m = w->lvwAks->list();
+    for (int i = 1; i <= m->count(); ++i) {
+        if (m->row(i).text == name) {
+            w->lvwAks_ItemClick(i);
+            w->txtKol88->setFocus();
+            w->txtKol88->setText(quantity);
+            w->cmdPomen->click();
+            return;
+        }
+    }
+    FAIL() << "accessory not listed: " << name.toStdString();
+}
+
+// A tray section as a user designs it in the window, step by step up to lastStep confirmed.
+struct TrayDesign {
+    QString type, tray, length;
+    bool lid = false;
+    QString hangerKind;
+    QString height, pitch; // left as the window shows them when empty
+    int hanger = 1, connector = 1;
+    QList<std::pair<QString, QString>> accessories;
+    QString adapter;
+    int lastStep = 4;
+    QString execution = kOcink;
+};
+
+inline void designTray(wizards::tray::frmProjectTrassa *w, const TrayDesign &d)
+{
+    ASSERT_TRUE(w->cboTipIspolneniyLotok->selectText(d.execution));
+    ASSERT_TRUE(w->cboTipLotka->selectText(d.type));
+    const platform::ReportModel *m = w->lvwInf->list();
+    int row = 0;
+    for (int i = 1; i <= m->count() && row == 0; ++i)
+        if (m->row(i).text == d.tray)
+            row = i;
+    ASSERT_GT(row, 0) << "tray not listed: " << d.tray.toStdString();
+    w->lvwInf_ItemClick(row);
+    if (d.lid)
+        w->chkKrushka->setValue(1);
+    w->txtDlinaTrassu->setFocus();
+    w->txtDlinaTrassu->setText(d.length);
+    w->cmdYes->click();
+    if (d.lastStep < 2)
+        return;
+    ASSERT_TRUE(w->cboTipPodvesa->selectText(d.hangerKind));
+    // Each box left for the next, as a user tabs through them.
+    for (auto [box, text] : {std::pair{w->txtVusotaPodvesa, d.height}, std::pair{w->txtKrMetr, d.pitch}}) {
+        if (text.isEmpty())
+            continue;
+        box->setFocus();
+        box->setText(text);
+        ASSERT_TRUE(box->validateNow());
+    }
+    w->Command1[d.hanger - 1]->click();
+    w->cmdPodtverdity->click();
+    if (d.lastStep < 3)
+        return;
+    w->Command2[d.connector - 1]->click();
+    w->cmdPodtverdity3->click();
+    if (d.lastStep < 4)
+        return;
+    for (const auto &[name, quantity] : d.accessories)
+        setTrayAccessory(w, name, quantity);
+    if (!d.adapter.isEmpty())
+        ASSERT_TRUE(w->cboPerehodnik->selectText(d.adapter));
+    w->cmdPodtverdity4->click();
+}
+
 // A list's rows as "key|text|sub1|sub2|…".
 inline QStringList listRows(const platform::ReportListView *list)
 {

@@ -7,6 +7,7 @@
 
 #include "platform/Paths.h"
 #include "platform/RuNumber.h"
+#include "sections/SectionStore.h"
 
 #include <QFile>
 #include <QMap>
@@ -32,6 +33,7 @@ const QString kSaved = QStringLiteral("Проект успешно сохран�
 const QString kName = QStringLiteral("Корпус 'Б'");
 const QString kSection1 = QStringLiteral("Участок №1");
 const QString kSection2 = QStringLiteral("Участок №2");
+const QString kWireAdapter = QStringLiteral("Переходник 200х60/300х100 ПР");
 
 // What the walk needs of one kind's window.
 struct Kind {
@@ -43,8 +45,14 @@ struct Kind {
     std::function<platform::OptionButton *(platform::Form *)> projectScope;
     std::function<platform::TabStrip *(platform::Form *)> tabs;
     std::function<platform::Button *(platform::Form *)> newSection, finish, excel, save;
+    // The confirmation of the last step a designed section reached.
+    std::function<platform::Button *(platform::Form *)> confirmLast;
     // The step state of section 1 after a restore, and any further checks on that window.
     std::function<void(platform::Form *)> checkSection1;
+    // What "Новый участок" tells of the section just finished, if anything.
+    QString newSectionNote;
+    // Checks on a restored section confirmed again, after its lists were compared.
+    std::function<void(platform::Form *)> checkConfirmedAgain;
 };
 
 // Quantities summed by name and article, as "name|article|qty", sorted.
@@ -69,6 +77,12 @@ QStringList groupedRows(const platform::ReportListView *list)
         out << (QStringList{r.text} + r.sub.mid(0, 2)).join(QLatin1Char('|'));
     out.sort();
     return out;
+}
+
+// A list as one line per row, readable when a comparison fails.
+std::string lines(const QStringList &rows)
+{
+    return rows.join(QLatin1Char('\n')).toStdString();
 }
 
 QStringList chooserEntries()
@@ -129,19 +143,12 @@ class IntegrationTest : public test::TubeTest
         (device ? w->cmdKKeui : w->cmdAksKK)->click();
     }
 
-    static void trayAccessory(frmProjectTrassa *w, const QString &name, const QString &quantity)
+    // "Лоток проволочный 200х60" on wall hangers, connector 1.
+    static test::TrayDesign wireTray()
     {
-        const platform::ReportModel *m = w->lvwAks->list();
-        for (int i = 1; i <= m->count(); ++i) {
-            if (m->row(i).text == name) {
-                w->lvwAks_ItemClick(i);
-                w->txtKol88->setFocus();
-                w->txtKol88->setText(quantity);
-                w->cmdPomen->click();
-                return;
-            }
-        }
-        FAIL() << "accessory not listed: " << name.toStdString();
+        test::TrayDesign d{QStringLiteral("Проволочный"), QStringLiteral("Лоток проволочный 200х60")};
+        d.hangerKind = QStringLiteral("Настенный");
+        return d;
     }
 
     Kind tray()
@@ -159,23 +166,10 @@ class IntegrationTest : public test::TubeTest
             return platform::forms::peek<frmProjectTrassa>();
         };
         k.design = [](platform::Form *f, int section) {
-            auto *w = qobject_cast<frmProjectTrassa *>(f);
-            ASSERT_TRUE(w->cboTipIspolneniyLotok->selectText(QStringLiteral("Оцинкованная сталь")));
-            ASSERT_TRUE(w->cboTipLotka->selectText(QStringLiteral("Проволочный")));
-            const platform::ReportModel *m = w->lvwInf->list();
-            for (int i = 1; i <= m->count(); ++i)
-                if (m->row(i).text == QStringLiteral("Лоток проволочный 200х60"))
-                    w->lvwInf_ItemClick(i);
-            w->txtDlinaTrassu->setFocus();
-            w->txtDlinaTrassu->setText(section == 1 ? QStringLiteral("6") : QStringLiteral("9"));
-            w->cmdYes->click();
-            ASSERT_TRUE(w->cboTipPodvesa->selectText(QStringLiteral("Настенный")));
-            w->Command1[0]->click();
-            w->cmdPodtverdity->click();
-            w->Command2[0]->click();
-            w->cmdPodtverdity3->click();
-            trayAccessory(w, QStringLiteral("Поворот 90° 200х60 ПР"), section == 1 ? "2" : "3");
-            w->cmdPodtverdity4->click();
+            test::TrayDesign d = wireTray();
+            d.length = section == 1 ? QStringLiteral("6") : QStringLiteral("9");
+            d.accessories = {{QStringLiteral("Поворот 90° 200х60 ПР"), section == 1 ? "2" : "3"}};
+            test::designTray(qobject_cast<frmProjectTrassa *>(f), d);
         };
         k.spec = [](platform::Form *f) { return qobject_cast<frmProjectTrassa *>(f)->lvwSpec; };
         k.others = [](platform::Form *f) { return qobject_cast<frmProjectTrassa *>(f)->lvwSpecAll; };
@@ -186,11 +180,94 @@ class IntegrationTest : public test::TubeTest
         k.excel = [](platform::Form *f) { return qobject_cast<frmProjectTrassa *>(f)->cmdExcel; };
         k.tabs = [](platform::Form *f) { return qobject_cast<frmProjectTrassa *>(f)->TabStrip1; };
         k.save = [](platform::Form *f) { return qobject_cast<frmProjectTrassa *>(f)->cmdSave; };
+        k.confirmLast = [](platform::Form *f) { return qobject_cast<frmProjectTrassa *>(f)->cmdPodtverdity4; };
         k.checkSection1 = [](platform::Form *f) {
             auto *w = qobject_cast<frmProjectTrassa *>(f);
             EXPECT_TRUE(ownVisible(w->fra4));
             EXPECT_EQ(w->lblLotok->text(), QStringLiteral("Лоток проволочный 200х60"));
             EXPECT_EQ(w->txtDlinaTrassu->text(), QStringLiteral("6"));
+        };
+        return k;
+    }
+
+    // "Лоток перфорированный 200х50" with its lid on 10 m, ceiling hangers of variant 1 at 0,8 m
+    // every 1,5 m, connector 1, two turns; the lid's own count corrected in step 4 if asked.
+    Kind trayWithLid(bool lidCorrected = true)
+    {
+        Kind k = tray();
+        k.design = [lidCorrected](platform::Form *f, int) {
+            test::TrayDesign d{test::kPerf, QStringLiteral("Лоток перфорированный 200х50"), QStringLiteral("10")};
+            d.lid = true;
+            d.hangerKind = QStringLiteral("Потолочный");
+            d.height = QStringLiteral("0,8");
+            d.pitch = QStringLiteral("1,5");
+            d.accessories = {{QStringLiteral("Поворот 90° 200х50 ПФ"), QStringLiteral("2")}};
+            if (lidCorrected)
+                d.accessories.append({QStringLiteral("Крышка лотка 200х50 ПФ"), QStringLiteral("5")});
+            test::designTray(qobject_cast<frmProjectTrassa *>(f), d);
+        };
+        k.checkConfirmedAgain = [](platform::Form *f) {
+            auto *w = qobject_cast<frmProjectTrassa *>(f);
+            const QStringList rows = rowTexts(w->lvwSpec);
+            EXPECT_EQ(rows.size(), 13);
+            EXPECT_TRUE(rows.contains(QStringLiteral("Крышка лотка 200|KR-200|5|Крышка")));
+            EXPECT_TRUE(rows.contains(QStringLiteral("Поворот 90° 200х50 ПФ, Крышка|KA-K90-P-2005|4|Аксессуар")));
+        };
+        return k;
+    }
+
+    // The tray with its lid walked back from step 4 to the step given (2 or 3), which is then the
+    // last step it reached.
+    Kind trayWithLidBackAt(int step)
+    {
+        // Confirming the hanger step counts the lids afresh, as it does in any window.
+        Kind k = trayWithLid(step != 2);
+        const auto design = k.design;
+        k.design = [design, step](platform::Form *f, int section) {
+            design(f, section);
+            auto *w = qobject_cast<frmProjectTrassa *>(f);
+            w->TabStrip1->selectTab(1);
+            w->cmdBack4->click();
+            if (step == 2)
+                w->cmdBack3->click();
+            ASSERT_TRUE(ownVisible(step == 2 ? w->fra2 : w->fra3));
+        };
+        k.confirmLast = [step](platform::Form *f) {
+            auto *w = qobject_cast<frmProjectTrassa *>(f);
+            return step == 2 ? w->cmdPodtverdity : w->cmdPodtverdity3;
+        };
+        k.checkConfirmedAgain = [step](platform::Form *f) {
+            auto *w = qobject_cast<frmProjectTrassa *>(f);
+            EXPECT_TRUE(ownVisible(step == 2 ? w->fra3 : w->fra4));
+        };
+        return k;
+    }
+
+    // "Лоток проволочный 200х60" on 2,5 m, wall hangers of variant 2, connector 2, turns, cable
+    // holders and an adapter.
+    Kind wireTrayWithAdapter()
+    {
+        Kind k = tray();
+        k.design = [](platform::Form *f, int) {
+            test::TrayDesign d = wireTray();
+            d.length = QStringLiteral("2,5");
+            d.hanger = 2;
+            d.connector = 2;
+            d.accessories = {{QStringLiteral("Поворот 90° 200х60 ПР"), QStringLiteral("2")},
+                             {QStringLiteral("Держатель кабеля 200х60 ПР"), QStringLiteral("5")}};
+            d.adapter = kWireAdapter;
+            test::designTray(qobject_cast<frmProjectTrassa *>(f), d);
+        };
+        k.newSectionNote =
+            QStringLiteral("Новый участок.\rНа предыдущем участке был выбран переходник:\r") + kWireAdapter;
+        k.checkConfirmedAgain = [](platform::Form *f) {
+            auto *w = qobject_cast<frmProjectTrassa *>(f);
+            const QStringList rows = rowTexts(w->lvwSpec);
+            EXPECT_TRUE(
+                rows.contains(QStringLiteral("Соединительный комплект одинарный RQ55|TBX42-RQ-55|4|Аксессуар")));
+            EXPECT_TRUE(rows.filter(QStringLiteral("КС М6х10")).isEmpty());
+            // The kit corrections are offered for the wire tray.
+            EXPECT_TRUE(ownVisible(w->fraZamena));
         };
         return k;
     }
@@ -226,6 +303,7 @@ class IntegrationTest : public test::TubeTest
         k.excel = [](platform::Form *f) { return qobject_cast<frmProjectKK *>(f)->cmdExcelKK; };
         k.tabs = [](platform::Form *f) { return qobject_cast<frmProjectKK *>(f)->TbsKK; };
         k.save = [](platform::Form *f) { return qobject_cast<frmProjectKK *>(f)->cmdSaveKK; };
+        k.confirmLast = [](platform::Form *f) { return qobject_cast<frmProjectKK *>(f)->cmdYes4KK; };
         k.checkSection1 = [](platform::Form *f) {
             auto *w = qobject_cast<frmProjectKK *>(f);
             EXPECT_TRUE(ownVisible(w->fraStep4KK));
@@ -283,6 +361,7 @@ class IntegrationTest : public test::TubeTest
         k.excel = [](platform::Form *f) { return qobject_cast<frmProjectTrube *>(f)->cmdExcelTrube; };
         k.tabs = [](platform::Form *f) { return qobject_cast<frmProjectTrube *>(f)->TbsTrube; };
         k.save = [](platform::Form *f) { return qobject_cast<frmProjectTrube *>(f)->cmdSaveTrube; };
+        k.confirmLast = [](platform::Form *f) { return qobject_cast<frmProjectTrube *>(f)->cmdYes2Trube; };
         k.checkSection1 = [](platform::Form *f) {
             auto *w = qobject_cast<frmProjectTrube *>(f);
             EXPECT_TRUE(ownVisible(w->fraStep2Trube));
@@ -318,11 +397,37 @@ class IntegrationTest : public test::TubeTest
         k.excel = [](platform::Form *f) { return qobject_cast<frmProjectRukav *>(f)->cmdExcelRukav; };
         k.tabs = [](platform::Form *f) { return qobject_cast<frmProjectRukav *>(f)->TbsRukav; };
         k.save = [](platform::Form *f) { return qobject_cast<frmProjectRukav *>(f)->cmdSaveRukav; };
+        k.confirmLast = [](platform::Form *f) { return qobject_cast<frmProjectRukav *>(f)->cmdYes2Rukav; };
         k.checkSection1 = [](platform::Form *f) {
             auto *w = qobject_cast<frmProjectRukav *>(f);
             EXPECT_TRUE(ownVisible(w->fraStep2Rukav));
             EXPECT_EQ(w->txtDlinaTrassuRukav->text(), QStringLiteral("120"));
             EXPECT_EQ(w->txtStepRukav->text(), QStringLiteral("1,5"));
+        };
+        return k;
+    }
+
+    // The channel of the walk with the wiring devices' mounting variant 1.
+    Kind channelWithMounting()
+    {
+        Kind k = channel();
+        k.design = [](platform::Form *f, int) {
+            auto *w = qobject_cast<frmProjectKK *>(f);
+            chooseChannel(w, test::kElektro, QStringLiteral("Магистральный"), QStringLiteral("Кабель-канал 100х60"));
+            w->chkKrushkaKK->setValue(1);
+            type(w->txtDlinaTrassuKK, QStringLiteral("7,5"));
+            w->cmdYes1KK->click();
+            w->Command2[2]->click();
+            w->cmdYes2KK->click();
+            giveQuantity(w, false, QStringLiteral("Угол внешний 100х60"), "2");
+            w->cmdYes3KK->click();
+            giveQuantity(w, true, QStringLiteral("Розетка 2К+З 45х45"), "3");
+            w->optEUI1->setValue(true);
+            w->cmdYes4KK->click();
+        };
+        k.checkConfirmedAgain = [](platform::Form *f) {
+            auto *w = qobject_cast<frmProjectKK *>(f);
+            EXPECT_TRUE(w->optEUI1->value());
         };
         return k;
     }
@@ -370,6 +475,60 @@ class IntegrationTest : public test::TubeTest
         EXPECT_EQ(rowTexts(k.others(w)), second);
         k.checkSection1(w);
         return {first, second};
+    }
+
+    // "Прочие участки", "Завершить расчёт проекта": the whole project's grouped list.
+    static QStringList projectGrouped(const Kind &k, platform::Form *w)
+    {
+        k.tabs(w)->selectTab(2);
+        k.projectScope(w)->setValue(true);
+        k.finish(w)->click();
+        EXPECT_TRUE(ownVisible(k.allGrouped(w)));
+        return rowTexts(k.allGrouped(w));
+    }
+
+    // "Новый участок" on the active section; in the new, still empty section the whole project is
+    // every section as stored.
+    QStringList storedProject(const Kind &k)
+    {
+        if (!k.newSectionNote.isEmpty())
+            msgs->expect(k.newSectionNote);
+        const QString next = NewPart_Step5::sectionCaption(NewPart_Step5::sectionNumber(app::panelText(5)) + 1);
+        k.tabs(window(k))->selectTab(2);
+        k.newSection(window(k))->click();
+        EXPECT_EQ(app::panelText(5), next);
+        return projectGrouped(k, window(k));
+    }
+
+    // A section designed to its last step, stored by "Новый участок", brought back through the
+    // chooser and its last step confirmed again unchanged: its list, and the whole project's
+    // grouped list once it is stored again, are what they were.
+    void restoreWalk(const Kind &k)
+    {
+        startMain();
+        platform::Form *w = k.open();
+        ASSERT_NE(w, nullptr);
+        k.design(w, 1);
+        const QStringList section = rowTexts(k.spec(w));
+        ASSERT_FALSE(section.isEmpty());
+        const QStringList project = storedProject(k);
+        ASSERT_FALSE(project.isEmpty());
+
+        msgs->expect(QStringLiteral("Текущий участок пуст. Операция невозможна! Удалить пустой участок?"));
+        ASSERT_TRUE(sections::container()->cboPart->selectText(kSection1));
+        w = window(k);
+        EXPECT_EQ(lines(rowTexts(k.spec(w))), lines(section));
+        k.tabs(w)->selectTab(1);
+        k.confirmLast(w)->click();
+        // The same rows; a composition rebuilt from the section list may list them in another order.
+        QStringList again = rowTexts(k.spec(w)), want = section;
+        again.sort();
+        want.sort();
+        EXPECT_EQ(lines(again), lines(want));
+        if (k.checkConfirmedAgain)
+            k.checkConfirmedAgain(w);
+        EXPECT_EQ(lines(storedProject(k)), lines(project));
+        EXPECT_TRUE(msgs->allAnswered());
     }
 
     // The whole road of one kind.
@@ -440,6 +599,41 @@ TEST_F(IntegrationTest, PipeProjectWalk)
 TEST_F(IntegrationTest, ConduitProjectWalk)
 {
     walk(conduit());
+}
+
+TEST_F(IntegrationTest, RestoredTrayWithLidConfirmedAgainKeepsItsBill)
+{
+    restoreWalk(trayWithLid());
+}
+
+TEST_F(IntegrationTest, RestoredTrayAtItsConnectorStepConfirmedAgainKeepsItsBill)
+{
+    restoreWalk(trayWithLidBackAt(3));
+}
+
+TEST_F(IntegrationTest, RestoredTrayAtItsHangerStepConfirmedAgainKeepsItsBill)
+{
+    restoreWalk(trayWithLidBackAt(2));
+}
+
+TEST_F(IntegrationTest, RestoredWireTrayWithAdapterConfirmedAgainKeepsItsBill)
+{
+    restoreWalk(wireTrayWithAdapter());
+}
+
+TEST_F(IntegrationTest, RestoredChannelWithMountingConfirmedAgainKeepsItsBill)
+{
+    restoreWalk(channelWithMounting());
+}
+
+TEST_F(IntegrationTest, RestoredPipeConfirmedAgainKeepsItsBill)
+{
+    restoreWalk(pipe());
+}
+
+TEST_F(IntegrationTest, RestoredConduitConfirmedAgainKeepsItsBill)
+{
+    restoreWalk(conduit());
 }
 
 // A tray project saved, a channel project designed under the same name; each loads back as its

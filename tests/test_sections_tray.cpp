@@ -5,6 +5,7 @@
 #include "db/Db.h"
 #include "sections/NewPart_Step5.h"
 #include "sections/frmContainer.h"
+#include "wizards/tray/TrayPartsCatalog.h"
 
 #include <QGuiApplication>
 
@@ -63,36 +64,20 @@ class TraySectionsTest : public test::TrayTest
 
     frmProjectTrassa *designIn(frmProjectTrassa *w)
     {
-        chooseTray(w, QStringLiteral("Оцинкованная сталь"), QStringLiteral("Проволочный"),
-                   QStringLiteral("Лоток проволочный 200х60"));
-        w->txtDlinaTrassu->setFocus();
-        w->txtDlinaTrassu->setText(QStringLiteral("6"));
-        w->cmdYes->click();
-        EXPECT_TRUE(w->cboTipPodvesa->selectText(QStringLiteral("Настенный")));
-        w->Command1[0]->click();
-        w->cmdPodtverdity->click();
-        w->Command2[0]->click();
-        w->cmdPodtverdity3->click();
-        setAccessory(w, QStringLiteral("Поворот 90° 200х60 ПР"), QStringLiteral("2"));
-        setAccessory(w, QStringLiteral("Ответвление Т-образное 200х60 ПР"), QStringLiteral("1"));
-        EXPECT_TRUE(w->cboPerehodnik->selectText(kAdapter));
-        w->cmdPodtverdity4->click();
+        test::TrayDesign d = wireTray();
+        d.accessories = {{QStringLiteral("Поворот 90° 200х60 ПР"), QStringLiteral("2")},
+                         {QStringLiteral("Ответвление Т-образное 200х60 ПР"), QStringLiteral("1")}};
+        d.adapter = kAdapter;
+        test::designTray(w, d);
         return w;
     }
 
-    static void setAccessory(frmProjectTrassa *w, const QString &name, const QString &quantity)
+    static test::TrayDesign wireTray()
     {
-        const platform::ReportModel *m = w->lvwAks->list();
-        for (int i = 1; i <= m->count(); ++i) {
-            if (m->row(i).text == name) {
-                w->lvwAks_ItemClick(i);
-                w->txtKol88->setFocus();
-                w->txtKol88->setText(quantity);
-                w->cmdPomen->click();
-                return;
-            }
-        }
-        FAIL() << "accessory not listed: " << name.toStdString();
+        test::TrayDesign d{QStringLiteral("Проволочный"), QStringLiteral("Лоток проволочный 200х60"),
+                           QStringLiteral("6")};
+        d.hangerKind = QStringLiteral("Настенный");
+        return d;
     }
 
     void newSectionWithAdapterNote()
@@ -180,11 +165,39 @@ TEST_F(TraySectionsTest, NewSectionStoresTheSectionAndTheSwitchBringsItBack)
     EXPECT_EQ(app::panelText(2), QStringLiteral("Ready."));
     EXPECT_DOUBLE_EQ(sections::container()->ProgressBar1->valueD(), 0.0001);
 
+    // The tray type comes back from the catalog: the wire tray's kit panel on the specification tab.
+    EXPECT_EQ(w->cboTipLotka->text(), QStringLiteral("Проволочный"));
+    w->TabStrip1->selectTab(2);
+    EXPECT_TRUE(ownVisible(w->fraZamena));
+
     // Stored again unchanged from the rebuilt window: the same stored keys.
     ASSERT_TRUE(sections::container()->cboPart->selectText(QStringLiteral("Участок №1")));
     EXPECT_EQ(tableRows(QStringLiteral("SELECT Участок, Наименование, Артикул, Шт, Тип, Ключ FROM "
                                        "ТекущийПроектСпецификация ORDER BY rowid LIMIT 5")),
               J(kSection1Spec.mid(0, 5)));
+    EXPECT_TRUE(msgs->allAnswered());
+}
+
+// A wire-tray section stored at its connector step comes back with the wire tray's connectors.
+TEST_F(TraySectionsTest, WireTraySectionRestoredAtStep3ShowsItsOwnConnectors)
+{
+    frmProjectTrassa *w = openTrayWindow();
+    test::TrayDesign d = wireTray();
+    d.lastStep = 2;
+    test::designTray(w, d);
+    ASSERT_TRUE(ownVisible(w->fra3));
+    w->TabStrip1->selectTab(2);
+    w->cmdNovUchast->click();
+    msgs->expect(QStringLiteral("Текущий участок пуст. Операция невозможна! Удалить пустой участок?"));
+    ASSERT_TRUE(sections::container()->cboPart->selectText(QStringLiteral("Участок №1")));
+    w = tray();
+    ASSERT_TRUE(ownVisible(w->fra3));
+    EXPECT_EQ(w->cboTipIspolneniyLotok->text(), test::kOcink);
+    EXPECT_EQ(w->cboTipLotka->text(), QStringLiteral("Проволочный"));
+    for (const TrayPartsCatalog::ConnectorButton &b :
+         TrayPartsCatalog::connectorButtons(TrayPartsCatalog::kWireTrayType))
+        EXPECT_EQ(w->Command2[b.index]->toolTip(), b.title);
+    EXPECT_NE(w->Command2[0]->toolTip(), TrayPartsCatalog::connectorButtons(QString()).at(0).title);
     EXPECT_TRUE(msgs->allAnswered());
 }
 

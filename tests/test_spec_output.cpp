@@ -6,6 +6,7 @@
 #include "platform/OutputFile.h"
 #include "platform/Paths.h"
 #include "sections/ProjectSpec.h"
+#include "sections/SectionStore.h"
 #include "specification/Excel88.h"
 #include "wizards/channel/frmProjectKK.h"
 #include "wizards/tray/TrayFrames.h"
@@ -380,8 +381,8 @@ TEST_F(SpecOutputTest, WholeProjectListsStoredSectionsByNumberAndTheActiveOneAsS
     w->cmdFinish->click();
     EXPECT_EQ(listRows(w->lvwSpecAll),
               (QStringList{"Лоток11|Лоток А|A|1,5|Лоток|Участок №1", "Лоток22|Лоток Б|B|2|Лоток|Участок №2",
-                           "Лоток1010|Лоток Б|B|4|Лоток|Участок №10", "lot3|Лоток В|C|0|Лоток|Участок №3",
-                           "pod13|Шпилька М8|KSH-M8|6|Подвес|Участок №3"}));
+                           "lot3|Лоток В|C|0|Лоток|Участок №3", "pod13|Шпилька М8|KSH-M8|6|Подвес|Участок №3",
+                           "Лоток1010|Лоток Б|B|4|Лоток|Участок №10"}));
     EXPECT_EQ(test::tableRows(QStringLiteral("ТекущийПроектАктивныйУчастокСпецификация")),
               (QStringList{"Участок №3|Лоток В|C|0|Лоток|lot", "Участок №3|Шпилька М8|KSH-M8|6|Подвес|pod1"}));
     ASSERT_TRUE(ownVisible(w->lvwSpecAllGroup));
@@ -392,8 +393,37 @@ TEST_F(SpecOutputTest, WholeProjectListsStoredSectionsByNumberAndTheActiveOneAsS
     w->lvwSpec->list()->setCell(1, 2, QStringLiteral("5"));
     w->cmdFinish->click();
     EXPECT_FALSE(ownEnabled(w->fraZamena));
-    EXPECT_EQ(w->lvwSpecAll->list()->cell(4, 2), QStringLiteral("5"));
+    EXPECT_EQ(w->lvwSpecAll->list()->cell(3, 2), QStringLiteral("5"));
     EXPECT_EQ(grouped(w->lvwSpecAllGroup).at(2), QStringLiteral("Лоток В|C|0"));
+}
+
+// Sections 1 to 99 in number order whichever is active: the active one, from the wizard, in its
+// own place, once.
+TEST_F(SpecOutputTest, WholeProjectPutsTheActiveSectionInItsPlaceByNumber)
+{
+    frmProjectTrassa *w = trayOnSpecTab({{"lot", "Лоток В", "C", "1", "Лоток", ""}});
+    const QList<int> stored{11, 2, 99, 10, 3, 9, 1};
+    for (int s : stored)
+        db::addRow(QStringLiteral("ТекущийПроектСпецификация"),
+                   {"Участок", "Наименование", "Артикул", "Шт", "Тип", "Ключ"},
+                   {NewPart_Step5::sectionCaption(s), "Лоток", "A", 1.0, "Лоток", "lot"});
+    for (int active : {1, 3, 4, 12, 50, 99}) {
+        SCOPED_TRACE(active);
+        app::setPanelText(5, NewPart_Step5::sectionCaption(active));
+        NewPart_Step5::BuildProjectSpec(w->lvwSpecAll, w->lvwSpec);
+        QList<int> want = stored;
+        if (!want.contains(active))
+            want << active;
+        std::sort(want.begin(), want.end());
+        QStringList captions, listed;
+        for (int s : want)
+            captions << NewPart_Step5::sectionCaption(s);
+        for (const platform::ReportRow &r : w->lvwSpecAll->list()->rows())
+            listed << r.cell(4);
+        EXPECT_EQ(listed, captions);
+        const int at = static_cast<int>(want.indexOf(active)) + 1;
+        EXPECT_EQ(w->lvwSpecAll->list()->row(at).text, QStringLiteral("Лоток В"));
+    }
 }
 
 TEST_F(SpecOutputTest, ColumnClicksSortAsTextAndTurnTheOrderRound)

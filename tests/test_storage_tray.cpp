@@ -43,27 +43,11 @@ class TrayStorageTest : public test::TrayTest
     // A wire tray at step 4: route length, wall hangers, the connector, an accessory, an adapter.
     void design(frmProjectTrassa *w, const QString &length, const QString &bends)
     {
-        chooseTray(w, QStringLiteral("Оцинкованная сталь"), QStringLiteral("Проволочный"),
-                   QStringLiteral("Лоток проволочный 200х60"));
-        w->txtDlinaTrassu->setFocus();
-        w->txtDlinaTrassu->setText(length);
-        w->cmdYes->click();
-        ASSERT_TRUE(w->cboTipPodvesa->selectText(QStringLiteral("Настенный")));
-        w->Command1[0]->click();
-        w->cmdPodtverdity->click();
-        w->Command2[0]->click();
-        w->cmdPodtverdity3->click();
-        const platform::ReportModel *m = w->lvwAks->list();
-        for (int i = 1; i <= m->count(); ++i) {
-            if (m->row(i).text == QStringLiteral("Поворот 90° 200х60 ПР")) {
-                w->lvwAks_ItemClick(i);
-                w->txtKol88->setFocus();
-                w->txtKol88->setText(bends);
-                w->cmdPomen->click();
-            }
-        }
-        ASSERT_TRUE(w->cboPerehodnik->selectText(kAdapter));
-        w->cmdPodtverdity4->click();
+        test::TrayDesign d{QStringLiteral("Проволочный"), QStringLiteral("Лоток проволочный 200х60"), length};
+        d.hangerKind = QStringLiteral("Настенный");
+        d.accessories = {{QStringLiteral("Поворот 90° 200х60 ПР"), bends}};
+        d.adapter = kAdapter;
+        test::designTray(w, d);
     }
 
     // Two designed sections, the second one active and not yet stored.

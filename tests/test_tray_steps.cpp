@@ -121,22 +121,6 @@ class TrayStepsTest : public test::TrayTest
         ASSERT_TRUE(ownEnabled(b));
         b->click();
     }
-
-    // An accessory clicked, its quantity typed and "Добавить" pressed.
-    static void setAccessory(frmProjectTrassa *w, const QString &name, const QString &quantity)
-    {
-        const platform::ReportModel *m = w->lvwAks->list();
-        for (int i = 1; i <= m->count(); ++i) {
-            if (m->row(i).text == name) {
-                w->lvwAks_ItemClick(i);
-                w->txtKol88->setFocus();
-                w->txtKol88->setText(quantity);
-                w->cmdPomen->click();
-                return;
-            }
-        }
-        FAIL() << "accessory not listed: " << name.toStdString();
-    }
 };
 
 // A perforated tray with a lid on a 10 m route, two tiers of ceiling hangers 1,01 m long
@@ -208,8 +192,8 @@ TEST_F(TrayStepsTest, WholeSectionFromTraysToSpecification)
     EXPECT_EQ(adapters, (QStringList{"Нет", "Переходник 100/200х50 ПФ", "Переходник 200/300х50 ПФ"}));
 
     // Two turns and a tee; the lid accessories start at T × K = 8 and are left so.
-    setAccessory(w, QStringLiteral("Поворот 90° 200х50 ПФ"), QStringLiteral("2"));
-    setAccessory(w, QStringLiteral("Тройник 200х50 ПФ"), QStringLiteral("1"));
+    test::setTrayAccessory(w, QStringLiteral("Поворот 90° 200х50 ПФ"), QStringLiteral("2"));
+    test::setTrayAccessory(w, QStringLiteral("Тройник 200х50 ПФ"), QStringLiteral("1"));
     EXPECT_EQ(w->lblKol88->text(), QStringLiteral("Тройник 200х50 ПФ"));
     EXPECT_EQ(w->lblItem->text(), QStringLiteral("2"));
     EXPECT_EQ(w->txt1488->text(), QStringLiteral("Т-образное ответвление трассы в горизонтальной плоскости."));
@@ -278,8 +262,8 @@ TEST_F(TrayStepsTest, WholeSectionFromTraysToSpecification)
     w->cmdPodtverdity->click();
     w->Command2[0]->click();
     w->cmdPodtverdity3->click();
-    setAccessory(w, QStringLiteral("Поворот 90° 200х50 ПФ"), QStringLiteral("2"));
-    setAccessory(w, QStringLiteral("Тройник 200х50 ПФ"), QStringLiteral("1"));
+    test::setTrayAccessory(w, QStringLiteral("Поворот 90° 200х50 ПФ"), QStringLiteral("2"));
+    test::setTrayAccessory(w, QStringLiteral("Тройник 200х50 ПФ"), QStringLiteral("1"));
     ASSERT_TRUE(w->cboPerehodnik->selectText(QStringLiteral("Переходник 200/300х50 ПФ")));
     w->cmdPodtverdity4->click();
     EXPECT_EQ(byProduct(test::listRows(w->lvwSpec)), byProduct(section));
@@ -317,8 +301,8 @@ TEST_F(TrayStepsTest, WireTraySectionUsesTheRq55Kit)
     EXPECT_EQ(w->Command2[0]->toolTip(), QStringLiteral("Соединение комплектом RQ55"));
     w->Command2[0]->click();
     w->cmdPodtverdity3->click();
-    setAccessory(w, QStringLiteral("Поворот 90° 200х60 ПР"), QStringLiteral("2"));
-    setAccessory(w, QStringLiteral("Ответвление Т-образное 200х60 ПР"), QStringLiteral("1"));
+    test::setTrayAccessory(w, QStringLiteral("Поворот 90° 200х60 ПР"), QStringLiteral("2"));
+    test::setTrayAccessory(w, QStringLiteral("Ответвление Т-образное 200х60 ПР"), QStringLiteral("1"));
     ASSERT_TRUE(w->cboPerehodnik->selectText(QStringLiteral("Переходник 200х60/300х100 ПР")));
     w->cmdPodtverdity4->click();
     EXPECT_EQ(test::listRows(w->lvwSpec),

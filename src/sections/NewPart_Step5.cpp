@@ -71,10 +71,12 @@ void NewPart_Step5_Rukav::DeleteSectionRowsRukav()
 #include "platform/Messages.h"
 #include "platform/RuNumber.h"
 #include "sections/frmContainer.h"
+#include "wizards/ProductTypeCatalog.h"
 #include "wizards/tray/Step1.h"
 #include "wizards/tray/Step2.h"
 #include "wizards/tray/Step3.h"
 #include "wizards/tray/Step4.h"
+#include "wizards/tray/TrayPartsRows.h"
 #include "wizards/tray/TrayRules.h"
 #include "wizards/tray/fraVuborUPR.h"
 #include "wizards/tray/frmProjectTrassa.h"
@@ -111,6 +113,28 @@ void clearList(platform::ReportListView *list)
 {
     list->list()->clearHeaders();
     list->list()->clearRows();
+}
+
+// The step lists hold what the user typed and the step rows do not store: brought back from
+// the reloaded section list.
+void resyncStepLists()
+{
+    frmProjectTrassa *w = openTray();
+    if (!w)
+        return;
+    platform::ReportModel *accessories = w->lvwAks->list();
+    Step4::RestoreAccessoryQuantities(*w->lvwSpec->list(), *accessories,
+                                      platform::numberOr0(w->lblKolTrassKoef->text()));
+    TrayPartsRows::restoreLidQuantity(*w->lvwSpec->list(), *accessories);
+    // A confirmation of the hanger or connector step reads its composition, which the restore
+    // could not rebuild before the section's rows were back.
+    if (platform::ownVisible(w->fra2)) {
+        clearList(w->lvwInf);
+        fra3Upr::RestoreHangerComposition(w->lvwSpec, w->lvwInf);
+    } else if (platform::ownVisible(w->fra3)) {
+        clearList(w->lvwInf);
+        fra4Upr::RestoreConnectorComposition(w->lvwSpec, w->lvwInf);
+    }
 }
 } // namespace
 
@@ -186,9 +210,7 @@ void FillSectionSpec(platform::ReportListView *list, const QString &caption, int
 {
     fillOneSection(kSpecTable, list, caption);
     correctCountAfterSwitch(caption, dropped != 0);
-    if (frmProjectTrassa *w = openTray())
-        Step4::RestoreAccessoryQuantities(*w->lvwSpec->list(), *w->lvwAks->list(),
-                                          platform::numberOr0(w->lblKolTrassKoef->text()));
+    resyncStepLists();
 }
 
 void FillLoadedSectionSpec(platform::ReportListView *list, const QString &caption)
@@ -196,9 +218,7 @@ void FillLoadedSectionSpec(platform::ReportListView *list, const QString &captio
     fillOneSection(kSpecTable, list, caption);
     sections::container()->cboPart->clearEntries();
     setActiveCaption(caption);
-    if (frmProjectTrassa *w = openTray())
-        Step4::RestoreAccessoryQuantities(*w->lvwSpec->list(), *w->lvwAks->list(),
-                                          platform::numberOr0(w->lblKolTrassKoef->text()));
+    resyncStepLists();
 }
 
 void LoadSectionAdapter(const QString &caption, platform::ComboBox *adapter)
@@ -217,27 +237,52 @@ void LoadSectionAdapter(const QString &caption, platform::ComboBox *adapter)
 namespace
 {
 
-void replayTrayStep1(frmProjectTrassa *w, const db::RecordSet &rs, int k)
+// Whether the section was designed with its lid: its stored rows hold the lid's row.
+bool storedWithLid(const QString &caption)
 {
-    if (!rs.text(2).isEmpty())
-        w->cboTipIspolneniyLotok->selectText(rs.text(2));
-    w->lblLotok->setText(rs.text(3));
-    const QString lid = rs.text(4);
-    if (!lid.isEmpty()) {
-        // The store takes the lid from the combo's text, so the stored lid is selected again.
-        if (w->cboKrushLotok->count() == 0)
-            w->cboKrushLotok->addEntry(lid);
-        else
-            w->cboKrushLotok->setItemText(0, lid);
-        w->cboKrushLotok->setCurrentIndex(0);
+    db::RecordSet rs = db::RecordSet::query(
+        QStringLiteral("SELECT 1 FROM ТекущийПроектСпецификация WHERE Участок = ? AND Тип = ? LIMIT 1"),
+        {caption, QStringLiteral("Крышка")});
+    return !rs.eof();
+}
+
+// The lid controls as the user left them: the tray's lids listed, "С крышкой" ticked when the
+// section has its lid (confirming a step again then counts the lid and its accessories), and
+// the stored lid chosen, since the store takes the lid from the combo's text.
+void restoreLid(frmProjectTrassa *w, const QString &tray, const QString &lid, bool withLid)
+{
+    Step1::FillLidCombo(tray, w->cboKrushLotok, w->chkKrushka);
+    if (withLid && w->cboKrushLotok->count() > 0)
+        w->chkKrushka->setValue(1);
+    if (lid.isEmpty())
+        return;
+    int at = w->cboKrushLotok->findText(lid, Qt::MatchExactly);
+    if (at < 0) {
+        w->cboKrushLotok->addEntry(lid);
+        at = w->cboKrushLotok->count() - 1;
     }
+    w->cboKrushLotok->setCurrentIndex(at);
+}
+
+void replayTrayStep1(frmProjectTrassa *w, const db::RecordSet &rs, int k, bool withLid)
+{
+    const QString tray = rs.text(3);
+    // The tray type is not stored: the catalog lists it by the tray's name, and a wire tray's
+    // connectors, kits and kit panel follow from it.
+    const std::optional<ProductTypeCatalog::Listing> listing =
+        ProductTypeCatalog::listingOf(ProductTypeCatalog::Table::Tray, tray, rs.text(2));
+    const QString execution = !rs.text(2).isEmpty() ? rs.text(2) : listing ? listing->execution : QString();
+    if (!execution.isEmpty())
+        w->cboTipIspolneniyLotok->selectText(execution);
+    if (listing && listing->execution == execution && !listing->type.isEmpty())
+        w->cboTipLotka->selectText(listing->type);
+    w->lblLotok->setText(tray);
+    restoreLid(w, tray, rs.text(4), withLid);
     w->txtDlinaTrassu->setText(rs.text(5));
     if (k >= 3) {
         w->lblKolLotkovKoef->setText(rs.text(6));
         w->lblKolKrushekKoef->setText(rs.text(7));
     }
-    if (k == 1 && lid == QStringLiteral("1"))
-        w->chkKrushka->show();
 }
 
 void replayTrayStep2(frmProjectTrassa *w, const db::RecordSet &rs, bool composition)
@@ -306,6 +351,7 @@ void RestoreSection(const QString &caption)
         w->lvwInf->hide();
         fraVuborUPR::LoadNoteText();
     }
+    const bool withLid = storedWithLid(caption);
     db::RecordSet rs = db::RecordSet::query(
         QStringLiteral("SELECT Участок, Шаг, ТипЛотка, Лоток, Крышка, ДлинаТрассы, КолЛотков, КолКрышек, ТипПодвеса, "
                        "ВысотаПодвеса, ШагПодвеса, КолТрасс, КолПодвесов, КолСоединителей, Переходник "
@@ -315,7 +361,7 @@ void RestoreSection(const QString &caption)
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const int step = rs.field(1).toInt();
         if (step == 1) {
-            replayTrayStep1(w, rs, k);
+            replayTrayStep1(w, rs, k, withLid);
             if (k == 2) {
                 Step1::LoadImage(w->Image1, kLogo);
                 w->lblVuborInf->setText(QStringLiteral("Состав подвеса:"));

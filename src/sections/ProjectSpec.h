@@ -10,9 +10,10 @@ class ReportListView;
 
 namespace NewPart_Step5
 {
-// Fills allList from the kind's specification table (every section but the active one,
-// by section number) and appends the active section's rows from sectionList, passed through
-// ТекущийПроектАктивныйУчастокСпецификация. Sort settings of allList are kept.
+// Fills allList from the kind's specification table (every section but the active one) and
+// the active section's rows from sectionList, passed through
+// ТекущийПроектАктивныйУчастокСпецификация, all by section number, the active section in its
+// own place. Sort settings of allList are kept.
 void buildProjectSpecOf(const QString &specTable, platform::ReportListView *allList,
                         const platform::ReportListView *sectionList);
 void BuildProjectSpec(platform::ReportListView *allList, const platform::ReportListView *sectionList);

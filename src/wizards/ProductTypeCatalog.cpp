@@ -88,4 +88,15 @@ QString typePicture(Table table, const QString &execution, const QString &type)
                       {execution, type});
 }
 
+std::optional<Listing> listingOf(Table table, const QString &name, const QString &execution)
+{
+    db::RecordSet rs = db::RecordSet::query(onTable(table, "SELECT ТипИсполнение, Тип FROM %1 WHERE Наименование = ? "
+                                                           "ORDER BY ТипИсполнение IS NOT ?, rowid LIMIT 1"),
+                                            {name, execution});
+    rs.moveFirst();
+    if (rs.eof())
+        return std::nullopt;
+    return Listing{rs.text(0), rs.text(1)};
+}
+
 } // namespace ProductTypeCatalog

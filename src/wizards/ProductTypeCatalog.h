@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <optional>
 
 namespace ProductTypeCatalog
 {
@@ -30,6 +31,14 @@ QStringList typesOf(Table table, const QString &execution);
 QString executionPicture(Table table, const QString &execution);
 // Of the whole execution type when the type is empty.
 QString typePicture(Table table, const QString &execution, const QString &type);
+
+// The execution type and type a product of this name is listed under: of the given execution
+// type when the name is listed under it, else its first listing; nullopt when it is not listed.
+struct Listing {
+    QString execution;
+    QString type;
+};
+std::optional<Listing> listingOf(Table table, const QString &name, const QString &execution = QString());
 
 // productsOf as a list of the caller's own {name, article} item type.
 template <typename Item> QList<Item> productsAs(Table table, const QString &execution, const QString &type = QString())

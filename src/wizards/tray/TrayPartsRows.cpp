@@ -176,6 +176,17 @@ bool addAdapterRows(ReportModel &section, bool adapterUsed, const QString &adapt
     return true;
 }
 
+void restoreLidQuantity(const ReportModel &section, ReportModel &accessories)
+{
+    const int lidRow = section.findKeyPrefix(QStringLiteral("krush"));
+    if (lidRow == 0)
+        return;
+    for (int j = 1; j <= accessories.count(); ++j) {
+        if (accessories.row(j).text.startsWith(kLidWord))
+            accessories.setCell(j, kQuantityColumn, section.cell(lidRow, kQuantityColumn));
+    }
+}
+
 } // namespace TrayPartsRows
 
 namespace Step4

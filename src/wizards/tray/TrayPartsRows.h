@@ -71,6 +71,10 @@ bool adapterChosen(const QString &comboText);
 bool addAdapterRows(platform::ReportModel &section, bool adapterUsed, const QString &adapterName, double tiers,
                     const QString &trayType, const QString &sectionCaption);
 
+// Puts the count of the section's lid row back into the accessory list's lid (a name beginning
+// with "Крышка"), whose confirmed count step 4 writes into that row, not into an "acs" row.
+void restoreLidQuantity(const platform::ReportModel &section, platform::ReportModel &accessories);
+
 } // namespace TrayPartsRows
 
 namespace Step4
