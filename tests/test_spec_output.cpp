@@ -382,6 +382,41 @@ TEST_F(SpecOutputTest, WholeProjectListsStoredSectionsByNumberAndTheActiveOneAsS
     EXPECT_EQ(grouped(w->lvwSpecAllGroup).at(2), QStringLiteral("Лоток В|C|0"));
 }
 
+TEST_F(SpecOutputTest, KitPanelBoxesTheReplaceAndTheRemoveGroupsEachWithItsButton)
+{
+    frmProjectTrassa *w = trayOnSpecTab(kSection);
+    w->cmdFinish->click();
+    ASSERT_TRUE(ownVisible(w->fraZamena));
+    ASSERT_TRUE(w->cmbKS->selectText(kSingle));
+    // The article is kept for the replace but not shown; the count is the program's own.
+    EXPECT_EQ(w->lblartzam->text(), QStringLiteral("TBX42-RQ-55"));
+    EXPECT_FALSE(ownVisible(w->lblartzam));
+    EXPECT_TRUE(ownVisible(w->lblzamna2));
+    EXPECT_FALSE(ownEnabled(w->txtDost));
+    EXPECT_TRUE(ownEnabled(w->txtZam));
+
+    const QRect frame = w->fraZamena->rect();
+    // The frame's line runs through the middle of its caption.
+    const int line = w->fraZamena->fontMetrics().height() / 2 + 1;
+    const QRect replace = w->Shape1->geometry(), remove = w->Shape2->geometry();
+    EXPECT_FALSE(replace.intersects(remove));
+    for (QWidget *c : std::initializer_list<QWidget *>{w->lblDost, w->txtDost, w->lblZam, w->txtZam, w->lblDob,
+                                                       w->txtDob, w->cmdPodtvZam})
+        EXPECT_TRUE(replace.contains(c->geometry())) << c->objectName().toStdString();
+    for (QWidget *c : std::initializer_list<QWidget *>{w->lblUd, w->txtUd, w->cmdUd})
+        EXPECT_TRUE(remove.contains(c->geometry())) << c->objectName().toStdString();
+    // The kit line above both boxes; everything shown inside the frame, below its caption.
+    for (QWidget *c : std::initializer_list<QWidget *>{w->cmbKS, w->lblzamNA, w->lblzamna2}) {
+        EXPECT_LE(c->geometry().bottom(), std::min(replace.top(), remove.top())) << c->objectName().toStdString();
+        EXPECT_TRUE(frame.contains(c->geometry())) << c->objectName().toStdString();
+        EXPECT_GT(c->y(), line) << c->objectName().toStdString();
+    }
+    EXPECT_TRUE(frame.contains(replace));
+    EXPECT_TRUE(frame.contains(remove));
+    EXPECT_LT(w->lblzamNA->x(), w->lblzamna2->x());
+    EXPECT_LT(w->cmbKS->geometry().right(), w->lblzamNA->x());
+}
+
 TEST_F(SpecOutputTest, ColumnClicksSortAsTextAndTurnTheOrderRound)
 {
     frmProjectTrassa *w = trayOnSpecTab(kSection);
