@@ -436,9 +436,13 @@ TEST_F(SpecOutputTest, ColumnClicksSortAsTextAndTurnTheOrderRound)
     EXPECT_NE(first, second);
     QStringList ascending = first == QStringList{"10", "100", "9"} ? first : second;
     EXPECT_EQ(ascending, (QStringList{"10", "100", "9"})); // as text
-    // Rows added later take their place in the order.
+    // Rows listed again take their place in the order of the last click.
     NewPart_Step5::BuildProjectSpec(w->lvwSpecAll, w->lvwSpec);
-    EXPECT_TRUE(w->lvwSpecAll->sorted);
+    QStringList rebuilt = {"12", "7", "3", "0", "2,5", "8"}; // the section's quantities, as listed
+    rebuilt.sort();
+    if (second != ascending)
+        std::reverse(rebuilt.begin(), rebuilt.end());
+    EXPECT_EQ(column(w->lvwSpecAll, 2), rebuilt);
     // The section list of the tray window has no sort.
     const QStringList before = column(w->lvwSpec, 0);
     if (w->lvwSpec->onColumnClick)
