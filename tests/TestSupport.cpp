@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMdiSubWindow>
+#include <QMenu>
 
 namespace test
 {
@@ -136,6 +138,18 @@ QStringList tableRows(const QString &table, const QString &columns)
             v << rs.text(i);
         out << v.join(QLatin1Char('|'));
     }
+    return out;
+}
+
+QStringList systemMenuEntries(const QWidget *form)
+{
+    QStringList out;
+    auto *sw = qobject_cast<QMdiSubWindow *>(form->parentWidget());
+    if (!sw || !sw->systemMenu())
+        return out;
+    for (QAction *a : sw->systemMenu()->actions())
+        if (a->isVisible() && a->isEnabled() && !a->isSeparator())
+            out << QString(a->text()).remove(QLatin1Char('&'));
     return out;
 }
 

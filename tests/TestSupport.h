@@ -138,4 +138,7 @@ class AppTest : public ::testing::Test
 QStringList tableRows(const QString &table, const QString &columns = QStringLiteral("*"));
 int rowCount(const QString &table);
 
+// What the system menu of a child window's frame offers, captions without their "&".
+QStringList systemMenuEntries(const QWidget *form);
+
 } // namespace test

@@ -74,7 +74,7 @@ class TubeTest : public AppTest
         platform::validateFocused(box->window());
     }
 
-  private:
+    // The main window's "Новый", an option of the chooser, "Выбрать".
     void choose(const std::function<void(app::frmTypeProject *)> &option)
     {
         if (!app::MDIForm1::instance())

@@ -51,6 +51,22 @@ TEST_F(AboutTest, TitleVersionContactsAndTheMakersLink)
     EXPECT_EQ(contact[0], QStringLiteral("Свяжитесь с нами: "));
     EXPECT_FALSE(a->lblDisclaimer->text().isEmpty());
     EXPECT_EQ(a->cmdSysInfo->text(), QStringLiteral("&System Info..."));
+    // The two separator lines, one under the other, across the box between the link and the
+    // notice, clear of every other control.
+    EXPECT_EQ(a->Line1[0]->objectName(), QStringLiteral("Line1_0"));
+    EXPECT_EQ(a->Line1[1]->objectName(), QStringLiteral("Line1_1"));
+    EXPECT_EQ(a->Line1[1]->y(), a->Line1[0]->y() + a->Line1[0]->height());
+    for (QFrame *line : a->Line1) {
+        EXPECT_FALSE(line->isHidden());
+        EXPECT_TRUE(a->rect().contains(line->geometry()));
+        EXPECT_GT(line->width(), a->width() * 9 / 10);
+        EXPECT_GE(line->y(), a->lblURL->geometry().bottom());
+        EXPECT_LE(line->geometry().bottom(), a->lblDisclaimer->y());
+        for (QWidget *c : std::initializer_list<QWidget *>{a->picIcon, a->lblTitle, a->lblVersion, a->lblDescription,
+                                                           a->lblDisclaimer, a->lblURL, a->cmdOK, a->cmdSysInfo})
+            EXPECT_FALSE(line->geometry().intersects(c->geometry())) << c->objectName().toStdString();
+    }
+    EXPECT_NE(a->Line1[0]->palette().color(QPalette::Window), a->Line1[1]->palette().color(QPalette::Window));
 
     QTest::mouseClick(a->lblURL, Qt::LeftButton);
     EXPECT_EQ(opener->opened, QStringList({app::frmAbout::kMakerUrl}));

@@ -285,7 +285,7 @@ TEST(ChannelRows, ConnectorAndAccessoryRowsByPosition)
     EXPECT_TRUE(Step3KK::setPickedQuantity(fresh, QStringLiteral("2"), QStringLiteral("7")));
     EXPECT_EQ(fresh.cell(2, 2), QStringLiteral("7"));
     EXPECT_FALSE(Step3KK::setPickedQuantity(fresh, QStringLiteral("4"), QStringLiteral("7")));
-    EXPECT_TRUE(Step3KK::pickStillNames(fresh, QStringLiteral("2"), QStringLiteral("C")));
-    EXPECT_FALSE(Step3KK::pickStillNames(fresh, QStringLiteral("2"), QStringLiteral("A")));
-    EXPECT_FALSE(Step3KK::pickStillNames(fresh, QString(), QStringLiteral("A")));
+    EXPECT_TRUE(TrayPartsRows::pickStillNames(fresh, QStringLiteral("2"), QStringLiteral("C")));
+    EXPECT_FALSE(TrayPartsRows::pickStillNames(fresh, QStringLiteral("2"), QStringLiteral("A")));
+    EXPECT_FALSE(TrayPartsRows::pickStillNames(fresh, QString(), QStringLiteral("A")));
 }

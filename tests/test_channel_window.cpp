@@ -381,13 +381,39 @@ TEST_F(ChannelWindowTest, SpecificationTabShowsTheListsAndKeepsTheStep)
     w->TbsKK->selectTab(1);
     EXPECT_TRUE(ownVisible(w->fraStep2KK));
     EXPECT_FALSE(ownVisible(w->fraStep1KK));
-    // The commands of the tab wait for the section store and the list output: a click changes nothing.
+
+    // Grouping and back on the specification tab.
     w->TbsKK->selectTab(2);
-    const QStringList before = listRows(w->lvwSpecKK);
-    for (platform::Button *b : {w->cmdNovUchastKK, w->cmdFinishKK, w->cmdSgrupKK, w->cmdExcelKK, w->cmdSaveKK})
-        b->click();
-    EXPECT_EQ(listRows(w->lvwSpecKK), before);
-    EXPECT_TRUE(platform::forms::isLoaded(frmProjectKK::kFormName));
+    const QStringList section1 = listRows(w->lvwSpecKK);
+    ASSERT_FALSE(section1.isEmpty());
+    w->cmdSgrupKK->click();
+    EXPECT_TRUE(ownVisible(w->lvwSpecGroupKK));
+    EXPECT_FALSE(ownVisible(w->lvwSpecKK));
+    EXPECT_GT(w->lvwSpecGroupKK->list()->count(), 0);
+    w->cmdSgrupKK->click();
+    EXPECT_TRUE(ownVisible(w->lvwSpecKK));
+    EXPECT_FALSE(ownVisible(w->lvwSpecGroupKK));
+
+    // "Новый участок": the user now sees a new window on section 2 at step 1, its own list
+    // empty and the first section among the other sections.
+    w->cmdNovUchastKK->click();
+    QCoreApplication::processEvents();
+    frmProjectKK *shown = platform::forms::peek<frmProjectKK>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown, w);
+    EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №2"));
+    EXPECT_EQ(shown->TbsKK->selectedTab(), 1);
+    EXPECT_TRUE(ownVisible(shown->fraStep1KK));
+    EXPECT_FALSE(ownVisible(shown->fraStep2KK));
+    EXPECT_FALSE(ownVisible(shown->lvwSpecKK));
+    EXPECT_EQ(shown->lvwSpecKK->list()->count(), 0);
+    EXPECT_EQ(shown->lvwSpecAllKK->list()->count(), section1.size());
+    // Its specification tab keeps its step: 1, with nothing to group or export.
+    shown->TbsKK->selectTab(2);
+    EXPECT_EQ(shown->lblNumStepKK->text(), QStringLiteral("1"));
+    EXPECT_TRUE(ownVisible(shown->lvwSpecAllKK));
+    EXPECT_FALSE(ownVisible(shown->cmdSgrupKK));
+    EXPECT_FALSE(ownVisible(shown->cmdExcelKK));
     EXPECT_TRUE(msgs->allAnswered());
 }
 

@@ -228,6 +228,12 @@ TEST_F(PipeWindowTest, WalkOneSectionToTheSpecificationTab)
     EXPECT_EQ(test::listRows(w->lvwSpecTrube),
               QStringList{QStringLiteral("Trube|%1|TG-PVC-20|2|Труба|%2").arg(kPvc20, kS1)});
     EXPECT_EQ(w->lvwAksTrube->list()->cell(5, 2), QStringLiteral("0"));
+    // The list filled again shows "Аксессуар": "Добавить" goes to the first accessory, not to the
+    // one clicked last in the earlier list.
+    type(w->txtKolAksTrube, QStringLiteral("4"));
+    w->cmdAksTrube->click();
+    EXPECT_EQ(w->lvwAksTrube->list()->cell(1, 2), QStringLiteral("4"));
+    EXPECT_EQ(w->lvwAksTrube->list()->cell(6, 2), QStringLiteral("0"));
     EXPECT_TRUE(msgs->allAnswered());
 }
 
@@ -284,17 +290,19 @@ TEST_F(PipeWindowTest, InputBoxesAndRefusals)
     EXPECT_TRUE(ownVisible(w->fraStep1Trube));
     EXPECT_EQ(test::listRows(w->lvwSpecTrube), before);
 
-    // Accessory quantities are whole numbers, halves to even; "Добавить" needs an accessory
-    // clicked in the list shown now.
+    // Accessory quantities are whole numbers, halves to even; "Добавить" before any accessory
+    // click goes to the first one.
     choosePipe(w, kFlexible, QString(), kNorth);
     w->txtDlinaTrassuTrube->setText(QStringLiteral("30"));
     w->cmdYes1Trube->click();
     ASSERT_TRUE(ownVisible(w->fraStep2Trube));
-    msgs->expect(QStringLiteral("Вы не указали аксессуар!"));
+    type(w->txtKolAksTrube, QStringLiteral("3"));
     w->cmdAksTrube->click();
-    EXPECT_EQ(msgs->shown.back().title, title);
+    EXPECT_EQ(w->lvwAksTrube->list()->cell(1, 2), QStringLiteral("3"));
+    EXPECT_EQ(w->lvwAksTrube->list()->cell(2, 2), QStringLiteral("0"));
     w->lvwAksTrube_ItemClick(1);
     EXPECT_EQ(w->lblKolAksTrube->text(), QStringLiteral("Муфта соединительная ПНД 32 мм серии 'Север'"));
+    EXPECT_EQ(w->txtKolAksTrube->text(), QStringLiteral("3"));
     for (const auto &[typed, kept] : {std::pair{"2,5", "2"}, {"3,5", "4"}, {"-3", "3"}, {"-1,6", "2"}}) {
         type(w->txtKolAksTrube, QString::fromUtf8(typed));
         EXPECT_EQ(w->txtKolAksTrube->text(), QString::fromUtf8(kept)) << typed;
@@ -302,7 +310,7 @@ TEST_F(PipeWindowTest, InputBoxesAndRefusals)
     msgs->expect(QStringLiteral("Вы ввели текст!"));
     type(w->txtKolAksTrube, QStringLiteral("много"));
     w->cmdAksTrube->click();
-    EXPECT_EQ(w->lvwAksTrube->list()->cell(1, 2), QStringLiteral("0"));
+    EXPECT_EQ(w->lvwAksTrube->list()->cell(1, 2), QStringLiteral("3"));
     w->txtKolAksTrube->setText(QStringLiteral("2"));
     w->cmdAksTrube->click();
     w->cmdYes2Trube->click();

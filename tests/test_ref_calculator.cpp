@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QItemSelectionModel>
+#include <QTest>
 #include <cmath>
 
 using platform::TwipRect;
@@ -276,9 +277,12 @@ TEST_F(CalculatorTest, PickedTrayShowsItsPanelSizeAndFill)
     EXPECT_NEAR(rectOf(w->Shape2).width, o2.width * 0.8, 1e-6);
     EXPECT_EQ(rectOf(w->Shape2).height, static_cast<double>(platform::roundHalfEven(o2.height * 0.4)));
 
-    // After the tray list is emptied a picture tab shows the default picture.
+    // After the tray list is emptied a picture tab shows the default picture, also a click on
+    // the tab already selected.
     add(QStringLiteral("NYM"), QStringLiteral("3х2,5"), QStringLiteral("1"));
-    w->TabStrip1->selectTab(3);
+    ASSERT_EQ(w->TabStrip1->selectedTab(), 1);
+    EXPECT_TRUE(shows(w->Image1, QStringLiteral("\\Pictures\\Products\\KL-N-3010-HDZ.jpg")));
+    QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {}, w->TabStrip1->tabRect(0).center());
     EXPECT_TRUE(shows(w->Image1, QStringLiteral("\\Pictures\\Emblem.jpg")));
     EXPECT_EQ(w->lblW->text(), QStringLiteral("L: 300"));
 

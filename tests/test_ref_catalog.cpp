@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QTreeWidget>
 
 using platform::OpenResult;
@@ -305,6 +306,7 @@ TEST_F(CatalogTest, SearchByKeyword)
     EXPECT_EQ(k->lblItog->text(), QStringLiteral("Консоль для профиля КП-200"));
     EXPECT_EQ(k->TabStrip1->count(), 3);
     k->TabStrip1->selectTab(3);
+    const QPoint corner = k->Image3->pos();
     msgs->expect(QStringLiteral("Ничего не найдено!"));
     k->txtFind->setText(QStringLiteral("кабель-канал хромированный"));
     k->cmdFind_Click();
@@ -313,6 +315,10 @@ TEST_F(CatalogTest, SearchByKeyword)
     EXPECT_EQ(k->lblItog->text(), QString());
     EXPECT_EQ(k->TabStrip1->captions(), QStringList{"Изображение"});
     EXPECT_TRUE(shows(k->Image3, kEmblem));
+    // The default picture where the drawing before it lay, not centred.
+    EXPECT_EQ(k->Image3->pos(), corner);
+    // A click on the tab shown (the only one) centres it.
+    QTest::mouseClick(k->TabStrip1, Qt::LeftButton, {}, k->TabStrip1->tabRect(0).center());
     expectCentred(k->Image3, k->Picture1);
     EXPECT_EQ(k->txtNote->text(), introText());
     EXPECT_TRUE(platform::ownVisible(k->listFind));
@@ -407,6 +413,10 @@ TEST_F(CatalogTest, ActivationLaysOutAndShowsTheDefaultPanel)
     EXPECT_EQ(k->txtNote->text(), introText());
     EXPECT_EQ(k->lblItog->text(), QStringLiteral("Пластина соединительная ПС-50"));
     EXPECT_EQ(k->TabStrip1->captions(), QStringList({"Изображение", "Способ Крепления", "Габаритные размеры"}));
+    // A click on the tab already selected shows the product's picture again.
+    QTest::mouseClick(k->TabStrip1, Qt::LeftButton, {}, k->TabStrip1->tabRect(0).center());
+    EXPECT_TRUE(shows(k->Image3, QStringLiteral("\\Pictures\\Детали\\KSP-50.jpg")));
+    expectCentred(k->Image3, k->Picture1);
     k->TabStrip1->selectTab(3);
     EXPECT_TRUE(shows(k->Image3, QStringLiteral("\\Pictures\\Детали\\ГР\\KSP-50.jpg")));
 }

@@ -181,3 +181,36 @@ TEST_F(DocumentsTest, ClosedWindowsComeBackAsTheyWere)
     const QRect client = main()->mdiArea()->viewport()->rect();
     EXPECT_EQ(s->subWindow()->geometry(), client);
 }
+
+TEST_F(DocumentsTest, BottomPictureAndChoiceOutlineByTheWindowsOuterSize)
+{
+    using reference::rectOf;
+    reference::frmPasport *p = openPasport();
+    ASSERT_NE(p, nullptr);
+    reference::frmSert *s = openSert();
+    ASSERT_NE(s, nullptr);
+    // The bottom picture stands on the outer height, so its lower part lies below the client
+    // area by the frame's height; its width is the client width.
+    const std::pair<reference::ReferenceForm *, QWidget *> pictures[] = {{p, p->Image1}, {s, s->Image1}};
+    for (const auto &[window, image] : pictures) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        const platform::TwipRect r = rectOf(image);
+        EXPECT_EQ(r.height, 3330);
+        EXPECT_EQ(r.top, window->outerHeightTwips() - 3330);
+        EXPECT_GT(r.top + r.height, platform::pxToTwips(window->height()));
+        EXPECT_EQ(r.width, window->clientWidthTwips());
+        EXPECT_EQ(r.left, 0);
+    }
+    // The outline of the chosen certificate: beside the group outline, half the outer width.
+    const double W = s->outerWidthTwips(), H = s->outerHeightTwips();
+    const platform::TwipRect group = rectOf(s->Shape5), choice = rectOf(s->Shape6);
+    EXPECT_EQ(choice.top, group.top);
+    EXPECT_DOUBLE_EQ(choice.left, group.width + group.left + 0.05 * W);
+    EXPECT_DOUBLE_EQ(choice.width, 0.5 * W);
+    EXPECT_EQ(choice.height, group.height);
+    EXPECT_DOUBLE_EQ(group.height, 0.15 * H);
+    // The lists end 1 % of the outer height above the bottom picture.
+    EXPECT_DOUBLE_EQ(rectOf(p->lvwPasp).top + rectOf(p->lvwPasp).height,
+                     rectOf(p->Image1).top - 0.01 * p->outerHeightTwips());
+    EXPECT_DOUBLE_EQ(rectOf(s->lvwSertList).top + rectOf(s->lvwSertList).height, rectOf(s->Image1).top - 0.01 * H);
+}

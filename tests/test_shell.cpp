@@ -95,6 +95,8 @@ TEST_F(ShellTest, MainWindowHasItsMenuAndSevenPanels)
     EXPECT_EQ(c->ProgressBar1->parentWidget(), m->StatusBar1());
     EXPECT_EQ(c->ProgressBar1->geometry(), p4.adjusted(1, 1, -1, -1));
     EXPECT_DOUBLE_EQ(c->ProgressBar1->valueD(), 0.0001);
+    EXPECT_DOUBLE_EQ(c->ProgressBar1->minimumD(), 0);
+    EXPECT_DOUBLE_EQ(c->ProgressBar1->maximumD(), 100);
     EXPECT_EQ(c->cboPart->parentWidget(), m->StatusBar1());
     EXPECT_EQ(c->cboPart->geometry().topLeft(), p6.topLeft() + QPoint(1, 1));
     EXPECT_EQ(c->cboPart->width(), p6.width() - 2);
@@ -186,6 +188,22 @@ TEST_F(ShellTest, ChooserOpensTheChosenKind)
         EXPECT_EQ(app::panelText(7), QStringLiteral("0"));
         w->unload();
     }
+}
+
+TEST_F(ShellTest, ChooserHasAFixedFrame)
+{
+    m->NewProject_Click();
+    auto *chooser = forms::peek<app::frmTypeProject>();
+    ASSERT_NE(chooser, nullptr);
+    QCoreApplication::processEvents();
+    const QStringList menu = test::systemMenuEntries(chooser);
+    EXPECT_TRUE(menu.contains(QStringLiteral("Close")));
+    for (const char *absent : {"Size", "Minimize", "Maximize"})
+        EXPECT_FALSE(menu.contains(QString::fromLatin1(absent))) << absent;
+    const Qt::WindowFlags flags = chooser->subWindow()->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(chooser->size(), platform::TwipRect({0, 0, 8940, 5205}).toPx().size());
 }
 
 TEST_F(ShellTest, ChooserPreviewFollowsTheOptionAndMissingPictureShowsNothing)

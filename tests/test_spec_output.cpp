@@ -426,6 +426,41 @@ TEST_F(SpecOutputTest, WholeProjectPutsTheActiveSectionInItsPlaceByNumber)
     }
 }
 
+TEST_F(SpecOutputTest, KitPanelBoxesTheReplaceAndTheRemoveGroupsEachWithItsButton)
+{
+    frmProjectTrassa *w = trayOnSpecTab(kSection);
+    w->cmdFinish->click();
+    ASSERT_TRUE(ownVisible(w->fraZamena));
+    ASSERT_TRUE(w->cmbKS->selectText(kSingle));
+    // The article is kept for the replace but not shown; the count is the program's own.
+    EXPECT_EQ(w->lblartzam->text(), QStringLiteral("TBX42-RQ-55"));
+    EXPECT_FALSE(ownVisible(w->lblartzam));
+    EXPECT_TRUE(ownVisible(w->lblzamna2));
+    EXPECT_FALSE(ownEnabled(w->txtDost));
+    EXPECT_TRUE(ownEnabled(w->txtZam));
+
+    const QRect frame = w->fraZamena->rect();
+    // The frame's line runs through the middle of its caption.
+    const int line = w->fraZamena->fontMetrics().height() / 2 + 1;
+    const QRect replace = w->Shape1->geometry(), remove = w->Shape2->geometry();
+    EXPECT_FALSE(replace.intersects(remove));
+    for (QWidget *c : std::initializer_list<QWidget *>{w->lblDost, w->txtDost, w->lblZam, w->txtZam, w->lblDob,
+                                                       w->txtDob, w->cmdPodtvZam})
+        EXPECT_TRUE(replace.contains(c->geometry())) << c->objectName().toStdString();
+    for (QWidget *c : std::initializer_list<QWidget *>{w->lblUd, w->txtUd, w->cmdUd})
+        EXPECT_TRUE(remove.contains(c->geometry())) << c->objectName().toStdString();
+    // The kit line above both boxes; everything shown inside the frame, below its caption.
+    for (QWidget *c : std::initializer_list<QWidget *>{w->cmbKS, w->lblzamNA, w->lblzamna2}) {
+        EXPECT_LE(c->geometry().bottom(), std::min(replace.top(), remove.top())) << c->objectName().toStdString();
+        EXPECT_TRUE(frame.contains(c->geometry())) << c->objectName().toStdString();
+        EXPECT_GT(c->y(), line) << c->objectName().toStdString();
+    }
+    EXPECT_TRUE(frame.contains(replace));
+    EXPECT_TRUE(frame.contains(remove));
+    EXPECT_LT(w->lblzamNA->x(), w->lblzamna2->x());
+    EXPECT_LT(w->cmbKS->geometry().right(), w->lblzamNA->x());
+}
+
 TEST_F(SpecOutputTest, ColumnClicksSortAsTextAndTurnTheOrderRound)
 {
     frmProjectTrassa *w = trayOnSpecTab(kSection);
@@ -445,9 +480,13 @@ TEST_F(SpecOutputTest, ColumnClicksSortAsTextAndTurnTheOrderRound)
     EXPECT_NE(first, second);
     QStringList ascending = first == QStringList{"10", "100", "9"} ? first : second;
     EXPECT_EQ(ascending, (QStringList{"10", "100", "9"})); // as text
-    // Rows added later take their place in the order.
+    // Rows listed again take their place in the order of the last click.
     NewPart_Step5::BuildProjectSpec(w->lvwSpecAll, w->lvwSpec);
-    EXPECT_TRUE(w->lvwSpecAll->sorted);
+    QStringList rebuilt = {"12", "7", "3", "0", "2,5", "8"}; // the section's quantities, as listed
+    rebuilt.sort();
+    if (second != ascending)
+        std::reverse(rebuilt.begin(), rebuilt.end());
+    EXPECT_EQ(column(w->lvwSpecAll, 2), rebuilt);
     // The section list of the tray window has no sort.
     const QStringList before = column(w->lvwSpec, 0);
     if (w->lvwSpec->onColumnClick)

@@ -190,3 +190,165 @@ TEST_F(TubeStorageTest, PipeAndConduitSavedUnderOneNameAreSeparateProjects)
 }
 
 } // namespace
+
+namespace
+{
+
+const QString kOverwrite = QStringLiteral("Уже существуе! Переписать?");
+
+// The channel, pipe and conduit kinds with two sections: the overwrite question, its Cancel
+// and its OK, and the load that brings both sections back.
+class TwoSectionStorageTest : public test::TubeTest
+{
+  protected:
+    void SetUp() override
+    {
+        test::TubeTest::SetUp();
+        frmProjectKK::state() = {};
+        test::useFixedWallClock();
+    }
+
+    frmProjectKK *openChannelWindow()
+    {
+        choose([](app::frmTypeProject *c) { c->optTypeKK->setValue(true); });
+        return platform::forms::peek<frmProjectKK>();
+    }
+
+    struct Kind {
+        QString word, savedSteps, savedSpec;
+        std::function<platform::Form *()> open;
+        std::function<void(platform::Form *, const QString &length)> design; // step 1, then the list's tab
+        std::function<platform::ReportListView *(platform::Form *)> spec, others;
+        std::function<platform::Button *(platform::Form *)> newSection, save;
+    };
+
+    std::vector<Kind> kinds()
+    {
+        return {
+            {QStringLiteral("Кабель-канал"), QStringLiteral("ПроектКК"), QStringLiteral("ПроектСпецификацияКК"),
+             [this] { return openChannelWindow(); },
+             [](platform::Form *f, const QString &length) {
+                 auto *w = qobject_cast<frmProjectKK *>(f);
+                 ASSERT_TRUE(w->cboTipIspolneniyKK->selectText(QStringLiteral("Электромонтажные")));
+                 ASSERT_TRUE(w->cboTipKK->selectText(QStringLiteral("Магистральный")));
+                 clickRow(w->lvwInfKK, QStringLiteral("Кабель-канал 100х60"),
+                          [w](int row) { w->lvwInfKK_ItemClick(row); });
+                 type(w->txtDlinaTrassuKK, length);
+                 w->cmdYes1KK->click();
+                 w->TbsKK->selectTab(2);
+             },
+             [](platform::Form *f) { return qobject_cast<frmProjectKK *>(f)->lvwSpecKK; },
+             [](platform::Form *f) { return qobject_cast<frmProjectKK *>(f)->lvwSpecAllKK; },
+             [](platform::Form *f) { return qobject_cast<frmProjectKK *>(f)->cmdNovUchastKK; },
+             [](platform::Form *f) { return qobject_cast<frmProjectKK *>(f)->cmdSaveKK; }},
+            {QStringLiteral("Труба"), QStringLiteral("ПроектТруба"), QStringLiteral("ПроектСпецификацияТруба"),
+             [this] { return openPipeWindow(); },
+             [](platform::Form *f, const QString &length) {
+                 auto *w = qobject_cast<frmProjectTrube *>(f);
+                 choosePipe(w, QStringLiteral("Гладкая жёсткая"), QStringLiteral("ПВХ"),
+                            QStringLiteral("Труба гладкая жёсткая ПВХ 20 мм"));
+                 type(w->txtDlinaTrassuTrube, length);
+                 w->cmdYes1Trube->click();
+                 w->TbsTrube->selectTab(2);
+             },
+             [](platform::Form *f) { return qobject_cast<frmProjectTrube *>(f)->lvwSpecTrube; },
+             [](platform::Form *f) { return qobject_cast<frmProjectTrube *>(f)->lvwSpecAllTrube; },
+             [](platform::Form *f) { return qobject_cast<frmProjectTrube *>(f)->cmdNovUchastTrube; },
+             [](platform::Form *f) { return qobject_cast<frmProjectTrube *>(f)->cmdSaveTrube; }},
+            {QStringLiteral("Рукав"), QStringLiteral("ПроектРукав"), QStringLiteral("ПроектСпецификацияРукав"),
+             [this] { return openConduitWindow(); },
+             [](platform::Form *f, const QString &length) {
+                 auto *w = qobject_cast<frmProjectRukav *>(f);
+                 chooseConduit(w, QStringLiteral("Металлорукав РЗ-ЦХ 20 мм"));
+                 type(w->txtDlinaTrassuRukav, length);
+                 w->cmdYes1Rukav->click();
+                 w->TbsRukav->selectTab(2);
+             },
+             [](platform::Form *f) { return qobject_cast<frmProjectRukav *>(f)->lvwSpecRukav; },
+             [](platform::Form *f) { return qobject_cast<frmProjectRukav *>(f)->lvwSpecAllRukav; },
+             [](platform::Form *f) { return qobject_cast<frmProjectRukav *>(f)->cmdNovUchastRukav; },
+             [](platform::Form *f) { return qobject_cast<frmProjectRukav *>(f)->cmdSaveRukav; }},
+        };
+    }
+};
+
+TEST_F(TwoSectionStorageTest, OverwriteAsksAndCancelKeepsTheSavedProjectForEveryKind)
+{
+    for (const Kind &k : kinds()) {
+        SCOPED_TRACE(k.word.toStdString());
+        platform::Form *w = k.open();
+        ASSERT_NE(w, nullptr);
+        const QString formName = w->objectName();
+        k.design(w, QStringLiteral("10"));
+        const QStringList section1 = rowTexts(k.spec(w));
+        ASSERT_FALSE(section1.isEmpty());
+        k.newSection(w)->click();
+        QCoreApplication::processEvents();
+        w = platform::forms::find(formName);
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(app::panelText(5), QStringLiteral("Участок №2"));
+        k.design(w, QStringLiteral("250"));
+        const QStringList section2 = rowTexts(k.spec(w));
+        ASSERT_NE(section2, section1);
+
+        const auto steps = [&k] {
+            return queryRows(
+                QStringLiteral("SELECT Участок, Шаг, Комментарий FROM \"%1\" WHERE ИмяПроекта = ? ORDER BY rowid")
+                    .arg(k.savedSteps),
+                {kName});
+        };
+        const auto spec = [&k] {
+            return queryRows(QStringLiteral("SELECT Участок, Наименование, Артикул, Шт, Тип FROM \"%1\" WHERE "
+                                            "ИмяПроекта = ? ORDER BY rowid")
+                                 .arg(k.savedSpec),
+                             {kName});
+        };
+        k.save(w)->click();
+        msgs->expect(kSaved);
+        test::typeAndSave(kName, QStringLiteral("Первый вариант"));
+        const QStringList saved = steps(), savedSpec = spec();
+        ASSERT_GE(saved.size(), 2);
+        EXPECT_TRUE(saved.first().startsWith(QStringLiteral("Участок №1|1|")));
+        EXPECT_TRUE(saved.last().startsWith(QStringLiteral("Участок №2|")));
+        for (const QString &r : saved)
+            EXPECT_TRUE(r.endsWith(QStringLiteral("|Первый вариант"))) << r.toStdString();
+        EXPECT_EQ(savedSpec.size(), section1.size() + section2.size());
+
+        // The same name again: Cancel keeps the saved project and the dialog with its name.
+        k.save(w)->click();
+        msgs->expect(kOverwrite, MsgAnswer::Cancel);
+        test::typeAndSave(kName, QStringLiteral("Второй вариант"));
+        EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Проверка"));
+        ASSERT_NE(test::saveDialog(), nullptr);
+        EXPECT_EQ(test::saveDialog()->txtProjName->text(), kName);
+        EXPECT_EQ(steps(), saved);
+        EXPECT_EQ(spec(), savedSpec);
+
+        // OK replaces it: the same rows once, with the new comment.
+        msgs->expect(kOverwrite);
+        msgs->expect(kSaved);
+        test::saveDialog()->cmdOkSave->click();
+        QCoreApplication::processEvents();
+        QStringList replaced = saved;
+        replaced.replaceInStrings(QStringLiteral("|Первый вариант"), QStringLiteral("|Второй вариант"));
+        EXPECT_EQ(steps(), replaced);
+        EXPECT_EQ(spec(), savedSpec);
+
+        // Loaded back: section 1 in the window, section 2 among the other sections.
+        closeWithoutSaving(w, *msgs);
+        ASSERT_FALSE(platform::forms::isLoaded(formName));
+        test::loadFromMenu(k.word, kName);
+        platform::Form *back = platform::forms::find(formName);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(rowTexts(k.spec(back)), section1);
+        EXPECT_EQ(rowTexts(k.others(back)), section2);
+        EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №1"));
+        EXPECT_EQ(app::panelText(7), QStringLiteral("2"));
+        EXPECT_EQ(test::comboEntries(sections::container()->cboPart),
+                  (QStringList{QStringLiteral("Участок №1"), QStringLiteral("Участок №2")}));
+        closeWithoutSaving(back, *msgs);
+        EXPECT_TRUE(msgs->allAnswered());
+    }
+}
+
+} // namespace

@@ -397,6 +397,32 @@ TEST_F(TrayStorageTest, SaveDialogGoesWhenAnotherWindowBecomesActive)
     EXPECT_EQ(test::rowCount(QStringLiteral("Проект")), 0);
 }
 
+TEST_F(TrayStorageTest, SaveAndLoadDialogsOfferNoMinimiseOrMaximise)
+{
+    auto expectFixedFrame = [](platform::Form *dialog) {
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->subWindow(), nullptr);
+        const Qt::WindowFlags flags = dialog->subWindow()->windowFlags();
+        EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+        const QStringList menu = test::systemMenuEntries(dialog);
+        EXPECT_TRUE(menu.contains(QStringLiteral("Close")));
+        for (const char *absent : {"Size", "Minimize", "Maximize"})
+            EXPECT_FALSE(menu.contains(QString::fromLatin1(absent))) << absent;
+    };
+    startMain();
+    app::MDIForm1::instance()->LoadProject_Click();
+    {
+        SCOPED_TRACE("load");
+        expectFixedFrame(test::loadDialog());
+    }
+    test::loadDialog()->unload();
+    design(openTrayWindow(), QStringLiteral("6"), QStringLiteral("2"));
+    tray()->cmdSave->click();
+    SCOPED_TRACE("save");
+    expectFixedFrame(test::saveDialog());
+}
+
 TEST_F(TrayStorageTest, LoadDialogRefusalsAndAKindWithoutProjects)
 {
     startMain();

@@ -51,12 +51,17 @@ frmAbout::frmAbout() : platform::Form(kFormName)
     QPalette up = lblURL->palette();
     up.setColor(QPalette::WindowText, QColor(0, 0, 0xC0));
     lblURL->setPalette(up);
-    // The etched separator above the notice and the buttons.
-    auto *line = new QFrame(this);
-    line->setObjectName(QStringLiteral("Line1"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(TwipRect{225, 2580, 5280, 30}.toPx());
+    // The etched separator above the notice and the buttons: a grey line over a white one.
+    for (int i = 0; i < 2; ++i) {
+        auto *line = new QFrame(this);
+        line->setObjectName(QStringLiteral("Line1_%1").arg(i));
+        line->setAutoFillBackground(true);
+        QPalette lp = line->palette();
+        lp.setColor(QPalette::Window, i == 0 ? QColor(0x80, 0x80, 0x80) : QColor(Qt::white));
+        line->setPalette(lp);
+        line->setGeometry(TwipRect{225, 2580.0 + 15 * i, 5280, 15}.toPx());
+        Line1[i] = line;
+    }
     cmdOK = new platform::Button(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(TwipRect{4245, 2625, 1260, 345}.toPx());

@@ -3,6 +3,7 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 
+#include <QFrame>
 #include <QLabel>
 
 namespace app
@@ -19,6 +20,7 @@ class frmAbout : public platform::Form
 
     QLabel *picIcon, *lblTitle, *lblVersion, *lblDescription, *lblDisclaimer, *lblURL;
     platform::Button *cmdOK, *cmdSysInfo;
+    QFrame *Line1[2]; // the separator
 
     void cmdOk_Click();
     void cmdSysInfo_Click();

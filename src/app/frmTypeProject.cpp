@@ -10,8 +10,6 @@
 #include "wizards/pipe/frmProjectTrube.h"
 #include "wizards/tray/frmProjectTrassa.h"
 
-#include <QMdiSubWindow>
-
 namespace app
 {
 
@@ -94,9 +92,7 @@ void frmTypeProject::showPreview(const QString &path)
 
 void frmTypeProject::formLoad()
 {
-    // Fixed single border: no minimise or maximise box.
-    if (QMdiSubWindow *sw = subWindow())
-        sw->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    useFixedFrame();
     if (optTypeLotok->isChecked())
         showPreview(kPreviewLotok);
     else if (optTypeKK->isChecked())

@@ -146,9 +146,14 @@ void Button::click()
 TabStrip::TabStrip(QWidget *parent) : QTabBar(parent)
 {
     connect(this, &QTabBar::tabBarClicked, this, [this](int index) {
-        // A click on the tab already selected does not change the tab.
-        if (index < 0 || index == currentIndex())
+        if (index < 0)
             return;
+        // A click on the tab already selected does not change the tab.
+        if (index == currentIndex()) {
+            if (selectedTabClickRuns && onClick)
+                onClick();
+            return;
+        }
         selectTab(index + 1);
     });
 }

@@ -90,6 +90,8 @@ class TabStrip : public QTabBar
     int selectedTab() const { return currentIndex() + 1; }
     // Selects a tab; the handler runs when the tab changes.
     void selectTab(int number);
+    // Whether a click on the tab already selected runs the handler as well.
+    bool selectedTabClickRuns = false;
 
   protected:
     // The arrow keys and the mouse wheel change the tab as a click does.

@@ -57,6 +57,13 @@ void Form::afterCreate()
     }
 }
 
+void Form::useFixedFrame()
+{
+    if (QMdiSubWindow *sw = subWindow())
+        sw->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
+}
+
 bool Form::unload()
 {
     pendingReason_ = CloseReason::Program;

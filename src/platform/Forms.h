@@ -45,6 +45,9 @@ class Form : public QWidget
     virtual bool showOnCreate() const { return true; }
     // The window's load handler.
     virtual void formLoad() {}
+    // A fixed frame around a child window: no minimise or maximise box, and neither its border
+    // nor its system menu sizes it.
+    void useFixedFrame();
 
     // Return false to refuse the close. Runs for every close; reason tells who asked.
     virtual bool queryUnload(CloseReason reason);

@@ -103,6 +103,8 @@ PanelTabStrip::PanelTabStrip(QWidget *parent) : platform::TabStrip(parent)
     setDrawBase(false);
     setExpanding(false);
     setUsesScrollButtons(true);
+    // A click on the picture tab shown brings the product's picture back after the default one.
+    selectedTabClickRuns = true;
 }
 
 void PanelTabStrip::addKeyedTab(const QString &key, const QString &caption)

@@ -266,10 +266,8 @@ void frmKatalog::cmdFind_Click()
     lblItog->setText(QString());
     LoadKatalog::RemoveCatalogTabs(TabStrip1);
     TabStrip1->selectTab(1);
+    // Not centred: the default picture keeps the top left corner of the picture before it.
     LoadKatalog::LoadPanelPicture(Image3, LoadKatalog::kDefaultPicture);
-    // Centred like every other default picture: left where the previous picture lay, a larger
-    // one would leave it cut off at the frame's edge.
-    LoadKatalog::CenterCatalogImage();
 }
 
 void frmKatalog::listFind_Click()

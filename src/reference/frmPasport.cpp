@@ -74,11 +74,10 @@ void frmPasport::layoutControls()
     const double W = outerWidthTwips();
     const double H = outerHeightTwips();
     const double S = clientWidthTwips();
-    // The bottom picture ends at the client area's bottom edge, not below it.
-    const double C = clientHeightTwips();
 
     setRect(pct2, {0, 0, S, kHeaderHeight});
-    setRect(Image1, {0, C - kBottomHeight, S, kBottomHeight});
+    // Placed by the outer height: its lower part lies below the client area by the frame's height.
+    setRect(Image1, {0, H - kBottomHeight, S, kBottomHeight});
 
     TwipRect label = rectOf(lblPasVubor);
     label.top = kHeaderHeight + 0.0025 * H;

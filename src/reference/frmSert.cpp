@@ -98,11 +98,10 @@ void frmSert::layoutControls()
     const double W = outerWidthTwips();
     const double H = outerHeightTwips();
     const double S = clientWidthTwips();
-    // The bottom picture ends at the client area's bottom edge, not below it.
-    const double C = clientHeightTwips();
 
     setRect(pct2, {0, 0, S, kHeaderHeight});
-    setRect(Image1, {0, C - kBottomHeight, S, kBottomHeight});
+    // Placed by the outer height: its lower part lies below the client area by the frame's height.
+    setRect(Image1, {0, H - kBottomHeight, S, kBottomHeight});
 
     const TwipRect group{0.05 * W, kHeaderHeight + 0.0025 * H, 0.4 * W, 0.15 * H};
     setRect(Shape5, group);
@@ -125,9 +124,8 @@ void frmSert::layoutControls()
     list.height = rectOf(Image1).top - list.top - 0.01 * H;
     setRect(lvwSert, list);
 
-    TwipRect choice{group.width + group.left + 0.05 * W, group.top, 0.5 * W, group.height};
-    // The outline ends inside the client area, where its right edge can be seen.
-    choice.width = std::min(choice.width, S - choice.left - platform::kTwipsPerPixel);
+    // By the outer width, so its right edge lies beyond the client area by the frame's width.
+    const TwipRect choice{group.width + group.left + 0.05 * W, group.top, 0.5 * W, group.height};
     setRect(Shape6, choice);
 
     TwipRect itog = rectOf(lblSertItog);

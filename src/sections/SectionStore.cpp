@@ -50,8 +50,7 @@ BusyScope::~BusyScope()
 
 void BusyScope::progress(double value)
 {
-    // Below the bar's least value (a section of more than 100 rows) it simply rests.
-    sections::container()->ProgressBar1->setValueD(value < 0.0001 ? 0.0001 : value);
+    sections::container()->ProgressBar1->setValueD(value);
 }
 
 void addStepRows(const QString &table, const QList<StepRowData> &rows, const QList<double> &progress)

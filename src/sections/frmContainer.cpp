@@ -16,7 +16,7 @@ frmContainer::frmContainer() : platform::Form(kFormName)
     cboPart->onClick = [this] { cboPart_Click(); };
     ProgressBar1 = new platform::ProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0.0001, 100);
+    ProgressBar1->setRange(0, 100);
     ProgressBar1->setValueD(0.0001);
     lblTproject = new QLabel(QStringLiteral("Label1"), this);
     lblTproject->setObjectName(QStringLiteral("lblTproject"));

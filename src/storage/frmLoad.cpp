@@ -79,6 +79,7 @@ frmLoad::frmLoad() : platform::Form(kFormName)
 
 void frmLoad::formLoad()
 {
+    useFixedFrame();
     cboTypeProj->clearEntries();
     for (const ProjectFamily &f : families())
         cboTypeProj->addEntry(f.word);

@@ -88,6 +88,7 @@ QString frmSave::DefaultComment()
 
 void frmSave::formLoad()
 {
+    useFixedFrame();
     // Set once per opening: a comment typed and then left for a moment (a message box, another
     // program) is kept.
     txtComment->setPlainText(DefaultComment());

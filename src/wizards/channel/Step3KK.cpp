@@ -25,13 +25,6 @@ bool setPickedQuantity(platform::ReportModel &list, const QString &position, con
     return TrayPartsRows::setAccessoryQuantity(list, position, quantity);
 }
 
-bool pickStillNames(const platform::ReportModel &list, const QString &position, const QString &name)
-{
-    bool ok = false;
-    const int i = position.trimmed().toInt(&ok);
-    return ok && i >= 1 && i <= list.count() && list.row(i).text == name;
-}
-
 void AddAccessoryRowsKK(platform::ReportListView *section, platform::ReportListView *accessories)
 {
     addAccessoryRows(*section->list(), *accessories->list(), app::panelText(5));

@@ -15,9 +15,6 @@ void addAccessoryRows(platform::ReportModel &section, const platform::ReportMode
 // "Добавить": the quantity of the row at this position (the digits of a position label).
 // False, and nothing changed, when no row stands there.
 bool setPickedQuantity(platform::ReportModel &list, const QString &position, const QString &quantity);
-// Whether the row at this position still carries this name: a pick made in an earlier
-// list no longer names the row it points at once the list is filled for another channel.
-bool pickStillNames(const platform::ReportModel &list, const QString &position, const QString &name);
 
 // Window procedures.
 void AddAccessoryRowsKK(platform::ReportListView *section, platform::ReportListView *accessories);

@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 #include "wizards/channel/Step3KK.h"
 #include "wizards/channel/frmProjectKK.h"
+#include "wizards/tray/TrayPartsRows.h"
 
 namespace fraStep3KK
 {
@@ -49,7 +50,8 @@ void FillAccessoryListKK(const QString &channel, platform::ReportListView *list)
     fillAccessoryList(*list->list(), channel);
     list->setColumnWidthTwips(0, 0.6 * platform::pxToTwips(list->width()));
     wizards::channel::frmProjectKK *w = wizards::channel::kk();
-    if (list == w->lvwAkskk && !Step3KK::pickStillNames(*list->list(), w->lblItemKK->text(), w->lblKolAksKK->text())) {
+    if (list == w->lvwAkskk &&
+        !TrayPartsRows::pickStillNames(*list->list(), w->lblItemKK->text(), w->lblKolAksKK->text())) {
         // The pick belonged to another channel's list: back to the window's first state.
         w->lblKolAksKK->setText(QStringLiteral("Аксессуар"));
         w->lblItemKK->setText(QStringLiteral("1"));

@@ -41,7 +41,7 @@ void FillDeviceListKK(const QString &channel, platform::ReportListView *list)
     list->setColumnWidthTwips(0, 0.6 * platform::pxToTwips(list->width()));
     wizards::channel::frmProjectKK *w = wizards::channel::kk();
     if (list == w->lvwAksKKeui &&
-        !Step3KK::pickStillNames(*list->list(), w->lblItemKKeui->text(), w->lblKolKKeui->text())) {
+        !TrayPartsRows::pickStillNames(*list->list(), w->lblItemKKeui->text(), w->lblKolKKeui->text())) {
         // The pick belonged to another list: nothing is picked in this one.
         w->lblKolKKeui->setText(QStringLiteral("ЭУИ"));
         w->lblItemKKeui->setText(QString());

@@ -75,8 +75,15 @@ void FillAccessoryListTrube(const QString &pipe, platform::ReportListView *list)
 {
     Step2Trube::fillAccessoryList(*list->list(), Step2Trube::accessoriesOf(pipe));
     wizards::tube::firstColumnShare(list);
-    if (auto *w = platform::forms::peek<wizards::pipe::frmProjectTrube>())
-        w->lblItemTrube->setText(QString());
+    auto *w = platform::forms::peek<wizards::pipe::frmProjectTrube>();
+    if (w && list == w->lvwAksTrube &&
+        !TrayPartsRows::pickStillNames(*list->list(), w->lblItemTrube->text(), w->lblKolAksTrube->text())) {
+        // The pick belonged to another pipe's list: "Добавить" goes to row 1 again, as before
+        // any click.
+        w->lblKolAksTrube->setText(QStringLiteral("Аксессуар"));
+        w->lblItemTrube->setText(QStringLiteral("1"));
+        w->txtKolAksTrube->setText(QStringLiteral("0"));
+    }
 }
 
 void RemoveAccessoryRowsTrube(platform::ReportListView *section)

@@ -122,6 +122,13 @@ bool setAccessoryQuantity(ReportModel &list, const QString &position, const QStr
     return true;
 }
 
+bool pickStillNames(const ReportModel &list, const QString &position, const QString &name)
+{
+    bool ok = false;
+    const int i = position.trimmed().toInt(&ok);
+    return ok && i >= 1 && i <= list.count() && list.row(i).text == name;
+}
+
 std::int64_t addAccessoryRows(ReportModel &section, const ReportModel &accessories, double tiers,
                               const QString &trayType, const QString &sectionCaption)
 {

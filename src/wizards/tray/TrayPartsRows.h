@@ -54,6 +54,9 @@ void fillAccessoryList(platform::ReportModel &list, const QString &tray, bool li
 // "Добавить": the quantity of the accessory at this position (the digits of lblItem, from 1).
 // False, and nothing changed, when no accessory stands there.
 bool setAccessoryQuantity(platform::ReportModel &list, const QString &position, const QString &quantity);
+// Whether the row at this position still carries this name: a pick made in an earlier
+// list no longer names the row it points at once the list is filled for another product.
+bool pickStillNames(const platform::ReportModel &list, const QString &position, const QString &name);
 
 // Confirming step 4. For every accessory i with a quantity q: one whose name begins with
 // "Крышка" sets the lid row's ("krush") Шт to q (without a lid row it is listed like the

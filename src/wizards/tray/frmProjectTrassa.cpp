@@ -290,22 +290,30 @@ void frmProjectTrassa::buildControls()
     cmdNovUchast = make<platform::Button>(this, QStringLiteral("cmdNovUchast"), QStringLiteral("Новый участок"));
 
     fraZamena = makeFrame(QStringLiteral("fraZamena"), QStringLiteral("Соединительные комплекты"));
+    // The boxes first: the replace-and-add group and the remove group lie on them.
+    Shape1 = make<QFrame>(fraZamena, QStringLiteral("Shape1"));
+    Shape2 = make<QFrame>(fraZamena, QStringLiteral("Shape2"));
+    for (QFrame *box : {Shape1, Shape2})
+        box->setFrameStyle(QFrame::Box | QFrame::Plain);
     cmbKS = make<platform::ComboBox>(fraZamena, QStringLiteral("cmbKS"));
+    lblzamNA = label(fraZamena, "lblzamNA", QStringLiteral("Заменить на:"));
+    lblzamna2 = label(fraZamena, "lblzamna2", QString());
     lblDost = label(fraZamena, "lblDost", QStringLiteral("В проекте шт."));
     txtDost = make<platform::ValidatingEdit>(fraZamena, QStringLiteral("txtDost"));
+    txtDost->setEnabled(false); // filled by the program only
     lblZam = label(fraZamena, "lblZam", QStringLiteral("Заменить шт."));
     txtZam = make<platform::ValidatingEdit>(fraZamena, QStringLiteral("txtZam"));
     txtZam->setText(QStringLiteral("0"));
-    lblZamNa = label(fraZamena, "lblZamNa", QStringLiteral("Заменить на:"));
-    lblzamna2 = label(fraZamena, "lblzamna2", QString());
-    lblartzam = label(fraZamena, "lblartzam", QString());
     lblDob = label(fraZamena, "lblDob", QStringLiteral("Добавить шт."));
     txtDob = make<platform::ValidatingEdit>(fraZamena, QStringLiteral("txtDob"));
     txtDob->setText(QStringLiteral("0"));
+    cmdPodtvZam = make<platform::Button>(fraZamena, QStringLiteral("cmdPodtvZam"), QStringLiteral("Подтвердить"));
     lblUd = label(fraZamena, "lblUd", QStringLiteral("Удалить шт."));
     txtUd = make<platform::ValidatingEdit>(fraZamena, QStringLiteral("txtUd"));
     txtUd->setText(QStringLiteral("0"));
-    cmdPodtvZam = make<platform::Button>(fraZamena, QStringLiteral("cmdPodtvZam"), QStringLiteral("Подтвердить"));
+    // The chosen kit's article, for the code only.
+    lblartzam = label(fraZamena, "lblartzam", QString());
+    lblartzam->hide();
     cmdUd = make<platform::Button>(fraZamena, QStringLiteral("cmdUd"), QStringLiteral("Подтвердить"));
 
     for (QWidget *c :

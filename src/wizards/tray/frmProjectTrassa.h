@@ -111,7 +111,8 @@ class frmProjectTrassa : public WizardForm
     // Connecting-kit corrections
     QGroupBox *fraZamena;
     platform::ComboBox *cmbKS;
-    QLabel *lblDost, *lblZam, *lblZamNa, *lblDob, *lblUd;
+    QLabel *lblDost, *lblZam, *lblzamNA, *lblDob, *lblUd;
+    QFrame *Shape1, *Shape2; // boxes of the replace-and-add group and of the remove group
     platform::ValidatingEdit *txtDost, *txtZam, *txtDob, *txtUd;
     QLabel *lblzamna2, *lblartzam;
     platform::Button *cmdPodtvZam, *cmdUd;
