@@ -82,8 +82,37 @@ void CheckBox::setValue(int v)
         onClick();
 }
 
+namespace
+{
+
+const char *const kOptionGroupName = "optionGroup";
+
+// The exclusive group of a container's own options, made with its first option.
+QButtonGroup *optionGroupOf(QWidget *container)
+{
+    auto *g = container->findChild<QButtonGroup *>(QLatin1String(kOptionGroupName), Qt::FindDirectChildrenOnly);
+    if (!g) {
+        g = new QButtonGroup(container);
+        g->setObjectName(QLatin1String(kOptionGroupName));
+        g->setExclusive(true);
+    }
+    return g;
+}
+
+void joinContainerGroup(OptionButton *option)
+{
+    if (QButtonGroup *old = option->group())
+        old->removeButton(option);
+    if (QWidget *container = option->parentWidget())
+        optionGroupOf(container)->addButton(option);
+}
+
+} // namespace
+
 OptionButton::OptionButton(const QString &text, QWidget *parent) : QRadioButton(text, parent)
 {
+    setAutoExclusive(false);
+    joinContainerGroup(this);
     connect(this, &QRadioButton::clicked, this, [this](bool) {
         if (onClick)
             onClick();
@@ -111,14 +140,23 @@ void OptionButton::paintEvent(QPaintEvent *)
     }
 }
 
+bool OptionButton::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange)
+        joinContainerGroup(this);
+    return QRadioButton::event(event);
+}
+
 void OptionButton::setValue(bool v)
 {
     {
         const QSignalBlocker block(this);
-        if (!v && autoExclusive()) {
-            setAutoExclusive(false);
+        // An exclusive group keeps its checked option: clearing one lifts that for the moment.
+        QButtonGroup *g = group();
+        if (!v && g && g->exclusive()) {
+            g->setExclusive(false);
             setChecked(false);
-            setAutoExclusive(true);
+            g->setExclusive(true);
         } else {
             setChecked(v);
         }

@@ -1,6 +1,7 @@
 #pragma once
 // Controls with the original's event semantics: a choice made in code runs the same
 // click handler a user's choice runs; filling or emptying a list runs nothing.
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -54,17 +55,24 @@ class CheckBox : public QCheckBox
     int value() const { return isChecked() ? 1 : 0; }
 };
 
+// An option forms a group only with the options of its own container (the widget it is placed
+// in), as the windows were designed. Qt's automatic exclusivity would also take in the options of
+// every frame nested below that container, so each container gets its own exclusive group.
 class OptionButton : public QRadioButton
 {
     Q_OBJECT
   public:
     explicit OptionButton(const QString &text = QString(), QWidget *parent = nullptr);
     std::function<void()> onClick;
-    // Setting an option to true in code runs its click handler.
+    // Setting an option to true in code runs its click handler; setting it to false clears it
+    // without choosing another option of its group.
     void setValue(bool value);
     bool value() const { return isChecked(); }
+    // The options this one is exclusive with: those placed in the same container.
+    QButtonGroup *optionGroup() const { return group(); }
 
   protected:
+    bool event(QEvent *event) override;
     // The caption wraps within the option's width, beside its mark, as the windows were designed.
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
