@@ -43,7 +43,7 @@ TEST(TubeRules, PiecesCoverTheRouteRoundedUp)
         {"abc", 3, {}},   {"", 3, {}},
         {"10", 0, {}},    {"10", -3, {}},
         {"10", none, {}}, {"10", QStringLiteral("x"), {}},
-        {"1E40", 3, {}},
+        {"1E40", 3, {}},  {"1E-308", 3, 1},
     };
     for (const Case &c : cases)
         EXPECT_EQ(TubeSteps::pieceCount(QString::fromUtf8(c.length), c.pieceLength), c.pieces)
@@ -56,10 +56,20 @@ TEST(TubeRules, FasteningPointsAlongTheRoute)
         const char *length, *pitch, *count;
     };
     const Case cases[] = {
-        {"10", "1,5", "7"}, {"3", "1,5", "3"},   {"0,5", "1", "1"},  {"0,3", "0,1", "4"}, // exact on the numbers as
-                                                                                          // written
-        {"10", "0", ""},    {"10", "0,0", ""},   {"10", "-1", "11"}, {"12", "1.2", "11"}, {"abc", "1", ""},
-        {"10", "", ""},     {"1,0", "1,0", "2"},
+        {"10", "1,5", "7"},
+        {"3", "1,5", "3"},
+        {"0,5", "1", "1"},
+        {"0,3", "0,1", "4"}, // exact on the numbers as
+                             // written
+        {"10", "0", ""},
+        {"10", "0,0", ""},
+        {"10", "-1", "11"},
+        {"12", "1.2", "11"},
+        {"abc", "1", ""},
+        {"10", "", ""},
+        {"1,0", "1,0", "2"},
+        {"1E-308", "1", "1"},
+        {"1000000", "1E-12", ""},
     };
     for (const Case &c : cases)
         EXPECT_EQ(TubeSteps::fasteningCount(QString::fromUtf8(c.length), QString::fromUtf8(c.pitch)),

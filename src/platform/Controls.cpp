@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include "platform/Forms.h"
+#include "platform/Messages.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -243,7 +244,16 @@ bool ValidatingEdit::validateNow()
     if (!dirty_)
         return !lastRefused_;
     inRule_ = true;
-    const bool ok = rule ? rule() : true;
+    bool ok;
+    const std::optional<double> v = kind_ ? parseNumber(text()) : std::nullopt;
+    if (v && !countableInput(*kind_, *v)) {
+        // What cannot be counted is refused for every box alike, before the box's own rule.
+        setRefusedLook(true);
+        msgBox(uncountableMessage(*kind_), MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Ошибка"));
+        ok = false;
+    } else {
+        ok = rule ? rule() : true;
+    }
     inRule_ = false;
     lastRefused_ = !ok;
     // A rule may write the accepted value back; that is no new edit.
@@ -253,6 +263,18 @@ bool ValidatingEdit::validateNow()
         setFocus(Qt::OtherFocusReason);
     }
     return ok;
+}
+
+void ValidatingEdit::refuse(const QString &message)
+{
+    setRefusedLook(true);
+    const bool inRule = inRule_;
+    inRule_ = true;
+    msgBox(message, MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Ошибка"));
+    inRule_ = inRule;
+    lastRefused_ = true;
+    dirty_ = false;
+    setFocus(Qt::OtherFocusReason);
 }
 
 // The window a control belongs to: its form (a child window of the main window included),

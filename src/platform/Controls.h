@@ -10,6 +10,9 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <functional>
+#include <optional>
+
+#include "platform/RuNumber.h"
 
 namespace platform
 {
@@ -117,6 +120,10 @@ class ValidatingEdit : public QLineEdit
     Q_OBJECT
   public:
     explicit ValidatingEdit(QWidget *parent = nullptr);
+    // A box that holds a length, a pitch or a quantity: a number whose counts the program cannot
+    // compute exactly is refused before the box's own rule runs (countableInput).
+    void setNumberKind(NumberKind kind) { kind_ = kind; }
+    std::optional<NumberKind> numberKind() const { return kind_; }
     // Returns whether the value is accepted; shows its own message when not.
     std::function<bool()> rule;
     // Runs after the focus has left the box with an accepted value.
@@ -125,11 +132,16 @@ class ValidatingEdit : public QLineEdit
     bool validateNow();
     void setRefusedLook(bool refused);
     bool refused() const { return lastRefused_; }
+    // Refuses the value as a rule does: red text, the message titled "Ошибка", focus kept. For a
+    // count found too large only when it is computed from this box and another; the value stays
+    // refused until it is edited or the focus leaves the box.
+    void refuse(const QString &message);
 
   protected:
     void focusOutEvent(QFocusEvent *event) override;
 
   private:
+    std::optional<NumberKind> kind_;
     bool inRule_ = false;
     bool dirty_ = true;
     bool lastRefused_ = false;
