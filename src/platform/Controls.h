@@ -71,8 +71,6 @@ class OptionButton : public QRadioButton
     // without choosing another option of its group.
     void setValue(bool value);
     bool value() const { return isChecked(); }
-    // The options this one is exclusive with: those placed in the same container.
-    QButtonGroup *optionGroup() const { return group(); }
 
   protected:
     bool event(QEvent *event) override;
