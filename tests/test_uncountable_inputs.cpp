@@ -89,6 +89,20 @@ class UncountableTest : public test::TubeTest, public testing::WithParamInterfac
         return w;
     }
 
+    // The grouped section with the connecting-kit corrections, its first kit chosen.
+    frmProjectTrassa *trayKits()
+    {
+        frmProjectTrassa *w = trayStep4();
+        w->txtKol88->setFocus();
+        w->txtKol88->setText(QStringLiteral("2"));
+        w->cmdPomen->click();
+        w->cmdPodtverdity4->click();
+        w->cmdSgrup->click();
+        EXPECT_TRUE(ownVisible(w->lvwSpecGroup));
+        EXPECT_TRUE(w->cmbKS->selectIndex(0));
+        return w;
+    }
+
     frmProjectTrassa *trayStep4()
     {
         frmProjectTrassa *w = trayStep2(QStringLiteral("10"));
@@ -249,6 +263,20 @@ const Case kCases[] = {
                           w->cmdPodtverdity4->click();
                       },
                       w->lvwSpec};
+     },
+     "999999999999999", kQuantity, false},
+    {"TrayKitsAdded",
+     [](UncountableTest &t) {
+         frmProjectTrassa *w = t.trayKits();
+         w->txtDob->setFocus();
+         return press(w->txtDob, w->cmdPodtvZam, w->lvwSpecGroup);
+     },
+     "1e30", kQuantity},
+    {"TrayKitsAddedBeyondCounting",
+     [](UncountableTest &t) {
+         frmProjectTrassa *w = t.trayKits();
+         w->txtDob->setFocus();
+         return press(w->txtDob, w->cmdPodtvZam, w->lvwSpecGroup);
      },
      "999999999999999", kQuantity, false},
     // Channel: a route of 1E+20 m, 1e30 accessories or devices, and devices whose mounting

@@ -924,6 +924,14 @@ void frmProjectTrassa::cmdPodtvZam_Click()
         kitRefusal(QStringLiteral("Нельзя заменить больше\t") + txtDost->text());
         return;
     }
+    // Every kit row after the change stays within what the program counts.
+    double largest = platform::numberOr0(txtDost->text());
+    for (int i = 1; i <= lvwSpecGroup->list()->count(); ++i)
+        largest = std::max(largest, platform::numberOr0(lvwSpecGroup->list()->cell(i, TrayPartsRows::kQuantityColumn)));
+    if (!platform::countable(largest + platform::numberOr0(txtDob->text()) + platform::numberOr0(txtZam->text()))) {
+        uncountable(platform::NumberKind::Quantity);
+        return;
+    }
     if (platform::numberOr0(txtZam->text()) != 0) {
         Specification::ReplaceSpecQuantity(kit, lvwSpecGroup, txtZam, txtDob, lblartzam, txtDost);
     } else {
