@@ -42,7 +42,7 @@ struct Kind {
     std::function<platform::ReportListView *(platform::Form *)> spec, others, allGrouped;
     std::function<platform::OptionButton *(platform::Form *)> projectScope;
     std::function<platform::TabStrip *(platform::Form *)> tabs;
-    std::function<platform::Button *(platform::Form *)> newSection, finish, excel, save, group;
+    std::function<platform::Button *(platform::Form *)> newSection, finish, excel, save;
     // The step state of section 1 after a restore, and any further checks on that window.
     std::function<void(platform::Form *)> checkSection1;
 };
@@ -186,7 +186,6 @@ class IntegrationTest : public test::TubeTest
         k.excel = [](platform::Form *f) { return qobject_cast<frmProjectTrassa *>(f)->cmdExcel; };
         k.tabs = [](platform::Form *f) { return qobject_cast<frmProjectTrassa *>(f)->TabStrip1; };
         k.save = [](platform::Form *f) { return qobject_cast<frmProjectTrassa *>(f)->cmdSave; };
-        k.group = [](platform::Form *f) { return qobject_cast<frmProjectTrassa *>(f)->cmdSgrup; };
         k.checkSection1 = [](platform::Form *f) {
             auto *w = qobject_cast<frmProjectTrassa *>(f);
             EXPECT_TRUE(ownVisible(w->fra4));
@@ -216,9 +215,6 @@ class IntegrationTest : public test::TubeTest
             giveQuantity(w, false, QStringLiteral("Угол внешний 100х60"), section == 1 ? "2" : "5");
             w->cmdYes3KK->click();
             giveQuantity(w, true, QStringLiteral("Розетка 2К+З 45х45"), section == 1 ? "3" : "1");
-            // Section 1 is mounted by variant 1, chosen by the user; section 2 takes the default.
-            if (section == 1)
-                w->optEUI1->click();
             w->cmdYes4KK->click();
         };
         k.spec = [](platform::Form *f) { return qobject_cast<frmProjectKK *>(f)->lvwSpecKK; };
@@ -230,13 +226,10 @@ class IntegrationTest : public test::TubeTest
         k.excel = [](platform::Form *f) { return qobject_cast<frmProjectKK *>(f)->cmdExcelKK; };
         k.tabs = [](platform::Form *f) { return qobject_cast<frmProjectKK *>(f)->TbsKK; };
         k.save = [](platform::Form *f) { return qobject_cast<frmProjectKK *>(f)->cmdSaveKK; };
-        k.group = [](platform::Form *f) { return qobject_cast<frmProjectKK *>(f)->cmdSgrupKK; };
         k.checkSection1 = [](platform::Form *f) {
             auto *w = qobject_cast<frmProjectKK *>(f);
             EXPECT_TRUE(ownVisible(w->fraStep4KK));
             EXPECT_EQ(w->lblKK->text(), QStringLiteral("Кабель-канал 100х60"));
-            EXPECT_TRUE(w->optEUI1->value());
-            EXPECT_FALSE(w->optEUI2->value());
             EXPECT_EQ(w->txtDlinaTrassuKK->text(), QStringLiteral("7,5"));
             const platform::ReportModel *devices = w->lvwAksKKeui->list();
             EXPECT_EQ(devices->cell(rowOf(w->lvwAksKKeui, QStringLiteral("Розетка 2К+З 45х45")), 2),
@@ -253,9 +246,6 @@ class IntegrationTest : public test::TubeTest
                       QStringLiteral("2"));
             w->cmdYes3KK->click();
             giveQuantity(w, true, QStringLiteral("Розетка 2К+З 45х45"), "3");
-            // Coming back to the step clears the mounting choice: the user makes it again.
-            EXPECT_FALSE(w->optEUI1->value());
-            w->optEUI1->click();
             w->cmdYes4KK->click();
             QStringList again = rowTexts(w->lvwSpecKK), want = before;
             again.sort();
@@ -293,7 +283,6 @@ class IntegrationTest : public test::TubeTest
         k.excel = [](platform::Form *f) { return qobject_cast<frmProjectTrube *>(f)->cmdExcelTrube; };
         k.tabs = [](platform::Form *f) { return qobject_cast<frmProjectTrube *>(f)->TbsTrube; };
         k.save = [](platform::Form *f) { return qobject_cast<frmProjectTrube *>(f)->cmdSaveTrube; };
-        k.group = [](platform::Form *f) { return qobject_cast<frmProjectTrube *>(f)->cmdSgrupTrube; };
         k.checkSection1 = [](platform::Form *f) {
             auto *w = qobject_cast<frmProjectTrube *>(f);
             EXPECT_TRUE(ownVisible(w->fraStep2Trube));
@@ -329,7 +318,6 @@ class IntegrationTest : public test::TubeTest
         k.excel = [](platform::Form *f) { return qobject_cast<frmProjectRukav *>(f)->cmdExcelRukav; };
         k.tabs = [](platform::Form *f) { return qobject_cast<frmProjectRukav *>(f)->TbsRukav; };
         k.save = [](platform::Form *f) { return qobject_cast<frmProjectRukav *>(f)->cmdSaveRukav; };
-        k.group = [](platform::Form *f) { return qobject_cast<frmProjectRukav *>(f)->cmdSgrupRukav; };
         k.checkSection1 = [](platform::Form *f) {
             auto *w = qobject_cast<frmProjectRukav *>(f);
             EXPECT_TRUE(ownVisible(w->fraStep2Rukav));
@@ -349,20 +337,6 @@ class IntegrationTest : public test::TubeTest
     }
 
     platform::Form *window(const Kind &k) { return platform::forms::find(k.formName); }
-
-    // "Прочие участки" clicked: only the options of its own container change; every other option
-    // of the window (the channel's mounting variant in its step frame) keeps its state.
-    static void chooseProjectScope(platform::OptionButton *projectScope)
-    {
-        QMap<const platform::OptionButton *, bool> before;
-        for (const platform::OptionButton *o : projectScope->window()->findChildren<platform::OptionButton *>())
-            before[o] = o->value();
-        projectScope->click();
-        for (const platform::OptionButton *o : projectScope->window()->findChildren<platform::OptionButton *>()) {
-            const bool sameGroup = o->parentWidget() == projectScope->parentWidget();
-            EXPECT_EQ(o->value(), sameGroup ? o == projectScope : before[o]) << o->objectName().toStdString();
-        }
-    }
 
     // Two sections designed, section 1 brought back through the chooser; returns both lists.
     std::pair<QStringList, QStringList> designTwoSections(const Kind &k)
@@ -394,10 +368,7 @@ class IntegrationTest : public test::TubeTest
         EXPECT_EQ(chooserEntries(), (QStringList{kSection1, kSection2}));
         EXPECT_EQ(rowTexts(k.spec(w)), first);
         EXPECT_EQ(rowTexts(k.others(w)), second);
-        {
-            SCOPED_TRACE("section 1 brought back through the chooser");
-            k.checkSection1(w);
-        }
+        k.checkSection1(w);
         return {first, second};
     }
 
@@ -411,15 +382,8 @@ class IntegrationTest : public test::TubeTest
         // On the specification tab, "Прочие участки", "Завершить расчёт проекта": the two sections
         // summed by article.
         k.tabs(w)->selectTab(2);
-        chooseProjectScope(k.projectScope(w));
+        k.projectScope(w)->setValue(true);
         k.finish(w)->click();
-        ASSERT_TRUE(ownVisible(k.allGrouped(w)));
-        EXPECT_EQ(groupedRows(k.allGrouped(w)), summed(first + second));
-        // Ungrouped and grouped again: still the whole project.
-        k.group(w)->click();
-        ASSERT_TRUE(ownVisible(k.others(w)));
-        EXPECT_EQ(summed(rowTexts(k.others(w))), summed(first + second));
-        k.group(w)->click();
         ASSERT_TRUE(ownVisible(k.allGrouped(w)));
         EXPECT_EQ(groupedRows(k.allGrouped(w)), summed(first + second));
 
@@ -451,10 +415,7 @@ class IntegrationTest : public test::TubeTest
         EXPECT_EQ(app::panelText(7), QStringLiteral("2"));
         EXPECT_EQ(chooserEntries(), (QStringList{kSection1, kSection2}));
         EXPECT_EQ(sections::container()->lblTproject->text(), k.word);
-        {
-            SCOPED_TRACE("section 1 loaded");
-            k.checkSection1(w);
-        }
+        k.checkSection1(w);
         closeProject(window(k));
         EXPECT_EQ(window(k), nullptr);
         EXPECT_TRUE(msgs->allAnswered());

@@ -56,25 +56,18 @@ TEST(TubeRules, FasteningPointsAlongTheRoute)
         const char *length, *pitch, *count;
     };
     const Case cases[] = {
-        {"10", "1,5", "7"},
-        {"3", "1,5", "3"},
-        {"0,5", "1", "1"},
-        {"0,3", "0,1", "4"}, // exact on the numbers as
-                             // written
-        {"10", "0", ""},
-        {"10", "0,0", ""},
-        {"10", "-1", "11"},
-        {"12", "1.2", "11"},
-        {"abc", "1", ""},
-        {"10", "", ""},
-        {"1,0", "1,0", "2"},
-        {"1E-308", "1", "1"},
-        {"1000000", "1E-12", ""},
+        {"10", "1,5", "7"}, {"3", "1,5", "3"},   {"0,5", "1", "1"},  {"0,3", "0,1", "4"}, // exact on the numbers as
+                                                                                          // written
+        {"10", "0", ""},    {"10", "0,0", ""},   {"10", "-1", "11"}, {"12", "1.2", "11"}, {"abc", "1", ""},
+        {"10", "", ""},     {"1,0", "1,0", "2"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(TubeSteps::fasteningCount(QString::fromUtf8(c.length), QString::fromUtf8(c.pitch)),
                   QString::fromUtf8(c.count))
             << c.length << " / " << c.pitch;
+    // A tiny route has its one point; points beyond what the program counts are no count.
+    EXPECT_EQ(TubeSteps::fasteningCount(QStringLiteral("1E-308"), QStringLiteral("1")), QStringLiteral("1"));
+    EXPECT_EQ(TubeSteps::fasteningCount(QStringLiteral("1000000"), QStringLiteral("1E-12")), QString());
 }
 
 TEST(TubeRules, PitchBoxAcceptsUpToOneAndAHalfMetres)
