@@ -74,6 +74,7 @@ TEST(ChannelCounts, OnePiecePerStartedTwoMetres)
         {"abc", std::nullopt},
         {"-3", std::nullopt},
         {"3E+20", std::nullopt}, // beyond any route: no count rather than a wrapped one
+        {"1E-308", 1},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Step1KK::channelPieces(QString::fromUtf8(c.length)), c.pieces) << c.length;

@@ -2,6 +2,11 @@
 // row of the section list checked against the catalog rows; the back buttons on the way.
 #include "ChannelTestSupport.h"
 
+#include "platform/RuNumber.h"
+
+#include <QFile>
+#include <QMap>
+
 using platform::MsgAnswer;
 using platform::MsgIcon;
 using platform::ownEnabled;
@@ -390,5 +395,69 @@ TEST_F(ChannelWalkTest, PerforatedChannelHasStepOneOnly)
     w->chkKrushkaKK->setValue(0);
     confirmStepOne(w, QStringLiteral("5"));
     EXPECT_EQ(listRows(w->lvwSpecKK), expected.mid(0, 1));
+    EXPECT_TRUE(msgs->allAnswered());
+}
+
+// The mounting options of step 4 and the scope options of the specification tab are two groups:
+// a section mounted by variant 1, then "Прочие участки" chosen, keeps its variant, and
+// "Завершить расчёт проекта", grouping and export work on the whole project.
+TEST_F(ChannelWalkTest, ProjectScopeLeavesTheMountingVariantAlone)
+{
+    // Quantities by name and article, as "name|article|qty".
+    const auto summed = [](const QStringList &rows, int nameColumn) {
+        QMap<QString, double> sums;
+        for (const QString &r : rows) {
+            const QStringList f = r.split(QLatin1Char('|'));
+            sums[f[nameColumn] + QLatin1Char('|') + f[nameColumn + 1]] += platform::numberOr0(f[nameColumn + 2]);
+        }
+        QStringList out;
+        for (auto it = sums.cbegin(); it != sums.cend(); ++it)
+            out << it.key() + QLatin1Char('|') + platform::formatNumber(it.value());
+        return out;
+    };
+    frmProjectKK *w = openChannelWindow();
+    ASSERT_NE(w, nullptr);
+    QStringList sections;
+    // Two sections, each mounted by variant 1 as the user chooses it.
+    for (const QString &length : {QStringLiteral("7,5"), QStringLiteral("4")}) {
+        if (!sections.isEmpty()) {
+            w->cmdNovUchastKK->click();
+            w = platform::forms::peek<frmProjectKK>();
+            ASSERT_NE(w, nullptr);
+        }
+        chooseChannel(w, kElektro, QStringLiteral("Магистральный"), QStringLiteral("Кабель-канал 100х60"));
+        confirmStepOne(w, length);
+        w->Command2[2]->click();
+        w->cmdYes2KK->click();
+        w->cmdYes3KK->click();
+        giveDevice(w, QStringLiteral("Розетка 2К+З 45х45"), QStringLiteral("3"));
+        w->optEUI1->click();
+        w->cmdYes4KK->click();
+        ASSERT_EQ(w->TbsKK->selectedTab(), 2);
+        ASSERT_FALSE(rowsWithKey(w, QStringLiteral("eui")).isEmpty());
+        sections += listRows(w->lvwSpecKK);
+    }
+
+    ASSERT_TRUE(w->optEUI1->value());
+    ASSERT_TRUE(w->opt1KK->value());
+    w->opt2KK->click();
+    EXPECT_TRUE(w->opt2KK->value());
+    EXPECT_FALSE(w->opt1KK->value());
+    EXPECT_TRUE(w->optEUI1->value());
+    EXPECT_FALSE(w->optEUI2->value());
+
+    w->cmdFinishKK->click();
+    ASSERT_TRUE(ownVisible(w->lvwSpecAllGroupKK));
+    const QStringList project = summed(sections, 1);
+    EXPECT_EQ(summed(listRows(w->lvwSpecAllGroupKK), 1), project);
+    w->cmdSgrupKK->click();
+    ASSERT_TRUE(ownVisible(w->lvwSpecAllKK));
+    EXPECT_EQ(summed(listRows(w->lvwSpecAllKK), 1), project);
+    w->cmdSgrupKK->click();
+    ASSERT_TRUE(ownVisible(w->lvwSpecAllGroupKK));
+    EXPECT_EQ(summed(listRows(w->lvwSpecAllGroupKK), 1), project);
+    w->cmdExcelKK->click();
+    ASSERT_EQ(opener->opened.size(), 1);
+    EXPECT_TRUE(QFile::exists(opener->opened.first()));
     EXPECT_TRUE(msgs->allAnswered());
 }

@@ -289,10 +289,14 @@ TEST(TraySteps, HeightAndPitchAndCountInput)
             EXPECT_EQ(p.message, QString::fromUtf8(c.pitchMessage));
         }
     }
+    // A quantity beyond what the program counts is no count: never a clamped one.
     const std::pair<const char *, const char *> countCases[] = {
-        {"-2,6", "3"}, {"2,5", "2"}, {"3,5", "4"}, {"7", "7"}, {"1E30", "9000000000000000000"}};
+        {"-2,6", "3"},     {"2,5", "2"},     {"3,5", "4"}, {"7", "7"}, {"999999999999999", "999999999999999"},
+        {"1E30", nullptr}, {"1E15", nullptr}};
     for (auto [in, out] : countCases)
-        EXPECT_EQ(counts::countText(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+        EXPECT_EQ(counts::countText(QString::fromUtf8(in)),
+                  out ? std::optional<QString>(QString::fromUtf8(out)) : std::nullopt)
+            << in;
     EXPECT_FALSE(counts::countText(QStringLiteral("пять")).has_value());
 }
 

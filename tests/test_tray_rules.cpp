@@ -54,6 +54,8 @@ TEST(TrayRules, CasesOfTheCountingRules)
         {Rule::Trays, "9,01", "", "", "4"},
         {Rule::Trays, "1,0", "", "", "1"},
         {Rule::Trays, "abc", "", "", "none"},
+        {Rule::Trays, "1E-308", "", "", "1"},   // a tiny route still takes a tray
+        {Rule::Trays, "1E+20", "", "", "none"}, // beyond counting: no count rather than a wrapped one
         // Lids: wanted, trays, the lid's row.
         {Rule::Lids, "0", "4", "1|1", "0"},
         {Rule::Lids, "1", "4", "1|1", "12"},
@@ -75,6 +77,9 @@ TEST(TrayRules, CasesOfTheCountingRules)
         {Rule::Hangers, "1.5", "0,3", "", "6"},
         {Rule::Hangers, "10", "0", "", "none"},
         {Rule::Hangers, "10", "", "", "none"},
+        {Rule::Hangers, "1E-308", "1", "", "2"},
+        {Rule::Hangers, "1000000", "1E-12", "", "none"},
+        {Rule::Hangers, "999999999999999", "1", "", "none"},
         // Tiers of a variant: its value, or one tier without one.
         {Rule::Tiers, "2", "", "", "2"},
         {Rule::Tiers, "1", "", "", "1"},
@@ -92,6 +97,7 @@ TEST(TrayRules, CasesOfTheCountingRules)
         {Rule::Profiles, "1", "0,5", "11", "2"},
         {Rule::Profiles, "1", "0,2", "36", "3"}, // 2,5 / 0,2 = 12,5 goes to 12
         {Rule::Profiles, "1", "0", "11", "none"},
+        {Rule::Profiles, "1", "1E-308", "11", "0"}, // pieces beyond counting: no whole profile
     };
     for (const Case &c : cases) {
         const QString a = QString::fromUtf8(c.a), b = QString::fromUtf8(c.b), cc = QString::fromUtf8(c.c);

@@ -43,7 +43,7 @@ TEST(TubeRules, PiecesCoverTheRouteRoundedUp)
         {"abc", 3, {}},   {"", 3, {}},
         {"10", 0, {}},    {"10", -3, {}},
         {"10", none, {}}, {"10", QStringLiteral("x"), {}},
-        {"1E40", 3, {}},
+        {"1E40", 3, {}},  {"1E-308", 3, 1},
     };
     for (const Case &c : cases)
         EXPECT_EQ(TubeSteps::pieceCount(QString::fromUtf8(c.length), c.pieceLength), c.pieces)
@@ -65,6 +65,9 @@ TEST(TubeRules, FasteningPointsAlongTheRoute)
         EXPECT_EQ(TubeSteps::fasteningCount(QString::fromUtf8(c.length), QString::fromUtf8(c.pitch)),
                   QString::fromUtf8(c.count))
             << c.length << " / " << c.pitch;
+    // A tiny route has its one point; points beyond what the program counts are no count.
+    EXPECT_EQ(TubeSteps::fasteningCount(QStringLiteral("1E-308"), QStringLiteral("1")), QStringLiteral("1"));
+    EXPECT_EQ(TubeSteps::fasteningCount(QStringLiteral("1000000"), QStringLiteral("1E-12")), QString());
 }
 
 TEST(TubeRules, PitchBoxAcceptsUpToOneAndAHalfMetres)

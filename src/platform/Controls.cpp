@@ -1,6 +1,7 @@
 #include "platform/Controls.h"
 
 #include "platform/Forms.h"
+#include "platform/Messages.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -82,8 +83,37 @@ void CheckBox::setValue(int v)
         onClick();
 }
 
+namespace
+{
+
+const char *const kOptionGroupName = "optionGroup";
+
+// The exclusive group of a container's own options, made with its first option.
+QButtonGroup *optionGroupOf(QWidget *container)
+{
+    auto *g = container->findChild<QButtonGroup *>(QLatin1String(kOptionGroupName), Qt::FindDirectChildrenOnly);
+    if (!g) {
+        g = new QButtonGroup(container);
+        g->setObjectName(QLatin1String(kOptionGroupName));
+        g->setExclusive(true);
+    }
+    return g;
+}
+
+void joinContainerGroup(OptionButton *option)
+{
+    if (QButtonGroup *old = option->group())
+        old->removeButton(option);
+    if (QWidget *container = option->parentWidget())
+        optionGroupOf(container)->addButton(option);
+}
+
+} // namespace
+
 OptionButton::OptionButton(const QString &text, QWidget *parent) : QRadioButton(text, parent)
 {
+    setAutoExclusive(false);
+    joinContainerGroup(this);
     connect(this, &QRadioButton::clicked, this, [this](bool) {
         if (onClick)
             onClick();
@@ -111,14 +141,23 @@ void OptionButton::paintEvent(QPaintEvent *)
     }
 }
 
+bool OptionButton::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange)
+        joinContainerGroup(this);
+    return QRadioButton::event(event);
+}
+
 void OptionButton::setValue(bool v)
 {
     {
         const QSignalBlocker block(this);
-        if (!v && autoExclusive()) {
-            setAutoExclusive(false);
+        // An exclusive group keeps its checked option: clearing one lifts that for the moment.
+        QButtonGroup *g = group();
+        if (!v && g && g->exclusive()) {
+            g->setExclusive(false);
             setChecked(false);
-            setAutoExclusive(true);
+            g->setExclusive(true);
         } else {
             setChecked(v);
         }
@@ -210,7 +249,16 @@ bool ValidatingEdit::validateNow()
     if (!dirty_)
         return !lastRefused_;
     inRule_ = true;
-    const bool ok = rule ? rule() : true;
+    bool ok;
+    const std::optional<double> v = kind_ ? parseNumber(text()) : std::nullopt;
+    if (v && !countableInput(*kind_, *v)) {
+        // What cannot be counted is refused for every box alike, before the box's own rule.
+        setRefusedLook(true);
+        msgBox(uncountableMessage(*kind_), MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Ошибка"));
+        ok = false;
+    } else {
+        ok = rule ? rule() : true;
+    }
     inRule_ = false;
     lastRefused_ = !ok;
     // A rule may write the accepted value back; that is no new edit.
@@ -220,6 +268,18 @@ bool ValidatingEdit::validateNow()
         setFocus(Qt::OtherFocusReason);
     }
     return ok;
+}
+
+void ValidatingEdit::refuse(const QString &message)
+{
+    setRefusedLook(true);
+    const bool inRule = inRule_;
+    inRule_ = true;
+    msgBox(message, MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Ошибка"));
+    inRule_ = inRule;
+    lastRefused_ = true;
+    dirty_ = false;
+    setFocus(Qt::OtherFocusReason);
 }
 
 // The window a control belongs to: its form (a child window of the main window included),

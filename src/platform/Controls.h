@@ -1,6 +1,7 @@
 #pragma once
 // Controls with the original's event semantics: a choice made in code runs the same
 // click handler a user's choice runs; filling or emptying a list runs nothing.
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -9,6 +10,9 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <functional>
+#include <optional>
+
+#include "platform/RuNumber.h"
 
 namespace platform
 {
@@ -54,17 +58,22 @@ class CheckBox : public QCheckBox
     int value() const { return isChecked() ? 1 : 0; }
 };
 
+// An option forms a group only with the options of its own container (the widget it is placed
+// in), as the windows were designed. Qt's automatic exclusivity would also take in the options of
+// every frame nested below that container, so each container gets its own exclusive group.
 class OptionButton : public QRadioButton
 {
     Q_OBJECT
   public:
     explicit OptionButton(const QString &text = QString(), QWidget *parent = nullptr);
     std::function<void()> onClick;
-    // Setting an option to true in code runs its click handler.
+    // Setting an option to true in code runs its click handler; setting it to false clears it
+    // without choosing another option of its group.
     void setValue(bool value);
     bool value() const { return isChecked(); }
 
   protected:
+    bool event(QEvent *event) override;
     // The caption wraps within the option's width, beside its mark, as the windows were designed.
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
@@ -111,6 +120,10 @@ class ValidatingEdit : public QLineEdit
     Q_OBJECT
   public:
     explicit ValidatingEdit(QWidget *parent = nullptr);
+    // A box that holds a length, a pitch or a quantity: a number whose counts the program cannot
+    // compute exactly is refused before the box's own rule runs (countableInput).
+    void setNumberKind(NumberKind kind) { kind_ = kind; }
+    std::optional<NumberKind> numberKind() const { return kind_; }
     // Returns whether the value is accepted; shows its own message when not.
     std::function<bool()> rule;
     // Runs after the focus has left the box with an accepted value.
@@ -119,11 +132,16 @@ class ValidatingEdit : public QLineEdit
     bool validateNow();
     void setRefusedLook(bool refused);
     bool refused() const { return lastRefused_; }
+    // Refuses the value as a rule does: red text, the message titled "Ошибка", focus kept. For a
+    // count found too large only when it is computed from this box and another; the value stays
+    // refused until it is edited or the focus leaves the box.
+    void refuse(const QString &message);
 
   protected:
     void focusOutEvent(QFocusEvent *event) override;
 
   private:
+    std::optional<NumberKind> kind_;
     bool inRule_ = false;
     bool dirty_ = true;
     bool lastRefused_ = false;

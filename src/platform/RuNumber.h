@@ -24,4 +24,47 @@ std::int64_t roundHalfEven(double value);
 // A divisor that rounds to 0 gives nullopt: every caller decides what that means.
 std::optional<std::int64_t> intDiv(double a, double b);
 
+// ---- What the program can count ----
+
+// The largest count the program keeps and shows exactly: 15 significant digits. Every count
+// (pieces, fastenings, quantities) stays within it; one beyond it is refused, never wrapped or
+// clamped.
+inline constexpr std::int64_t kMaxCount = 999'999'999'999'999;
+
+// Whether a number is a count the program can keep exactly: finite and at most kMaxCount in size.
+bool countable(double count);
+
+// What a number typed into a box stands for, for the one rule on what can be counted.
+enum class NumberKind { Length, Pitch, Quantity };
+
+// The message for a number of this kind whose counts cannot be computed exactly:
+// "Длина трассы слишком велика!", "Шаг крепления слишком мал!", "Слишком большое количество!".
+QString uncountableMessage(NumberKind kind);
+
+// Whether a typed value of this kind can be counted: a length or a quantity of at most kMaxCount
+// in size, a pitch of 0 or one that puts at most kMaxCount fastenings on a metre. A tiny length
+// above 0 is a route: the pieces that cover it are counted (one).
+bool countableInput(NumberKind kind, double value);
+
+// A number as written: units × 10^-scale, exact where a double is not (0,3 is three tenths, and
+// 1E-308 is no 0). Up to 30 significant digits; the scale may be negative for large numbers.
+struct Decimal {
+    __int128 units = 0;
+    int scale = 0;
+    static std::optional<Decimal> parse(const QString &text);
+    double toDouble() const;
+};
+
+// a / b, exactly, for a of 0 or more and b above 0.
+struct Quotient {
+    std::int64_t whole = 0; // the whole part, at most kMaxCount
+    int fraction = 0;       // what is left against one half: 0 nothing, 1 below, 2 exactly, 3 above
+    // Rounded up: a started piece is a whole piece.
+    std::int64_t up() const { return whole + (fraction != 0 ? 1 : 0); }
+    // The nearest whole number, halves to the even one.
+    std::int64_t rounded() const { return whole + ((fraction == 3 || (fraction == 2 && whole % 2 != 0)) ? 1 : 0); }
+};
+// nullopt when a is below 0, b is not above 0, or the whole part is beyond kMaxCount.
+std::optional<Quotient> divide(const Decimal &a, const Decimal &b);
+
 } // namespace platform

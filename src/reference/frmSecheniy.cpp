@@ -144,6 +144,7 @@ frmSecheniy::frmSecheniy() : ReferenceForm(kFormName, QStringLiteral("Сечен
 
     cboMarka->onClick = [this] { cboMarka_Click(); };
     cboLotki->onClick = [this] { cboLotki_Click(); };
+    txtColKab->setNumberKind(platform::NumberKind::Quantity);
     txtColKab->rule = [this] { return txtColKab_Validate(); };
     cmdVspisok->onClick = [this] { cmdVspisok_Click(); };
     cmdDelete->onClick = [this] { cmdDelete_Click(); };

@@ -13,38 +13,11 @@ namespace TubeSteps
 namespace
 {
 
-using i128 = __int128;
 using TrayRules::Decimal;
 
 const QString kFasteningType = QStringLiteral("Крепеж");
 const QString kFasteningKey = QStringLiteral("krep");
 constexpr int kVariantButtons = 4;
-
-std::optional<i128> scaled(i128 units, int power)
-{
-    i128 v = units;
-    for (int i = 0; i < power; ++i)
-        if (__builtin_mul_overflow(v, static_cast<i128>(10), &v))
-            return std::nullopt;
-    return v;
-}
-
-// a / b for a, b above 0, as numerator and denominator on one scale.
-std::optional<std::pair<i128, i128>> ratio(const Decimal &a, const Decimal &b)
-{
-    const std::optional<i128> num = scaled(a.units, b.scale);
-    const std::optional<i128> den = scaled(b.units, a.scale);
-    if (!num || !den || *den <= 0)
-        return std::nullopt;
-    return std::make_pair(*num, *den);
-}
-
-std::optional<std::int64_t> toCount(i128 v)
-{
-    if (v < 0 || v > static_cast<i128>(std::numeric_limits<std::int64_t>::max()))
-        return std::nullopt;
-    return static_cast<std::int64_t>(v);
-}
 
 QString table(const QString &name)
 {
@@ -149,10 +122,13 @@ QList<Item> fasteningParts(const Kind &kind, const QString &product, int variant
                  {product, variant});
 }
 
-std::optional<std::int64_t> pieceCount(const QString &routeLength, const QVariant &pieceLength)
+namespace
 {
-    const std::optional<Decimal> l = Decimal::parse(routeLength);
-    if (!l || l->units <= 0 || pieceLength.isNull())
+
+// The catalog's piece length as a number above 0, as written.
+std::optional<Decimal> pieceLengthOf(const QVariant &pieceLength)
+{
+    if (pieceLength.isNull())
         return std::nullopt;
     bool ok = false;
     const double d = pieceLength.toDouble(&ok);
@@ -161,11 +137,21 @@ std::optional<std::int64_t> pieceCount(const QString &routeLength, const QVarian
     const std::optional<Decimal> p = Decimal::parse(platform::formatNumber(d));
     if (!p || p->units <= 0)
         return std::nullopt;
-    const auto r = ratio(*l, *p);
-    if (!r)
+    return p;
+}
+
+} // namespace
+
+std::optional<std::int64_t> pieceCount(const QString &routeLength, const QVariant &pieceLength)
+{
+    const std::optional<Decimal> l = Decimal::parse(routeLength);
+    const std::optional<Decimal> p = pieceLengthOf(pieceLength);
+    if (!l || l->units <= 0 || !p)
         return std::nullopt;
-    const i128 q = r->first / r->second + (r->first % r->second != 0 ? 1 : 0);
-    return toCount(q);
+    const std::optional<platform::Quotient> q = platform::divide(*l, *p);
+    if (!q || q->up() > platform::kMaxCount)
+        return std::nullopt;
+    return q->up();
 }
 
 ProductChoice checkProductChoice(const Kind &kind, const QString &routeLength, const QString &name)
@@ -183,9 +169,14 @@ ProductChoice checkProductChoice(const Kind &kind, const QString &routeLength, c
         return c;
     }
     const std::optional<QVariant> d = pieceLength(kind, name);
-    const std::optional<std::int64_t> n = d ? pieceCount(routeLength, *d) : std::nullopt;
-    if (!n) {
+    if (!d || !pieceLengthOf(*d)) {
         c.refusal = kind.noPieceLength;
+        return c;
+    }
+    const std::optional<std::int64_t> n = pieceCount(routeLength, *d);
+    if (!n) {
+        c.refusal = platform::uncountableMessage(platform::NumberKind::Length);
+        c.uncountable = true;
         return c;
     }
     c.item = *item;
@@ -201,11 +192,16 @@ QString fasteningCount(const QString &routeLength, const QString &pitch)
         return QString();
     const Decimal al{l->units < 0 ? -l->units : l->units, l->scale};
     const Decimal ap{p->units < 0 ? -p->units : p->units, p->scale};
-    const auto r = ratio(al, ap);
-    if (!r)
+    const std::optional<platform::Quotient> q = platform::divide(al, ap);
+    if (!q || q->whole + 1 > platform::kMaxCount)
         return QString();
-    const std::optional<std::int64_t> n = toCount(r->first / r->second + 1);
-    return n ? platform::formatInt(*n) : QString();
+    return platform::formatInt(q->whole + 1);
+}
+
+bool tooManyFastenings(const QString &routeLength, const QString &pitch)
+{
+    const std::optional<Decimal> p = Decimal::parse(pitch);
+    return Decimal::parse(routeLength) && p && p->units != 0 && fasteningCount(routeLength, pitch).isEmpty();
 }
 
 PitchCheck checkPitch(const QString &text)

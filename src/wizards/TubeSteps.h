@@ -63,13 +63,15 @@ QList<Item> fasteningParts(const Kind &kind, const QString &product, int variant
 
 // Pieces that cover a route: the route length over the length of one piece, rounded up, on
 // the numbers as written (a started piece is a whole piece). nullopt when the route length
-// is not a number above 0 or the piece length not a number above 0.
+// is not a number above 0, the piece length not a number above 0, or the pieces would be
+// beyond what the program counts.
 std::optional<std::int64_t> pieceCount(const QString &routeLength, const QVariant &pieceLength);
 
 // What confirming step 1 with these values gives: the product row's values and the piece
 // count, or the refusal to show.
 struct ProductChoice {
     QString refusal;
+    bool uncountable = false; // the refusal is of a route longer than the program counts
     Item item;
     std::int64_t pieces = 0;
 };
@@ -81,6 +83,8 @@ inline constexpr double kMaxFasteningPitch = 1.5;
 // as written. Empty text for a pitch of 0 (laid without fastening) or when either text is no
 // number.
 QString fasteningCount(const QString &routeLength, const QString &pitch);
+// Whether the two numbers give fastening points, but more than the program counts.
+bool tooManyFastenings(const QString &routeLength, const QString &pitch);
 
 // The pitch box's rule: not a number, or a pitch whose size exceeds 1,5 m, is refused with the
 // message to show; an accepted pitch is written back as its absolute value.

@@ -436,12 +436,20 @@ bool validatePitch(const TubeControls &c)
     }
     c.pitch->setText(check.text);
     c.pitch->setRefusedLook(false);
+    if (TubeSteps::tooManyFastenings(c.routeLength->text(), check.text)) {
+        c.pitch->refuse(platform::uncountableMessage(platform::NumberKind::Pitch));
+        return false;
+    }
     c.count->setText(TubeSteps::fasteningCount(c.routeLength->text(), check.text));
     return true;
 }
 
 void confirmFastening(const TubeControls &c)
 {
+    if (TubeSteps::tooManyFastenings(c.routeLength->text(), c.pitch->text())) {
+        c.pitch->refuse(platform::uncountableMessage(platform::NumberKind::Pitch));
+        return;
+    }
     platform::ReportModel *section = c.spec->list();
     TubeSteps::removeFasteningRows(*section);
     // Counted again now: a count kept from before going back a step would not match the pitch
@@ -459,6 +467,16 @@ bool computeProductCount(const TubeSteps::Kind &kind, const QString &length, QLa
         return false;
     count->setText(QString::number(*n));
     return true;
+}
+
+bool refuseChoice(const TubeControls &c, const TubeSteps::ProductChoice &choice)
+{
+    if (choice.uncountable)
+        c.routeLength->refuse(choice.refusal);
+    else if (!choice.refusal.isEmpty())
+        platform::msgBox(choice.refusal, platform::MsgButtons::Ok, platform::MsgIcon::Critical,
+                         TubeSteps::kRefusalTitle);
+    return !choice.refusal.isEmpty();
 }
 
 void addProductRows(const TubeSteps::Kind &kind, const QString &name, platform::ReportListView *list,

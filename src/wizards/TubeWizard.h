@@ -127,6 +127,9 @@ void backColour(QAbstractButton *b);
 // The piece count of the product for the route length into the count label; false, and the
 // label unchanged, when the catalog gives no usable piece length.
 bool computeProductCount(const TubeSteps::Kind &kind, const QString &length, QLabel *count, const QString &product);
+// Shows why step 1 cannot be confirmed with this choice, if it cannot: a route longer than the
+// program counts is refused in the route-length box. Returns whether it was refused.
+bool refuseChoice(const TubeControls &c, const TubeSteps::ProductChoice &choice);
 // The product row into the section list; its first column at 0.6 of the list's width.
 void addProductRows(const TubeSteps::Kind &kind, const QString &name, platform::ReportListView *list,
                     const QString &count);
@@ -151,10 +154,12 @@ void resetVariantButtons(const TubeControls &c);
 // The parts of one fastening variant of a product into a list (report view).
 void fillVariantComposition(const TubeSteps::Kind &kind, const QString &product, int variant,
                             platform::ReportListView *list);
-// The pitch box's rule; an accepted pitch gives the count of fastening points.
+// The pitch box's rule; an accepted pitch gives the count of fastening points. A pitch that
+// gives more points than the program counts on the route is refused.
 bool validatePitch(const TubeControls &c);
 // The fastening step confirmed: its rows replaced by the variant shown, counted for the pitch
-// and route length the window shows now; then the specification tab.
+// and route length the window shows now; then the specification tab. Nothing is done when the
+// points are more than the program counts.
 void confirmFastening(const TubeControls &c);
 
 // "Новый участок" and "Сохранить" refuse an empty section; returns whether the section has rows.

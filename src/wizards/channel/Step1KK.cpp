@@ -46,9 +46,6 @@ void fillChannelList(platform::ReportListView *list, const QList<Item> &channels
     setFirstColumnShare(list);
 }
 
-// Lengths beyond this many pieces are no route: the counts would outgrow their exact text.
-constexpr std::int64_t kMaxPieces = 1'000'000'000'000'000;
-
 } // namespace
 
 QStringList executionTypes()
@@ -110,13 +107,10 @@ std::optional<std::int64_t> channelPieces(const QString &length)
     const std::optional<TrayRules::Decimal> l = TrayRules::Decimal::parse(length);
     if (!l || l->units <= 0)
         return std::nullopt;
-    __int128 twoMetres = 2;
-    for (int i = 0; i < l->scale; ++i)
-        twoMetres *= 10;
-    const __int128 pieces = (l->units + twoMetres - 1) / twoMetres;
-    if (pieces > kMaxPieces)
+    const std::optional<platform::Quotient> q = platform::divide(*l, TrayRules::Decimal{2, 0});
+    if (!q || q->up() > platform::kMaxCount)
         return std::nullopt;
-    return static_cast<std::int64_t>(pieces);
+    return q->up();
 }
 
 QString lidCountText(bool lidWanted, const QString &lid, const QString &pieces)
@@ -126,8 +120,11 @@ QString lidCountText(bool lidWanted, const QString &lid, const QString &pieces)
 
 QString refusalOf(const QString &length, const QString &channel, bool lidWanted, const QString &lid)
 {
-    if (!channelPieces(length))
-        return QStringLiteral("Вы не указали длину трассы!");
+    if (!channelPieces(length)) {
+        const std::optional<double> l = platform::parseNumber(length);
+        return l && *l > 0 ? platform::uncountableMessage(platform::NumberKind::Length)
+                           : QStringLiteral("Вы не указали длину трассы!");
+    }
     if (channel.isEmpty() || !channelItem(channel))
         return QStringLiteral("Выберите кабель-канал!");
     // A lid asked for but not chosen would silently leave the section without one.

@@ -14,8 +14,8 @@ namespace Step4KK
 namespace
 {
 
-// A whole count as the quantities hold it; far beyond any real count it stays at the limit
-// instead of wrapping.
+// A whole count as the quantities hold it, defined for any double. The step refuses modules
+// beyond what the program counts before they are added up here.
 std::int64_t wholeCount(double v)
 {
     constexpr double kMax = 9.0e18;
@@ -112,6 +112,22 @@ std::int64_t moduleTotal(const platform::ReportModel &devices, const QString &ch
                                GetDeviceModulesKK(channel, devices.row(i).text, wholeCount(q)));
     }
     return total;
+}
+
+bool modulesCountable(const platform::ReportModel &devices, const QString &channel)
+{
+    double total = 0;
+    for (int i = 1; i <= devices.count(); ++i) {
+        const double q = platform::numberOr0(devices.cell(i, 2));
+        if (q == 0)
+            continue;
+        if (!platform::countable(q))
+            return false;
+        total += GetDeviceModulesKK(channel, devices.row(i).text, platform::roundHalfEven(q));
+        if (!platform::countable(total))
+            return false;
+    }
+    return true;
 }
 
 std::int64_t addDeviceRows(platform::ReportModel &section, const platform::ReportModel &devices, const QString &channel,

@@ -31,6 +31,8 @@ int chosenVariant(bool option1Selected, bool option2Selected, bool option1Enable
 // Module total of the devices with a quantity: Σ quantity × Модули over the devices whose
 // Модули is above 0, made whole (halves to even) after each device.
 std::int64_t moduleTotal(const platform::ReportModel &devices, const QString &channel);
+// Whether the devices' modules add up to a count the program keeps exactly.
+bool modulesCountable(const platform::ReportModel &devices, const QString &channel);
 // One "roz" + i row per device i (from 1) with a quantity, then, when the sets are not 0 and
 // there is a variant, one "eui" + j row per part j (from 0) of the variant with the sets as
 // Шт. Returns the number of mounting sets.

@@ -287,6 +287,7 @@ void frmProjectKK::wireHandlers()
             [this](const QModelIndex &index) { lvwInfKK_ItemClick(index.row() + 1); });
     chkKrushkaKK->onClick = [this] { chkKrushkaKK_Click(); };
     cboKrushKK->onClick = [this] { cboKrushKK_Click(); };
+    txtDlinaTrassuKK->setNumberKind(platform::NumberKind::Length);
     txtDlinaTrassuKK->rule = [this] { return txtDlinaTrassuKK_Validate(); };
     cmdYes1KK->onClick = [this] { cmdYes1KK_Click(); };
 
@@ -296,12 +297,14 @@ void frmProjectKK::wireHandlers()
 
     connect(lvwAkskk, &QAbstractItemView::clicked, this,
             [this](const QModelIndex &index) { lvwAkskk_ItemClick(index.row() + 1); });
+    txtKolAksKK->setNumberKind(platform::NumberKind::Quantity);
     txtKolAksKK->rule = [this] { return txtKolAksKK_Validate(); };
     cmdAksKK->onClick = [this] { cmdAksKK_Click(); };
     cmdYes3KK->onClick = [this] { cmdYes3KK_Click(); };
 
     connect(lvwAksKKeui, &QAbstractItemView::clicked, this,
             [this](const QModelIndex &index) { lvwAksKKeui_ItemClick(index.row() + 1); });
+    txtKolKKeui->setNumberKind(platform::NumberKind::Quantity);
     txtKolKKeui->rule = [this] { return txtKolKKeui_Validate(); };
     cmdKKeui->onClick = [this] { cmdKKeui_Click(); };
     optEUI1->onClick = [this] { optEUI1_Click(); };
@@ -481,6 +484,10 @@ void frmProjectKK::cmdYes1KK_Click()
         return;
     const QString refusal =
         Step1KK::refusalOf(txtDlinaTrassuKK->text(), lblKK->text(), chkKrushkaKK->value() == 1, cboKrushKK->text());
+    if (refusal == platform::uncountableMessage(platform::NumberKind::Length)) {
+        txtDlinaTrassuKK->refuse(refusal);
+        return;
+    }
     if (!refusal.isEmpty()) {
         refuse(refusal);
         return;
@@ -652,6 +659,10 @@ void frmProjectKK::cmdYes4KK_Click()
 {
     if (!platform::validateFocused(this))
         return;
+    if (!Step4KK::modulesCountable(*lvwAksKKeui->list(), lblKK->text())) {
+        refuse(platform::uncountableMessage(platform::NumberKind::Quantity), kInputErrorTitle);
+        return;
+    }
     fraStep4KK::RemoveDeviceRowsKK(lvwSpecKK);
     Step4KK::AddDeviceRowsKK(lblKK->text(), lvwSpecKK, lvwAksKKeui, optEUI1, optEUI2);
     TbsKK->selectTab(2);

@@ -127,11 +127,13 @@ void frmProjectRukav::wireHandlers()
 
     connect(lvwInfRukav, &QAbstractItemView::clicked, this,
             [this](const QModelIndex &index) { lvwInfRukav_ItemClick(index.row() + 1); });
+    txtDlinaTrassuRukav->setNumberKind(platform::NumberKind::Length);
     txtDlinaTrassuRukav->rule = [this] { return txtDlinaTrassuRukav_Validate(); };
     cmdYes1Rukav->onClick = [this] { cmdYes1Rukav_Click(); };
 
     for (int i = 0; i < Command2.size(); ++i)
         Command2[i]->onClick = [this, i] { Command2_Click(i); };
+    txtStepRukav->setNumberKind(platform::NumberKind::Pitch);
     txtStepRukav->rule = [this] { return txtStepRukav_Validate(); };
     cmdYes2Rukav->onClick = [this] { cmdYes2Rukav_Click(); };
     cmdBack2Rukav->onClick = [this] { cmdBack2Rukav_Click(); };
@@ -213,10 +215,8 @@ void frmProjectRukav::cmdYes1Rukav_Click()
     // Every refusal comes before the section list is touched.
     const TubeSteps::ProductChoice choice =
         TubeSteps::checkProductChoice(TubeSteps::conduit(), txtDlinaTrassuRukav->text(), lblRukav->text());
-    if (!choice.refusal.isEmpty()) {
-        platform::msgBox(choice.refusal, MsgButtons::Ok, MsgIcon::Critical, TubeSteps::kRefusalTitle);
+    if (tube::refuseChoice(tube_, choice))
         return;
-    }
     Step1Rukav::ClearListItemsRukav(lvwSpecRukav);
     Step1Rukav::ComputeProductCountRukav(txtDlinaTrassuRukav->text(), lblKolRukavKoef, lblRukav->text());
     fraStep1Rukav->setEnabled(false);

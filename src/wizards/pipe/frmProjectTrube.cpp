@@ -179,11 +179,13 @@ void frmProjectTrube::wireHandlers()
     cboTipTrube->onClick = [this] { cboTipTrube_Click(); };
     connect(lvwInfTrube, &QAbstractItemView::clicked, this,
             [this](const QModelIndex &index) { lvwInfTrube_ItemClick(index.row() + 1); });
+    txtDlinaTrassuTrube->setNumberKind(platform::NumberKind::Length);
     txtDlinaTrassuTrube->rule = [this] { return txtDlinaTrassuTrube_Validate(); };
     cmdYes1Trube->onClick = [this] { cmdYes1Trube_Click(); };
 
     connect(lvwAksTrube, &QAbstractItemView::clicked, this,
             [this](const QModelIndex &index) { lvwAksTrube_ItemClick(index.row() + 1); });
+    txtKolAksTrube->setNumberKind(platform::NumberKind::Quantity);
     txtKolAksTrube->rule = [this] { return txtKolAksTrube_Validate(); };
     cmdAksTrube->onClick = [this] { cmdAksTrube_Click(); };
     cmdYes2Trube->onClick = [this] { cmdYes2Trube_Click(); };
@@ -191,6 +193,7 @@ void frmProjectTrube::wireHandlers()
 
     for (int i = 0; i < Command2.size(); ++i)
         Command2[i]->onClick = [this, i] { Command2_Click(i); };
+    txtStepTrube->setNumberKind(platform::NumberKind::Pitch);
     txtStepTrube->rule = [this] { return txtStepTrube_Validate(); };
     cmdYes3Trube->onClick = [this] { cmdYes3Trube_Click(); };
     cmdBack3Trube->onClick = [this] { cmdBack3Trube_Click(); };
@@ -288,10 +291,8 @@ void frmProjectTrube::cmdYes1Trube_Click()
     // Every refusal comes before the section list is touched.
     const TubeSteps::ProductChoice choice =
         TubeSteps::checkProductChoice(TubeSteps::pipe(), txtDlinaTrassuTrube->text(), lblTrube->text());
-    if (!choice.refusal.isEmpty()) {
-        refuse(choice.refusal);
+    if (tube::refuseChoice(tube_, choice))
         return;
-    }
     Step1Trube::ClearListItemsTrube(lvwSpecTrube);
     Step1Trube::ComputeProductCountTrube(txtDlinaTrassuTrube->text(), lblKolTrubeKoef, lblTrube->text());
     fraStep1Trube->setEnabled(false);

@@ -13,7 +13,8 @@ namespace TrayPartsCounts
 namespace
 {
 
-// Half-to-even rounding that stays defined for any double: counts typed as 1E30 saturate.
+// Half-to-even rounding that stays defined for any double. The boxes refuse what the program
+// cannot count, so the limits here are never shown.
 std::int64_t wholeCount(double v)
 {
     if (std::isnan(v))
@@ -132,7 +133,7 @@ MeasureCheck checkHangerPitch(const QString &text)
 std::optional<QString> countText(const QString &text)
 {
     const std::optional<double> v = platform::parseNumber(text);
-    if (!v)
+    if (!v || !platform::countableInput(platform::NumberKind::Quantity, *v))
         return std::nullopt;
     return platform::formatInt(wholeCount(std::abs(*v)));
 }

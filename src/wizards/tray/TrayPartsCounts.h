@@ -53,7 +53,7 @@ MeasureCheck checkHangerHeight(const QString &text);
 MeasureCheck checkHangerPitch(const QString &text);
 
 // Count boxes (accessory quantity, kit corrections): the absolute value made whole, halves
-// to even; nullopt when the text is not a number.
+// to even; nullopt when the text is not a number or a quantity beyond what the program counts.
 std::optional<QString> countText(const QString &text);
 
 } // namespace TrayPartsCounts

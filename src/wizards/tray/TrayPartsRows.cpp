@@ -112,6 +112,28 @@ void fillAccessoryList(ReportModel &list, const QString &tray, bool lidWanted, d
     }
 }
 
+bool quantitiesCountable(const ReportModel &list, int column, double factor)
+{
+    for (int i = 1; i <= list.count(); ++i)
+        if (!platform::countable(platform::numberOr0(list.cell(i, column)) * factor))
+            return false;
+    return true;
+}
+
+bool accessoriesCountable(const ReportModel &accessories, double tiers)
+{
+    if (!quantitiesCountable(accessories, kQuantityColumn, tiers))
+        return false;
+    double kits = 0;
+    for (int i = 1; i <= accessories.count(); ++i) {
+        kits += std::abs(platform::numberOr0(accessories.cell(i, kKitsColumn)) *
+                         (platform::numberOr0(accessories.cell(i, kQuantityColumn)) * tiers));
+        if (!platform::countable(kits))
+            return false;
+    }
+    return true;
+}
+
 bool setAccessoryQuantity(ReportModel &list, const QString &position, const QString &quantity)
 {
     bool ok = false;

@@ -53,6 +53,12 @@ void restoreConnectorComposition(const platform::ReportModel &section, platform:
 void fillAccessoryList(platform::ReportModel &list, const QString &tray, bool lidWanted, double tiers, double lids);
 // "Добавить": the quantity of the accessory at this position (the digits of lblItem, from 1).
 // False, and nothing changed, when no accessory stands there.
+// Whether every number of the column, times factor, is a count the program keeps exactly.
+bool quantitiesCountable(const platform::ReportModel &list, int column, double factor);
+// Whether the accessories' quantities on T tiers and the connecting kits they need stay
+// countable.
+bool accessoriesCountable(const platform::ReportModel &accessories, double tiers);
+
 bool setAccessoryQuantity(platform::ReportModel &list, const QString &position, const QString &quantity);
 // Whether the row at this position still carries this name: a pick made in an earlier
 // list no longer names the row it points at once the list is filled for another product.

@@ -14,135 +14,27 @@ namespace TrayRules
 namespace
 {
 
-using i128 = __int128;
-
-constexpr int kMaxDigits = 30;
-
-i128 pow10(int n)
+std::optional<std::int64_t> wholeCount(std::int64_t n)
 {
-    i128 p = 1;
-    for (int i = 0; i < n; ++i)
-        p *= 10;
-    return p;
-}
-
-// Both numbers on the same scale.
-std::pair<i128, i128> aligned(const Decimal &a, const Decimal &b)
-{
-    const int s = std::max(a.scale, b.scale);
-    return {a.units * pow10(s - a.scale), b.units * pow10(s - b.scale)};
-}
-
-int compare(const Decimal &a, const Decimal &b)
-{
-    const auto [x, y] = aligned(a, b);
-    return x < y ? -1 : (x > y ? 1 : 0);
-}
-
-// Whole part, the fraction dropped towards zero.
-i128 wholePart(const Decimal &d)
-{
-    return d.units / pow10(d.scale);
-}
-
-bool hasFraction(const Decimal &d)
-{
-    return d.units % pow10(d.scale) != 0;
-}
-
-// n / d for d > 0, to the nearest whole number, halves to the even one.
-i128 roundedQuotient(i128 n, i128 d)
-{
-    i128 q = n / d;
-    i128 r = n % d;
-    if (r < 0) {
-        r += d;
-        --q;
-    }
-    if (2 * r > d || (2 * r == d && q % 2 != 0))
-        ++q;
-    return q;
-}
-
-QString text(i128 v)
-{
-    return QString::number(static_cast<qlonglong>(v));
+    if (n > platform::kMaxCount)
+        return std::nullopt;
+    return n;
 }
 
 } // namespace
-
-std::optional<Decimal> Decimal::parse(const QString &textIn)
-{
-    if (!platform::parseNumber(textIn))
-        return std::nullopt;
-    const QString s = textIn.trimmed();
-    int i = 0;
-    bool negative = false;
-    if (i < s.size() && (s[i] == u'-' || s[i] == u'+'))
-        negative = s[i++] == u'-';
-    Decimal d;
-    int digits = 0;
-    bool afterSeparator = false;
-    for (; i < s.size(); ++i) {
-        const QChar c = s[i];
-        if (c.isDigit()) {
-            if (d.units == 0 && c == u'0' && !afterSeparator) {
-                continue; // leading zeros
-            }
-            if (++digits > kMaxDigits)
-                return std::nullopt;
-            d.units = d.units * 10 + c.digitValue();
-            if (afterSeparator)
-                ++d.scale;
-        } else if ((c == u',' || c == u'.') && !afterSeparator) {
-            afterSeparator = true;
-        } else {
-            break;
-        }
-    }
-    if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
-        bool ok = false;
-        const int exponent = s.mid(i + 1).toInt(&ok);
-        if (!ok || std::abs(exponent) > kMaxDigits)
-            return std::nullopt;
-        d.scale -= exponent;
-    }
-    if (d.scale < 0) {
-        if (digits - d.scale > kMaxDigits)
-            return std::nullopt;
-        d.units *= pow10(-d.scale);
-        d.scale = 0;
-    }
-    if (d.scale > kMaxDigits)
-        return std::nullopt;
-    if (negative)
-        d.units = -d.units;
-    return d;
-}
-
-double Decimal::toDouble() const
-{
-    return static_cast<double>(units) / std::pow(10.0, scale);
-}
 
 std::optional<std::int64_t> trayCount(const QString &length)
 {
     const std::optional<Decimal> l = Decimal::parse(length);
     if (!l)
         return std::nullopt;
-    if (compare(*l, Decimal{3, 0}) <= 0)
+    if (l->units <= 0)
         return 1;
-    // The smallest N with 3·N >= L, on whole numbers.
-    const i128 f = wholePart(*l);
-    const i128 r = (f + 1) % 3;
-    i128 n;
-    if (r == 1)
-        n = hasFraction(*l) ? (f + 1) / 3 + 1 : f / 3;
-    else if (r == 2)
-        n = (f + 1) / 3 + 1;
-    else
-        n = (f + 1) / 3;
-    return static_cast<std::int64_t>(n);
+    // The smallest N with 3·N >= L, at least one tray.
+    const std::optional<platform::Quotient> q = platform::divide(*l, Decimal{3, 0});
+    if (!q)
+        return std::nullopt;
+    return wholeCount(std::max<std::int64_t>(1, q->up()));
 }
 
 LidRule readLidRule(const QString &lidName)
@@ -185,10 +77,19 @@ std::optional<std::int64_t> hangerCount(const QString &length, const QString &pi
     const std::optional<Decimal> p = Decimal::parse(pitch);
     if (!l || !p || p->units <= 0)
         return std::nullopt;
-    const i128 num = l->units * pow10(p->scale);
-    const i128 den = p->units * pow10(l->scale);
-    const i128 h = num / den + 1;
-    return static_cast<std::int64_t>(h < 2 ? 2 : h);
+    // A length below 0 is read as written: no whole pitch, the two end hangers.
+    if (l->units <= 0)
+        return 2;
+    const std::optional<platform::Quotient> q = platform::divide(*l, *p);
+    if (!q)
+        return std::nullopt;
+    return wholeCount(std::max<std::int64_t>(2, q->whole + 1));
+}
+
+bool tooManyHangers(const QString &length, const QString &pitch)
+{
+    const std::optional<Decimal> p = Decimal::parse(pitch);
+    return Decimal::parse(length) && p && p->units > 0 && !hangerCount(length, pitch);
 }
 
 QString tierCount(const std::optional<QVariant> &value)
@@ -213,15 +114,24 @@ std::optional<QString> profileCount(const QString &tiers, const QString &height,
     const std::optional<Decimal> n = Decimal::parse(hangers);
     if (!t || !h || !n || h->units <= 0)
         return std::nullopt;
-    const bool severalTiers = compare(*t, Decimal{1, 0}) > 0;
-    const bool tall = compare(*h, Decimal{125, 2}) > 0;
-    if (tall)
-        return severalTiers ? platform::formatNumber(2 * n->toDouble()) : hangers;
+    const bool severalTiers = t->toDouble() > 1;
+    const bool tall = platform::divide(*h, Decimal{125, 2}).value_or(platform::Quotient{1, 1}).up() > 1;
+    if (tall) {
+        const double profiles = severalTiers ? 2 * n->toDouble() : n->toDouble();
+        if (!platform::countable(profiles))
+            return std::nullopt;
+        return severalTiers ? platform::formatNumber(profiles) : hangers;
+    }
     // Pieces of one 2,5 m profile: 2,5 / h, rounded as an operand of the whole-number division.
-    const i128 pieces = roundedQuotient(25 * pow10(h->scale), 10 * h->units);
-    const i128 hangersWhole = roundedQuotient(n->units, pow10(n->scale));
-    const i128 profiles = hangersWhole / pieces;
-    return text(severalTiers ? 2 * profiles : profiles);
+    // A height so small that the pieces are beyond counting leaves no whole profile.
+    const std::optional<platform::Quotient> pieces = platform::divide(Decimal{25, 1}, *h);
+    const std::optional<platform::Quotient> whole = platform::divide(n->units < 0 ? Decimal{} : *n, Decimal{1, 0});
+    if (!whole)
+        return std::nullopt;
+    const std::int64_t profiles = pieces && pieces->rounded() > 0 ? whole->rounded() / pieces->rounded() : 0;
+    if (!platform::countable(2.0 * static_cast<double>(profiles)))
+        return std::nullopt;
+    return platform::formatInt(severalTiers ? 2 * profiles : profiles);
 }
 
 // Found by key, never by place: a section brought back from the working tables keys them with

@@ -4,6 +4,7 @@
 // 0,3 m at a pitch of 0,1 m is three pitches, not 2,999…
 #include "platform/Controls.h"
 #include "platform/ReportList.h"
+#include "platform/RuNumber.h"
 
 #include <QVariant>
 #include <cstdint>
@@ -12,15 +13,10 @@
 namespace TrayRules
 {
 
-// A number as written: units × 10^-scale.
-struct Decimal {
-    __int128 units = 0;
-    int scale = 0;
-    static std::optional<Decimal> parse(const QString &text);
-    double toDouble() const;
-};
+using Decimal = platform::Decimal;
 
-// Trays of 3 m for a route of this length; nullopt when the text is no number.
+// Trays of 3 m for a route of this length; nullopt when the text is no number or the count
+// would be beyond what the program counts.
 std::optional<std::int64_t> trayCount(const QString &length);
 
 // The lid's catalog row as the lid rule reads it.
@@ -36,8 +32,10 @@ LidRule readLidRule(const QString &lidName);
 QString lidCount(bool lidWanted, const QString &trayCountText, const LidRule &rule);
 
 // Hangers: the whole part of length / pitch, plus one, at least 2; nullopt when either is
-// no number or the pitch is not above 0.
+// no number, the pitch is not above 0 or the count would be beyond what the program counts.
 std::optional<std::int64_t> hangerCount(const QString &length, const QString &pitch);
+// Whether the two numbers give hangers, but more than the program counts.
+bool tooManyHangers(const QString &length, const QString &pitch);
 
 // Tiers of a hanger variant: the variant's КолВоТрасс, one tier when it has none.
 QString tierCount(const std::optional<QVariant> &value);

@@ -64,6 +64,12 @@ bool applyMeasureCheck(platform::ValidatingEdit *box, const TrayPartsCounts::Mea
     return false;
 }
 
+// A count of the step beyond what the program keeps: nothing of the step is done.
+void uncountable(platform::NumberKind kind)
+{
+    platform::msgBox(platform::uncountableMessage(kind), MsgButtons::Ok, MsgIcon::Critical, kInputErrorTitle);
+}
+
 void clearList(platform::ReportListView *list)
 {
     list->list()->clearHeaders();
@@ -348,6 +354,7 @@ void frmProjectTrassa::wireHandlers()
             [this](const QModelIndex &index) { lvwInf_ItemClick(index.row() + 1); });
     chkKrushka->onClick = [this] { chkKrushka_Click(); };
     cboKrushLotok->onClick = [this] { cboKrushLotok_Click(); };
+    txtDlinaTrassu->setNumberKind(platform::NumberKind::Length);
     txtDlinaTrassu->rule = [this] { return txtDlinaTrassu_Validate(); };
     cmdYes->onClick = [this] { cmdYes_Click(); };
 
@@ -356,6 +363,7 @@ void frmProjectTrassa::wireHandlers()
         Command1[i]->onClick = [this, i] { Command1_Click(i); };
     cmdLeft->onClick = [this] { cmdLeft_Click(); };
     cmdRight->onClick = [this] { cmdRight_Click(); };
+    txtKrMetr->setNumberKind(platform::NumberKind::Pitch);
     txtKrMetr->rule = [this] { return txtKrMetr_Validate(); };
     connect(txtKrMetr, &QLineEdit::returnPressed, this, [this] { txtKrMetr_KeyPress(kEnterKey); });
     txtVusotaPodvesa->rule = [this] { return txtVusotaPodvesa_Validate(); };
@@ -369,6 +377,7 @@ void frmProjectTrassa::wireHandlers()
 
     connect(lvwAks, &QAbstractItemView::clicked, this,
             [this](const QModelIndex &index) { lvwAks_ItemClick(index.row() + 1); });
+    txtKol88->setNumberKind(platform::NumberKind::Quantity);
     txtKol88->rule = [this] { return txtKol88_Validate(); };
     cmdPomen->onClick = [this] { cmdPomen_Click(); };
     cboPerehodnik->onClick = [this] { cboPerehodnik_Click(); };
@@ -383,6 +392,8 @@ void frmProjectTrassa::wireHandlers()
     cmbKS->onClick = [this] { cmbKS_Click(); };
     cmdPodtvZam->onClick = [this] { cmdPodtvZam_Click(); };
     cmdUd->onClick = [this] { cmdUd_Click(); };
+    for (platform::ValidatingEdit *kitCount : {txtDost, txtZam, txtDob, txtUd})
+        kitCount->setNumberKind(platform::NumberKind::Quantity);
     txtZam->rule = [this] { return txtZam_Validate(); };
     txtDob->rule = [this] { return txtDob_Validate(); };
     txtUd->rule = [this] { return txtUd_Validate(); };
@@ -550,6 +561,10 @@ void frmProjectTrassa::cmdYes_Click()
         Step1::refusalOf(txtDlinaTrassu->text(), lblLotok->text(), cboKrushLotok->text(), chkKrushka->value() == 1);
     if (!refusal.isEmpty()) {
         platform::msgBox(refusal, MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Некорректные данные!"));
+    } else if (!TrayRules::trayCount(txtDlinaTrassu->text()) ||
+               TrayRules::tooManyHangers(txtDlinaTrassu->text(), txtKrMetr->text())) {
+        // The hangers are counted with the pitch the next step starts from.
+        txtDlinaTrassu->refuse(platform::uncountableMessage(platform::NumberKind::Length));
     } else {
         fra1UPR::ClearListItems(lvwSpec);
         fra2Upr::FillHangerTypeCombo(cboTipPodvesa);
@@ -605,6 +620,10 @@ bool frmProjectTrassa::txtKrMetr_Validate()
 {
     if (!applyMeasureCheck(txtKrMetr, TrayPartsCounts::checkHangerPitch(txtKrMetr->text())))
         return false;
+    if (TrayRules::tooManyHangers(txtDlinaTrassu->text(), txtKrMetr->text())) {
+        txtKrMetr->refuse(platform::uncountableMessage(platform::NumberKind::Pitch));
+        return false;
+    }
     fra2Upr::ComputeHangerCount();
     return true;
 }
@@ -656,6 +675,8 @@ void frmProjectTrassa::cmdPodtverdity_Click()
         refuse(QStringLiteral("Вы не указали тип подвеса,либо подвесы данного типа для выбранного лотка отсутствуют!"));
         return;
     }
+    if (!hangerStepCountable())
+        return;
     fra2Upr::RemoveHangerRows(lvwSpec);
     fra2Upr::GoToConnectorStep();
     fra3Upr::ComputeConnectorCount();
@@ -666,6 +687,27 @@ void frmProjectTrassa::cmdPodtverdity_Click()
     Step3::SetupConnectorButtons(cboTipLotka->text());
     Form_Resize();
     state().LastAdapterName.clear();
+}
+
+// The rows the hanger step writes are counts the program keeps: the hangers from the length and
+// the pitch, the parts per hanger, the profiles, the trays and lids on every tier.
+bool frmProjectTrassa::hangerStepCountable()
+{
+    const QString length = txtDlinaTrassu->text(), pitch = txtKrMetr->text();
+    if (TrayRules::tooManyHangers(length, pitch)) {
+        txtKrMetr->refuse(platform::uncountableMessage(platform::NumberKind::Pitch));
+        return false;
+    }
+    const double hangers = static_cast<double>(TrayRules::hangerCount(length, pitch).value_or(0));
+    const double tiers = platform::numberOr0(lblKolTrassKoef->text());
+    const double trays = static_cast<double>(TrayRules::trayCount(length).value_or(0));
+    // A lid of catalog pieces is never more than three per tray.
+    if (!TrayPartsRows::quantitiesCountable(*lvwInf->list(), TrayPartsRows::kQuantityColumn, hangers) ||
+        !platform::countable(2 * tiers * hangers) || !platform::countable(3 * tiers * trays)) {
+        uncountable(platform::NumberKind::Length);
+        return false;
+    }
+    return true;
 }
 
 // ---- Step 3 ----
@@ -683,6 +725,9 @@ void frmProjectTrassa::cmdPodtverdity3_Click()
         return;
     if (lvwInf->list()->count() == 0) {
         refuse(QStringLiteral("Вы не указали тип соединения!"));
+    } else if (!TrayPartsRows::quantitiesCountable(*lvwInf->list(), TrayPartsRows::kQuantityColumn,
+                                                   platform::numberOr0(lblKolSoedKoef->text()))) {
+        uncountable(platform::NumberKind::Length);
     } else {
         fra3Upr::RemoveConnectorRows(lvwSpec);
         fra4Upr::FillAccessoryList(lblLotok->text(), lvwAks);
@@ -751,6 +796,10 @@ void frmProjectTrassa::cmdPodtverdity4_Click()
 {
     if (!platform::validateFocused(this))
         return;
+    if (!TrayPartsRows::accessoriesCountable(*lvwAks->list(), platform::numberOr0(lblKolTrassKoef->text()))) {
+        uncountable(platform::NumberKind::Quantity);
+        return;
+    }
     Step3::RemoveAccessoryRows(lvwSpec);
     fra4Upr::AddAccessoryRows(lvwSpec, lvwAks);
     Step4_1::AddAdapterRows(lvwSpec, chPerehodnik, cboPerehodnik);
@@ -881,6 +930,14 @@ void frmProjectTrassa::cmdPodtvZam_Click()
     }
     if (platform::numberOr0(txtDost->text()) < platform::numberOr0(txtZam->text())) {
         kitRefusal(QStringLiteral("Нельзя заменить больше\t") + txtDost->text());
+        return;
+    }
+    // Every kit row after the change stays within what the program counts.
+    double largest = platform::numberOr0(txtDost->text());
+    for (int i = 1; i <= lvwSpecGroup->list()->count(); ++i)
+        largest = std::max(largest, platform::numberOr0(lvwSpecGroup->list()->cell(i, TrayPartsRows::kQuantityColumn)));
+    if (!platform::countable(largest + platform::numberOr0(txtDob->text()) + platform::numberOr0(txtZam->text()))) {
+        uncountable(platform::NumberKind::Quantity);
         return;
     }
     if (platform::numberOr0(txtZam->text()) != 0) {

@@ -172,6 +172,7 @@ class frmProjectTrassa : public WizardForm
     bool txtDob_Validate();
     bool txtUd_Validate();
     bool validateKitCount(platform::ValidatingEdit *box);
+    bool hangerStepCountable();
 
   protected:
     void formLoad() override;

@@ -1,0 +1,443 @@
+// Numbers the program cannot count exactly, typed into the four wizards and the calculator: each
+// is refused where it is typed (red, focus kept, the button does nothing) with a message that
+// says what is wrong, and nothing is counted. A tiny route length is still a route.
+#include "TubeTestSupport.h"
+
+#include "app/MDIForm1.h"
+#include "reference/frmSecheniy.h"
+#include "wizards/channel/frmProjectKK.h"
+
+#include <QApplication>
+
+using platform::ValidatingEdit;
+using wizards::channel::frmProjectKK;
+using wizards::conduit::frmProjectRukav;
+using wizards::pipe::frmProjectTrube;
+using wizards::tray::frmProjectTrassa;
+
+namespace
+{
+
+const QString kLength = QStringLiteral("Длина трассы слишком велика!");
+const QString kPitch = QStringLiteral("Шаг крепления слишком мал!");
+const QString kQuantity = QStringLiteral("Слишком большое количество!");
+
+// Where a case types: the box, what the user presses after typing, the list that must stay as
+// it was.
+struct Probe {
+    ValidatingEdit *box = nullptr;
+    std::function<void()> press;
+    platform::ReportListView *rows = nullptr;
+};
+
+class UncountableTest;
+struct Case;
+void PrintTo(const Case &c, std::ostream *os);
+
+struct Case {
+    const char *name;
+    std::function<Probe(UncountableTest &)> reach;
+    const char *typed;
+    QString message;
+    // Refused in the box itself; otherwise by the step, for counts of several rows together.
+    bool inBox = true;
+};
+
+class UncountableTest : public test::TubeTest, public testing::WithParamInterface<Case>
+{
+  public:
+    using test::TubeTest::clickRow;
+
+    void SetUp() override
+    {
+        test::TubeTest::SetUp();
+        frmProjectTrassa::state() = {};
+        frmProjectKK::state() = {};
+        reference::frmSecheniy::rememberedSize() = {};
+    }
+
+    template <class W> W *open(void (*choose)(app::frmTypeProject *))
+    {
+        if (!app::MDIForm1::instance())
+            startMain();
+        auto *chooser = platform::forms::get<app::frmTypeProject>();
+        choose(chooser);
+        chooser->cmdOk->click();
+        QCoreApplication::processEvents();
+        return platform::forms::peek<W>();
+    }
+
+    // ---- Tray: "Лоток проволочный 200х60", wall hangers variant 1, connector 1 ----
+
+    frmProjectTrassa *trayStep1(const QString &length)
+    {
+        auto *w = open<frmProjectTrassa>([](app::frmTypeProject *c) { c->optTypeLotok->setValue(true); });
+        EXPECT_TRUE(w->cboTipIspolneniyLotok->selectText(test::kOcink));
+        EXPECT_TRUE(w->cboTipLotka->selectText(QStringLiteral("Проволочный")));
+        clickRow(w->lvwInf, QStringLiteral("Лоток проволочный 200х60"), [w](int row) { w->lvwInf_ItemClick(row); });
+        w->txtDlinaTrassu->setFocus();
+        w->txtDlinaTrassu->setText(length);
+        return w;
+    }
+
+    frmProjectTrassa *trayStep2(const QString &length)
+    {
+        frmProjectTrassa *w = trayStep1(length);
+        w->cmdYes->click();
+        EXPECT_TRUE(w->cboTipPodvesa->selectText(QStringLiteral("Настенный")));
+        w->Command1[0]->click();
+        return w;
+    }
+
+    // The grouped section with the connecting-kit corrections, its first kit chosen.
+    frmProjectTrassa *trayKits()
+    {
+        frmProjectTrassa *w = trayStep4();
+        w->txtKol88->setFocus();
+        w->txtKol88->setText(QStringLiteral("2"));
+        w->cmdPomen->click();
+        w->cmdPodtverdity4->click();
+        w->cmdSgrup->click();
+        EXPECT_TRUE(ownVisible(w->lvwSpecGroup));
+        EXPECT_TRUE(w->cmbKS->selectIndex(0));
+        return w;
+    }
+
+    frmProjectTrassa *trayStep4()
+    {
+        frmProjectTrassa *w = trayStep2(QStringLiteral("10"));
+        w->cmdPodtverdity->click();
+        w->Command2[0]->click();
+        w->cmdPodtverdity3->click();
+        EXPECT_TRUE(ownVisible(w->fra4));
+        clickRow(w->lvwAks, QStringLiteral("Поворот 90° 200х60 ПР"), [w](int row) { w->lvwAks_ItemClick(row); });
+        return w;
+    }
+
+    // ---- Channel: "Кабель-канал 100х60", variant 3 of connectors ----
+
+    frmProjectKK *channelStep1(const QString &length)
+    {
+        auto *w = open<frmProjectKK>([](app::frmTypeProject *c) { c->optTypeKK->setValue(true); });
+        EXPECT_TRUE(w->cboTipIspolneniyKK->selectText(QStringLiteral("Электромонтажные")));
+        EXPECT_TRUE(w->cboTipKK->selectText(QStringLiteral("Магистральный")));
+        clickRow(w->lvwInfKK, QStringLiteral("Кабель-канал 100х60"), [w](int row) { w->lvwInfKK_ItemClick(row); });
+        w->txtDlinaTrassuKK->setFocus();
+        w->txtDlinaTrassuKK->setText(length);
+        return w;
+    }
+
+    frmProjectKK *channelStep3()
+    {
+        frmProjectKK *w = channelStep1(QStringLiteral("7,5"));
+        w->cmdYes1KK->click();
+        w->Command2[2]->click();
+        w->cmdYes2KK->click();
+        EXPECT_TRUE(ownVisible(w->fraStep3KK));
+        clickRow(w->lvwAkskk, QStringLiteral("Угол внешний 100х60"), [w](int row) { w->lvwAkskk_ItemClick(row); });
+        return w;
+    }
+
+    frmProjectKK *channelStep4()
+    {
+        frmProjectKK *w = channelStep3();
+        w->cmdYes3KK->click();
+        EXPECT_TRUE(ownVisible(w->fraStep4KK));
+        clickRow(w->lvwAksKKeui, QStringLiteral("Розетка 2К+З 45х45"), [w](int row) { w->lvwAksKKeui_ItemClick(row); });
+        return w;
+    }
+
+    // ---- Pipe and conduit ----
+
+    frmProjectTrube *pipeStep1(const QString &length)
+    {
+        frmProjectTrube *w = openPipeWindow();
+        choosePipe(w, QStringLiteral("Гладкая жёсткая"), QStringLiteral("ПВХ"),
+                   QStringLiteral("Труба гладкая жёсткая ПВХ 20 мм"));
+        w->txtDlinaTrassuTrube->setFocus();
+        w->txtDlinaTrassuTrube->setText(length);
+        return w;
+    }
+
+    frmProjectRukav *conduitStep1(const QString &length)
+    {
+        frmProjectRukav *w = openConduitWindow();
+        chooseConduit(w, QStringLiteral("Металлорукав РЗ-ЦХ 20 мм"));
+        w->txtDlinaTrassuRukav->setFocus();
+        w->txtDlinaTrassuRukav->setText(length);
+        return w;
+    }
+
+    frmProjectRukav *conduitFastening(const QString &length)
+    {
+        frmProjectRukav *w = conduitStep1(length);
+        w->cmdYes1Rukav->click();
+        EXPECT_TRUE(ownVisible(w->fraStep2Rukav));
+        w->Command2[2]->click();
+        return w;
+    }
+
+    // ---- Calculator: NYM 3х2,5 ----
+
+    reference::frmSecheniy *calculator()
+    {
+        if (!app::MDIForm1::instance())
+            startMain();
+        app::MDIForm1::instance()->Sechenie_Click();
+        QCoreApplication::processEvents();
+        auto *w = platform::forms::peek<reference::frmSecheniy>();
+        EXPECT_TRUE(w->cboMarka->selectText(QStringLiteral("NYM")));
+        EXPECT_TRUE(w->cboTip->selectText(QStringLiteral("3х2,5")));
+        return w;
+    }
+
+    static bool ownVisible(const QWidget *w) { return platform::ownVisible(w); }
+};
+
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.name << " / " << c.typed;
+}
+
+Probe press(ValidatingEdit *box, platform::Button *button, platform::ReportListView *rows)
+{
+    return {box, [button] { button->click(); }, rows};
+}
+
+const Case kCases[] = {
+    // Tray: a route of 1E+20 m, of 40 digits, and one fine alone whose hangers at the pitch the
+    // next step starts from (1 m) would be 10^15.
+    {"TrayLength1E20",
+     [](UncountableTest &t) {
+         frmProjectTrassa *w = t.trayStep1(QString());
+         return press(w->txtDlinaTrassu, w->cmdYes, w->lvwSpec);
+     },
+     "99999999999999999999", kLength},
+    {"TrayLength40Digits",
+     [](UncountableTest &t) {
+         frmProjectTrassa *w = t.trayStep1(QString());
+         return press(w->txtDlinaTrassu, w->cmdYes, w->lvwSpec);
+     },
+     "9999999999999999999999999999999999999999", kLength},
+    {"TrayLengthWhoseHangersOverflow",
+     [](UncountableTest &t) {
+         frmProjectTrassa *w = t.trayStep1(QString());
+         return press(w->txtDlinaTrassu, w->cmdYes, w->lvwSpec);
+     },
+     "999999999999999", kLength},
+    {"TrayPitch1E28",
+     [](UncountableTest &t) {
+         frmProjectTrassa *w = t.trayStep2(QStringLiteral("10"));
+         w->txtKrMetr->setFocus();
+         return press(w->txtKrMetr, w->cmdPodtverdity, w->lvwSpec);
+     },
+     "1E-28", kPitch},
+    {"TrayPitchWhoseHangersOverflow",
+     [](UncountableTest &t) {
+         frmProjectTrassa *w = t.trayStep2(QStringLiteral("1000000"));
+         w->txtKrMetr->setFocus();
+         return press(w->txtKrMetr, w->cmdPodtverdity, w->lvwSpec);
+     },
+     "1E-12", kPitch},
+    {"TrayAccessoryQuantity",
+     [](UncountableTest &t) {
+         frmProjectTrassa *w = t.trayStep4();
+         w->txtKol88->setFocus();
+         return press(w->txtKol88, w->cmdPomen, w->lvwAks);
+     },
+     "1e30", kQuantity},
+    {"TrayAccessoriesWhoseKitsOverflow",
+     [](UncountableTest &t) {
+         frmProjectTrassa *w = t.trayStep4();
+         w->txtKol88->setFocus();
+         // Each quantity passes; the connecting kits of the two together (one per turn, one and
+         // a half per branch) would not.
+         return Probe{w->txtKol88,
+                      [w] {
+                          const QString quantity = w->txtKol88->text();
+                          w->cmdPomen->click();
+                          UncountableTest::clickRow(w->lvwAks, QStringLiteral("Ответвление Т-образное 200х60 ПР"),
+                                                    [w](int row) { w->lvwAks_ItemClick(row); });
+                          w->txtKol88->setText(quantity);
+                          w->cmdPomen->click();
+                          w->cmdPodtverdity4->click();
+                      },
+                      w->lvwSpec};
+     },
+     "999999999999999", kQuantity, false},
+    {"TrayKitsAdded",
+     [](UncountableTest &t) {
+         frmProjectTrassa *w = t.trayKits();
+         w->txtDob->setFocus();
+         return press(w->txtDob, w->cmdPodtvZam, w->lvwSpecGroup);
+     },
+     "1e30", kQuantity},
+    {"TrayKitsAddedBeyondCounting",
+     [](UncountableTest &t) {
+         frmProjectTrassa *w = t.trayKits();
+         w->txtDob->setFocus();
+         return press(w->txtDob, w->cmdPodtvZam, w->lvwSpecGroup);
+     },
+     "999999999999999", kQuantity, false},
+    // Channel: a route of 1E+20 m, 1e30 accessories or devices, and devices whose mounting
+    // modules would be beyond counting.
+    {"ChannelLength",
+     [](UncountableTest &t) {
+         frmProjectKK *w = t.channelStep1(QString());
+         return press(w->txtDlinaTrassuKK, w->cmdYes1KK, w->lvwSpecKK);
+     },
+     "1E+20", kLength},
+    {"ChannelAccessoryQuantity",
+     [](UncountableTest &t) {
+         frmProjectKK *w = t.channelStep3();
+         w->txtKolAksKK->setFocus();
+         return press(w->txtKolAksKK, w->cmdAksKK, w->lvwAkskk);
+     },
+     "1e30", kQuantity},
+    {"ChannelDeviceQuantity",
+     [](UncountableTest &t) {
+         frmProjectKK *w = t.channelStep4();
+         w->txtKolKKeui->setFocus();
+         return press(w->txtKolKKeui, w->cmdKKeui, w->lvwAksKKeui);
+     },
+     "1e30", kQuantity},
+    {"ChannelDevicesWhoseModulesOverflow",
+     [](UncountableTest &t) {
+         frmProjectKK *w = t.channelStep4();
+         w->txtKolKKeui->setFocus();
+         return Probe{w->txtKolKKeui,
+                      [w] {
+                          w->cmdKKeui->click();
+                          w->cmdYes4KK->click();
+                      },
+                      w->lvwSpecKK};
+     },
+     "999999999999999", kQuantity, false},
+    // Pipe and conduit: a route of 1E+23 m, 1e30 accessories, a pitch of 1E-28 m and one that
+    // puts 10^18 fastening points on the route.
+    {"PipeLength",
+     [](UncountableTest &t) {
+         frmProjectTrube *w = t.pipeStep1(QString());
+         return press(w->txtDlinaTrassuTrube, w->cmdYes1Trube, w->lvwSpecTrube);
+     },
+     "1E+23", kLength},
+    {"PipeAccessoryQuantity",
+     [](UncountableTest &t) {
+         frmProjectTrube *w = t.pipeStep1(QStringLiteral("10"));
+         w->cmdYes1Trube->click();
+         w->lvwAksTrube_ItemClick(2);
+         w->txtKolAksTrube->setFocus();
+         return press(w->txtKolAksTrube, w->cmdAksTrube, w->lvwAksTrube);
+     },
+     "1e30", kQuantity},
+    {"ConduitLength",
+     [](UncountableTest &t) {
+         frmProjectRukav *w = t.conduitStep1(QString());
+         return press(w->txtDlinaTrassuRukav, w->cmdYes1Rukav, w->lvwSpecRukav);
+     },
+     "1E+23", kLength},
+    {"ConduitPitch1E28",
+     [](UncountableTest &t) {
+         frmProjectRukav *w = t.conduitFastening(QStringLiteral("120"));
+         w->txtStepRukav->setFocus();
+         return press(w->txtStepRukav, w->cmdYes2Rukav, w->lvwSpecRukav);
+     },
+     "1E-28", kPitch},
+    {"ConduitPitchWhosePointsOverflow",
+     [](UncountableTest &t) {
+         frmProjectRukav *w = t.conduitFastening(QStringLiteral("1000000"));
+         w->txtStepRukav->setFocus();
+         return press(w->txtStepRukav, w->cmdYes2Rukav, w->lvwSpecRukav);
+     },
+     "1E-12", kPitch},
+    // Calculator: 1e30 cables.
+    {"CalculatorCableCount",
+     [](UncountableTest &t) {
+         reference::frmSecheniy *w = t.calculator();
+         w->txtColKab->setFocus();
+         return press(w->txtColKab, w->cmdVspisok, w->lvwKabeli);
+     },
+     "1e30", kQuantity},
+};
+
+TEST_P(UncountableTest, RefusedWhereTypedAndNothingCounted)
+{
+    const Case &c = GetParam();
+    const Probe p = c.reach(*this);
+    ASSERT_NE(p.box, nullptr);
+    ASSERT_TRUE(msgs->allAnswered()) << "the way to the box asked something";
+    const QStringList before = test::listRows(p.rows);
+    p.box->setText(QString::fromUtf8(c.typed));
+    msgs->expect(c.message);
+    p.press();
+    ASSERT_TRUE(msgs->allAnswered());
+    EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Ошибка"));
+    EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::Critical);
+    EXPECT_EQ(test::listRows(p.rows), before);
+    // No count anywhere in the window is negative or beyond what the program counts.
+    for (const QLabel *l : p.box->window()->findChildren<QLabel *>()) {
+        if (const std::optional<double> v = platform::parseNumber(l->text()))
+            EXPECT_TRUE(*v >= 0 && platform::countable(*v)) << l->objectName().toStdString();
+    }
+
+    if (!c.inBox)
+        return;
+    EXPECT_EQ(p.box->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(p.box->window()->focusWidget(), p.box);
+    // Pressed again without an edit: refused again, without a second message.
+    const qsizetype shown = msgs->shown.size();
+    p.press();
+    EXPECT_EQ(msgs->shown.size(), shown);
+    EXPECT_EQ(test::listRows(p.rows), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(OutOfRange, UncountableTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case> &i) { return std::string(i.param.name); });
+
+// A route of 1E-308 m is a real route: the pieces that cover it are one, its hangers the two at
+// its ends; the zero rule ("Вы не указали длину трассы!") stays for a length of 0.
+class TinyLengthTest : public UncountableTest
+{
+};
+
+TEST_F(TinyLengthTest, ATinyRouteIsCoveredByOnePiece)
+{
+    frmProjectTrassa *tray = trayStep1(QStringLiteral("1e-308"));
+    tray->cmdYes->click();
+    EXPECT_EQ(tray->txtDlinaTrassu->text(), QStringLiteral("1E-308"));
+    EXPECT_TRUE(ownVisible(tray->fra2));
+    EXPECT_EQ(tray->lblKolPodvesovKoef->text(), QStringLiteral("2"));
+    EXPECT_TRUE(tray->cboTipPodvesa->selectText(QStringLiteral("Настенный")));
+    tray->Command1[0]->click();
+    tray->cmdPodtverdity->click();
+    EXPECT_EQ(tray->lblKolLotkovKoef->text(), QStringLiteral("1"));
+    EXPECT_EQ(tray->lvwSpec->list()->cell(1, 2), QStringLiteral("1"));
+    tray->unload();
+
+    frmProjectKK *channel = channelStep1(QStringLiteral("1E-308"));
+    channel->cmdYes1KK->click();
+    EXPECT_EQ(channel->lvwSpecKK->list()->cell(1, 2), QStringLiteral("1"));
+    channel->unload();
+
+    frmProjectTrube *pipe = pipeStep1(QStringLiteral("1E-308"));
+    pipe->cmdYes1Trube->click();
+    EXPECT_EQ(pipe->lvwSpecTrube->list()->cell(1, 2), QStringLiteral("1"));
+    pipe->unload();
+
+    frmProjectRukav *conduit = conduitFastening(QStringLiteral("1E-308"));
+    EXPECT_EQ(conduit->lvwSpecRukav->list()->cell(1, 2), QStringLiteral("1"));
+    conduit->txtStepRukav->setFocus();
+    conduit->txtStepRukav->setText(QStringLiteral("1"));
+    conduit->cmdYes2Rukav->click();
+    EXPECT_EQ(conduit->lblKolSoedKoefRukav->text(), QStringLiteral("1"));
+
+    // The zero rule stands.
+    conduit->unload();
+    frmProjectTrube *none = pipeStep1(QStringLiteral("0"));
+    msgs->expect(QStringLiteral("Вы не указали длину трассы!"));
+    none->cmdYes1Trube->click();
+    EXPECT_EQ(none->lvwSpecTrube->list()->count(), 0);
+    EXPECT_TRUE(msgs->allAnswered());
+}
+
+} // namespace
