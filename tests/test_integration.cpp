@@ -292,6 +292,8 @@ class IntegrationTest : public test::TubeTest
             giveQuantity(w, false, QStringLiteral("Угол внешний 100х60"), section == 1 ? "2" : "5");
             w->cmdYes3KK->click();
             giveQuantity(w, true, QStringLiteral("Розетка 2К+З 45х45"), section == 1 ? "3" : "1");
+            // A mounting option in the step frame beside the specification tab's scope options.
+            (section == 1 ? w->optEUI1 : w->optEUI2)->setValue(true);
             w->cmdYes4KK->click();
         };
         k.spec = [](platform::Form *f) { return qobject_cast<frmProjectKK *>(f)->lvwSpecKK; };
@@ -407,24 +409,10 @@ class IntegrationTest : public test::TubeTest
         return k;
     }
 
-    // The channel of the walk with the wiring devices' mounting variant 1.
+    // The channel of the walk, whose section 1 has the wiring devices' mounting variant 1.
     Kind channelWithMounting()
     {
         Kind k = channel();
-        k.design = [](platform::Form *f, int) {
-            auto *w = qobject_cast<frmProjectKK *>(f);
-            chooseChannel(w, test::kElektro, QStringLiteral("Магистральный"), QStringLiteral("Кабель-канал 100х60"));
-            w->chkKrushkaKK->setValue(1);
-            type(w->txtDlinaTrassuKK, QStringLiteral("7,5"));
-            w->cmdYes1KK->click();
-            w->Command2[2]->click();
-            w->cmdYes2KK->click();
-            giveQuantity(w, false, QStringLiteral("Угол внешний 100х60"), "2");
-            w->cmdYes3KK->click();
-            giveQuantity(w, true, QStringLiteral("Розетка 2К+З 45х45"), "3");
-            w->optEUI1->setValue(true);
-            w->cmdYes4KK->click();
-        };
         k.checkConfirmedAgain = [](platform::Form *f) {
             auto *w = qobject_cast<frmProjectKK *>(f);
             EXPECT_TRUE(w->optEUI1->value());
