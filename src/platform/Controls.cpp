@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QTimer>
 
@@ -100,7 +102,7 @@ void OptionButton::paintEvent(QPaintEvent *)
     QStyleOptionButton mark = opt;
     mark.rect = QRect(0, (height() - h) / 2, w, h);
     p.drawPrimitive(QStyle::PE_IndicatorRadioButton, mark);
-    const QRect text = rect().adjusted(w + 4, 0, 0, 0);
+    const QRect text = captionRect();
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, opt.text);
     if (hasFocus()) {
@@ -109,6 +111,20 @@ void OptionButton::paintEvent(QPaintEvent *)
         focus.rect = p.boundingRect(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, opt.text);
         p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
+}
+
+QRect OptionButton::captionRect() const
+{
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    return rect().adjusted(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &opt, this) + 4, 0, 0, 0);
+}
+
+bool OptionButton::captionFits() const
+{
+    const QRect place = captionRect();
+    const QRect needed = fontMetrics().boundingRect(QRect(0, 0, place.width(), 10000), Qt::TextWordWrap, text());
+    return needed.width() <= place.width() && needed.height() <= place.height();
 }
 
 void OptionButton::setValue(bool v)
@@ -125,6 +141,44 @@ void OptionButton::setValue(bool v)
     }
     if (v && onClick)
         onClick();
+}
+
+Frame::Frame(const QString &title, QWidget *parent) : QGroupBox(title, parent) {}
+
+int Frame::borderTop() const
+{
+    return title().isEmpty() ? 0 : fontMetrics().height() / 2;
+}
+
+void Frame::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const int top = borderTop();
+    // An etched border: a dark line with a light one inside it.
+    const QRect r = rect().adjusted(0, top, -1, -1);
+    p.setPen(palette().color(QPalette::Mid));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(palette().color(QPalette::Light));
+    p.drawRect(r.adjusted(1, 1, 0, 0));
+    if (title().isEmpty())
+        return;
+    const QFontMetrics fm = fontMetrics();
+    const QRect caption(8, 0, fm.horizontalAdvance(title()) + 4, fm.height());
+    p.fillRect(caption, palette().color(QPalette::Window));
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, title());
+}
+
+int frameBorderTop(const QGroupBox *frame)
+{
+    if (const auto *f = qobject_cast<const Frame *>(frame))
+        return f->borderTop();
+    QStyleOptionGroupBox opt;
+    opt.initFrom(frame);
+    opt.text = frame->title();
+    opt.subControls =
+        QStyle::SC_GroupBoxFrame | (frame->title().isEmpty() ? QStyle::SC_None : QStyle::SC_GroupBoxLabel);
+    return frame->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, frame).top();
 }
 
 Button::Button(const QString &text, QWidget *parent) : QPushButton(text, parent)

@@ -3,6 +3,7 @@
 // click handler a user's choice runs; filling or emptying a list runs nothing.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,12 +64,34 @@ class OptionButton : public QRadioButton
     // Setting an option to true in code runs its click handler.
     void setValue(bool value);
     bool value() const { return isChecked(); }
+    // Where the caption is written: right of the mark, the option's full height.
+    QRect captionRect() const;
+    // Whether the caption, wrapped at its words, fits its place whole.
+    bool captionFits() const;
 
   protected:
     // The caption wraps within the option's width, beside its mark, as the windows were designed.
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
 };
+
+// A frame as the windows were designed: its border runs through the middle of its caption, so a
+// control placed just under the caption stays clear of the line, whatever the style draws.
+class Frame : public QGroupBox
+{
+    Q_OBJECT
+  public:
+    explicit Frame(const QString &title = QString(), QWidget *parent = nullptr);
+    // The border's top line, in the frame's own pixels.
+    int borderTop() const;
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// Where a frame's top border line runs, in its own pixels: the design's line for a Frame, the
+// style's for any other group box.
+int frameBorderTop(const QGroupBox *frame);
 
 class Button : public QPushButton
 {
