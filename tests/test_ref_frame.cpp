@@ -106,6 +106,15 @@ TEST_P(RefLayoutTest, EveryControlLiesInsideItsFrameAndTheHeaderCaptionShows)
         // room for the caption either side, lies inside the window.
         EXPECT_LE(header->pixmap().width() / 2 + 300, f->width());
     }
+    // A list without headers of its own shows no header bar; once its group fills it, its header.
+    EXPECT_TRUE(p->lvwPasp->header()->isHidden());
+    EXPECT_TRUE(s->lvwSert->header()->isHidden());
+    ASSERT_TRUE(p->cboPasGroup->selectText(QStringLiteral("Кабельные лотки")));
+    ASSERT_TRUE(s->cboSertGroup->selectText(QStringLiteral("Пожарная безопасность")));
+    EXPECT_FALSE(p->lvwPasp->header()->isHidden());
+    EXPECT_FALSE(s->lvwSert->header()->isHidden());
+    EXPECT_EQ(p->lvwPasp->list()->headers(), QStringList{QStringLiteral("Наименование")});
+
     // The search result's back button under the frame's caption, clear of its line.
     k->txtFind->setText(QStringLiteral("кн-"));
     k->cmdFind_Click();

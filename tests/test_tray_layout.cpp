@@ -3,6 +3,7 @@
 
 #include "platform/Twips.h"
 
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -135,6 +136,10 @@ TEST_P(TrayLayoutTest, EveryControlLiesInsideItsFrameOnEveryPage)
 
     w->TabStrip1->selectTab(2);
     EXPECT_EQ(test::controlsOutsideTheirFrames(w).join(QLatin1Char('\n')).toStdString(), "") << "specification";
+    // The other sections' list of the first section has no headers yet: no header bar, not one
+    // blank header cell; the section list shows its own.
+    EXPECT_TRUE(w->lvwSpecAll->header()->isHidden());
+    EXPECT_FALSE(w->lvwSpec->header()->isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TrayLayoutTest, ::testing::ValuesIn(test::kLayoutScreens),

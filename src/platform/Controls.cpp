@@ -6,7 +6,6 @@
 #include <QFocusEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QTimer>
 
@@ -173,12 +172,8 @@ int frameBorderTop(const QGroupBox *frame)
 {
     if (const auto *f = qobject_cast<const Frame *>(frame))
         return f->borderTop();
-    QStyleOptionGroupBox opt;
-    opt.initFrom(frame);
-    opt.text = frame->title();
-    opt.subControls =
-        QStyle::SC_GroupBoxFrame | (frame->title().isEmpty() ? QStyle::SC_None : QStyle::SC_GroupBoxLabel);
-    return frame->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, frame).top();
+    // A style draws the line under the caption, where the frame's contents begin.
+    return frame->title().isEmpty() ? 0 : frame->contentsRect().top();
 }
 
 Button::Button(const QString &text, QWidget *parent) : QPushButton(text, parent)

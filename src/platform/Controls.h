@@ -89,8 +89,8 @@ class Frame : public QGroupBox
     void paintEvent(QPaintEvent *event) override;
 };
 
-// Where a frame's top border line runs, in its own pixels: the design's line for a Frame, the
-// style's for any other group box.
+// Where a frame's top border line runs, in its own pixels: the design's line for a Frame, the top
+// of the contents (under the caption) for any other group box.
 int frameBorderTop(const QGroupBox *frame);
 
 class Button : public QPushButton

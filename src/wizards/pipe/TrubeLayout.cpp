@@ -1,12 +1,12 @@
 #include "wizards/pipe/TrubeLayout.h"
 
-#include <algorithm>
-
 #include "platform/Twips.h"
 #include "wizards/TubeWizard.h"
 #include "wizards/pipe/frmProjectTrube.h"
 #include "wizards/tray/TrayLayout.h"
 #include "wizards/tray/frmProjectTrassa.h"
+
+#include <algorithm>
 
 namespace wizards::pipe
 {
