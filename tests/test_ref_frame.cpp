@@ -16,9 +16,8 @@ TEST_F(RefFrameTest, CreatedOnASmallScreenTheWindowIsScaledOnce)
         int w, h;
         double fx, fy;
     } cases[] = {
-        {1024, 768, 0.8, 0.96},
-        {1920, 768, 1.5, 0.96},
-        {1280, 800, 1, 1},
+        {1024, 768, 0.8, 0.96}, {1366, 768, 1366.0 / 1280, 0.96}, {1920, 768, 1.5, 0.96}, {1280, 800, 1, 1},
+        {1920, 1080, 1, 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);

@@ -81,6 +81,7 @@ void checkWindowLevel(const wizards::TubeWizardForm *w, QGroupBox *shownFrame, c
 
     // The picture box on the right half, the list on the left, the note under the list.
     EXPECT_NEAR(c.pictureBox->x(), c.info->width() / 2.0, 1.0);
+    EXPECT_EQ(c.image->pos(), test::centredPx(c.image, c.pictureBox));
     EXPECT_LT(c.choices->x() + c.choices->width(), c.pictureBox->x());
     EXPECT_NEAR(c.choices->height(), 0.65 * c.info->height(), 1.0);
     EXPECT_GE(c.note->y(), c.choices->y() + c.choices->height());
