@@ -3,14 +3,17 @@
 #include "app/Global.h"
 #include "app/MDIForm1.h"
 #include "db/Db.h"
+#include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/Paths.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTabBar>
 
 namespace test
 {
@@ -126,6 +129,49 @@ void AppTest::TearDown()
                                      << msgs->queue.front().text.toStdString();
     platform::setMessageService(std::make_shared<platform::QtMessageService>());
     platform::resetRealServices();
+}
+
+std::string screenName(const QSize &s)
+{
+    return "w" + std::to_string(s.width()) + "x" + std::to_string(s.height());
+}
+
+static bool shownUpTo(const QWidget *w, const QWidget *window)
+{
+    for (; w && w != window; w = w->parentWidget())
+        if (!platform::ownVisible(w))
+            return false;
+    return w == window;
+}
+
+QStringList controlsOutsideTheirFrames(const QWidget *window, const QStringList &except)
+{
+    QStringList out;
+    for (const QWidget *c : window->findChildren<QWidget *>()) {
+        const QString name = c->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || name.startsWith(QLatin1String("Line")) ||
+            qobject_cast<const QTabBar *>(c) || except.contains(name) || !shownUpTo(c, window))
+            continue;
+        const QWidget *parent = c->parentWidget();
+        const QRect r = c->geometry();
+        const QString where = QStringLiteral("%1,%2 %3x%4 in %5 %6x%7")
+                                  .arg(r.x())
+                                  .arg(r.y())
+                                  .arg(r.width())
+                                  .arg(r.height())
+                                  .arg(parent->objectName())
+                                  .arg(parent->width())
+                                  .arg(parent->height());
+        if (const auto *option = qobject_cast<const platform::OptionButton *>(c); option && !option->captionFits())
+            out << name + QStringLiteral(": caption clipped, ") + where;
+        if (!parent->rect().contains(r))
+            out << name + QStringLiteral(": outside, ") + where;
+        else if (const auto *frame = qobject_cast<const QGroupBox *>(parent);
+                 frame && !frame->title().isEmpty() && r.top() <= platform::frameBorderTop(frame))
+            out << name + QStringLiteral(": on the border line at ") +
+                       QString::number(platform::frameBorderTop(frame)) + QStringLiteral(", ") + where;
+    }
+    return out;
 }
 
 QStringList tableRows(const QString &table, const QString &columns)

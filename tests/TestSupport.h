@@ -3,6 +3,7 @@
 #include "platform/Messages.h"
 #include "platform/Services.h"
 
+#include <QSize>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -133,6 +134,18 @@ class AppTest : public ::testing::Test
     std::shared_ptr<FakeDownloader> downloader;
     bool openDb = true;
 };
+
+// The screens the layout tests run on: below, at, across and above the design size.
+inline const QList<QSize> kLayoutScreens = {QSize(1024, 768), QSize(1366, 768), QSize(1280, 800), QSize(1920, 1080)};
+// "w1024x768" and so on, for a test parameter.
+std::string screenName(const QSize &s);
+
+// The shown controls of a window that do not lie inside their container (a frame, a picture
+// box, the window), or that reach up to a frame's border line under its caption, each as
+// "name: where". Separator lines (which run past their frame's bottom by design), tab strips
+// (wider than the window by design) and Qt's own parts of a control are left out, and so is
+// every control named in except. An option whose caption does not fit is listed too.
+QStringList controlsOutsideTheirFrames(const QWidget *window, const QStringList &except = {});
 
 // Rows of a table, each as its values joined by "|", in table order.
 QStringList tableRows(const QString &table, const QString &columns = QStringLiteral("*"));

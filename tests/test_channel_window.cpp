@@ -508,15 +508,6 @@ QStringList geometries(const QWidget *w)
     return out;
 }
 
-// Every visible control of a frame lies inside it.
-void expectInside(const QWidget *frame)
-{
-    for (const QWidget *c : frame->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (ownVisible(c) && !c->objectName().startsWith(QLatin1String("Line")) && !c->objectName().isEmpty())
-            EXPECT_TRUE(frame->rect().contains(c->geometry()))
-                << frame->objectName().toStdString() << ": " << c->objectName().toStdString();
-}
-
 } // namespace
 
 class ChannelLayoutTest : public test::ChannelTest, public ::testing::WithParamInterface<QSize>
@@ -568,11 +559,7 @@ TEST_P(ChannelLayoutTest, FramesShareOnePlaceAndNothingOverlaps)
             if (ownVisible(c))
                 EXPECT_EQ(overlaps(c).join(QStringLiteral(", ")).toStdString(), "")
                     << when << " " << c->objectName().toStdString();
-        for (const QWidget *f :
-             {static_cast<const QWidget *>(w->fraStep1KK), static_cast<const QWidget *>(w->fraStep2KK),
-              static_cast<const QWidget *>(w->fraStep3KK), static_cast<const QWidget *>(w->fraStep4KK)})
-            if (ownVisible(f))
-                expectInside(f);
+        EXPECT_EQ(test::controlsOutsideTheirFrames(w).join(QLatin1Char('\n')).toStdString(), "") << when;
     };
     checkFrames("step 1");
 
@@ -606,6 +593,9 @@ TEST_P(ChannelLayoutTest, FramesShareOnePlaceAndNothingOverlaps)
 
     w->cmdYes3KK->click();
     checkFrames("step 4");
+    w->TbsKK->selectTab(2);
+    EXPECT_EQ(test::controlsOutsideTheirFrames(w).join(QLatin1Char('\n')).toStdString(), "") << "specification";
+    w->TbsKK->selectTab(1);
     EXPECT_GT(w->optEUI1->y(), w->cmdKKeui->y() + w->cmdKKeui->height() - 1);
     EXPECT_GT(w->optEUI2->y(), w->optEUI1->y() + w->optEUI1->height() - 1);
 
@@ -629,8 +619,5 @@ TEST_P(ChannelLayoutTest, FramesShareOnePlaceAndNothingOverlaps)
     EXPECT_TRUE(msgs->allAnswered());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ChannelLayoutTest, ::testing::Values(QSize(1280, 800), QSize(1024, 768)),
-                         [](const ::testing::TestParamInfo<QSize> &info) {
-                             return "w" + std::to_string(info.param.width()) + "x" +
-                                    std::to_string(info.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, ChannelLayoutTest, ::testing::ValuesIn(test::kLayoutScreens),
+                         [](const ::testing::TestParamInfo<QSize> &info) { return test::screenName(info.param); });

@@ -16,9 +16,8 @@ TEST_F(RefFrameTest, CreatedOnASmallScreenTheWindowIsScaledOnce)
         int w, h;
         double fx, fy;
     } cases[] = {
-        {1024, 768, 0.8, 0.96},
-        {1920, 768, 1.5, 0.96},
-        {1280, 800, 1, 1},
+        {1024, 768, 0.8, 0.96}, {1366, 768, 1366.0 / 1280, 0.96}, {1920, 768, 1.5, 0.96}, {1280, 800, 1, 1},
+        {1920, 1080, 1, 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
@@ -82,3 +81,45 @@ TEST_F(RefFrameTest, ClosingHidesAndTheMenuShowsAgain)
         EXPECT_TRUE(platform::forms::isLoaded(f->objectName()));
     }
 }
+
+class RefLayoutTest : public test::RefTest, public ::testing::WithParamInterface<QSize>
+{
+};
+
+TEST_P(RefLayoutTest, EveryControlLiesInsideItsFrameAndTheHeaderCaptionShows)
+{
+    screen->set(GetParam().width(), GetParam().height());
+    reference::frmKatalog *k = openKatalog();
+    reference::frmSecheniy *c = openSecheniy();
+    reference::frmPasport *p = openPasport();
+    reference::frmSert *s = openSert();
+    const std::pair<reference::ReferenceForm *, const QLabel *> windows[] = {
+        {k, k->Picture3}, {c, c->Picture2}, {p, p->pct2}, {s, s->pct2}};
+    for (const auto &[f, header] : windows) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        main()->mdiArea()->setActiveSubWindow(f->subWindow());
+        f->subWindow()->show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(test::controlsOutsideTheirFrames(f).join(QLatin1Char('\n')).toStdString(), "");
+        // The header picture's caption stands in the middle of the picture: that middle, with
+        // room for the caption either side, lies inside the window.
+        EXPECT_LE(header->pixmap().width() / 2 + 300, f->width());
+    }
+    // A list without headers of its own shows no header bar; once its group fills it, its header.
+    EXPECT_TRUE(p->lvwPasp->header()->isHidden());
+    EXPECT_TRUE(s->lvwSert->header()->isHidden());
+    ASSERT_TRUE(p->cboPasGroup->selectText(QStringLiteral("Кабельные лотки")));
+    ASSERT_TRUE(s->cboSertGroup->selectText(QStringLiteral("Пожарная безопасность")));
+    EXPECT_FALSE(p->lvwPasp->header()->isHidden());
+    EXPECT_FALSE(s->lvwSert->header()->isHidden());
+    EXPECT_EQ(p->lvwPasp->list()->headers(), QStringList{QStringLiteral("Наименование")});
+
+    // The search result's back button under the frame's caption, clear of its line.
+    k->txtFind->setText(QStringLiteral("кн-"));
+    k->cmdFind_Click();
+    EXPECT_TRUE(platform::ownVisible(k->cmdBack));
+    EXPECT_EQ(test::controlsOutsideTheirFrames(k).join(QLatin1Char('\n')).toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RefLayoutTest, ::testing::ValuesIn(test::kLayoutScreens),
+                         [](const ::testing::TestParamInfo<QSize> &info) { return test::screenName(info.param); });

@@ -3,6 +3,7 @@
 
 #include "platform/Twips.h"
 
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -109,11 +110,40 @@ TEST_P(TrayLayoutTest, WindowFillsTheClientAreaWithoutOverlaps)
     EXPECT_EQ(geometries(w), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TrayLayoutTest, ::testing::Values(QSize(1280, 800), QSize(1024, 768)),
-                         [](const ::testing::TestParamInfo<QSize> &info) {
-                             return "w" + std::to_string(info.param.width()) + "x" +
-                                    std::to_string(info.param.height());
-                         });
+TEST_P(TrayLayoutTest, EveryControlLiesInsideItsFrameOnEveryPage)
+{
+    screen->set(GetParam().width(), GetParam().height());
+    frmProjectTrassa *w = openTrayWindow();
+    ASSERT_NE(w, nullptr);
+    chooseTray(w, test::kOcink, test::kPerf, QStringLiteral("Лоток перфорированный 100х50"));
+    EXPECT_EQ(test::controlsOutsideTheirFrames(w).join(QLatin1Char('\n')).toStdString(), "") << "step 1";
+    EXPECT_TRUE(w->fraVubor->rect().contains(w->Picture1->geometry()));
+
+    w->txtDlinaTrassu->setFocus();
+    w->txtDlinaTrassu->setText(QStringLiteral("10"));
+    w->cmdYes->click();
+    ASSERT_TRUE(ownVisible(w->fra2));
+    EXPECT_EQ(test::controlsOutsideTheirFrames(w).join(QLatin1Char('\n')).toStdString(), "") << "step 2";
+    // The strip as designed; the separator and the two buttons after it, inside the frame.
+    EXPECT_EQ(w->Command1[3]->size(), QSize(67, 67));
+    EXPECT_EQ(w->cmdLeft->x(), w->Command1[0]->x() + platform::twipsToPx(6760));
+    EXPECT_GE(w->Line6->x(), w->cmdLeft->x() + w->cmdLeft->width());
+    for (const QWidget *b : {static_cast<QWidget *>(w->cmdPodtverdity), static_cast<QWidget *>(w->cmdBack)}) {
+        EXPECT_GT(b->x(), w->Line6->x()) << b->objectName().toStdString();
+        EXPECT_LE(b->x() + b->width(), w->fra2->width()) << b->objectName().toStdString();
+    }
+    EXPECT_EQ(overlaps(w->fra2).join(QStringLiteral(", ")).toStdString(), "");
+
+    w->TabStrip1->selectTab(2);
+    EXPECT_EQ(test::controlsOutsideTheirFrames(w).join(QLatin1Char('\n')).toStdString(), "") << "specification";
+    // The other sections' list of the first section has no headers yet: no header bar, not one
+    // blank header cell; the section list shows its own.
+    EXPECT_TRUE(w->lvwSpecAll->header()->isHidden());
+    EXPECT_FALSE(w->lvwSpec->header()->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TrayLayoutTest, ::testing::ValuesIn(test::kLayoutScreens),
+                         [](const ::testing::TestParamInfo<QSize> &info) { return test::screenName(info.param); });
 
 class TraySmallWindowTest : public test::TrayTest
 {

@@ -81,6 +81,7 @@ void checkWindowLevel(const wizards::TubeWizardForm *w, QGroupBox *shownFrame, c
 
     // The picture box on the right half, the list on the left, the note under the list.
     EXPECT_NEAR(c.pictureBox->x(), c.info->width() / 2.0, 1.0);
+    EXPECT_EQ(c.image->pos(), test::centredPx(c.image, c.pictureBox));
     EXPECT_LT(c.choices->x() + c.choices->width(), c.pictureBox->x());
     EXPECT_NEAR(c.choices->height(), 0.65 * c.info->height(), 1.0);
     EXPECT_GE(c.note->y(), c.choices->y() + c.choices->height());
@@ -89,11 +90,8 @@ void checkWindowLevel(const wizards::TubeWizardForm *w, QGroupBox *shownFrame, c
     for (const QWidget *f : {static_cast<const QWidget *>(w), static_cast<const QWidget *>(shownFrame),
                              static_cast<const QWidget *>(c.info)})
         EXPECT_EQ(overlaps(f, under).join(QStringLiteral(", ")).toStdString(), "") << f->objectName().toStdString();
-    // The laid-out controls of the frame lie inside it.
-    for (const QWidget *k : shownFrame->findChildren<QWidget *>())
-        if (ownVisible(k) && !k->objectName().startsWith(QLatin1String("Line")) && k->parentWidget() == shownFrame &&
-            !k->objectName().startsWith(QLatin1String("lvwAks")))
-            EXPECT_TRUE(shownFrame->rect().contains(k->geometry())) << k->objectName().toStdString();
+    // Every control lies inside its frame and the window, clear of the frames' border lines.
+    EXPECT_EQ(test::controlsOutsideTheirFrames(w).join(QLatin1Char('\n')).toStdString(), "");
 
     // Laying out again changes nothing, also after the user has moved the window.
     auto *form = const_cast<wizards::TubeWizardForm *>(w);
@@ -137,13 +135,12 @@ TEST_P(TubeLayoutTest, PipeWindowOnEveryStep)
     ASSERT_NE(w, nullptr);
     choosePipe(w, QStringLiteral("Гофрированная"), QStringLiteral("ПНД"),
                QStringLiteral("Труба гофрированная ПНД 32 мм серии 'Север'"));
-    if (GetParam() == QSize(1280, 800)) {
-        // The first layout took the picture box's width from its design-time left edge; every
-        // later one from the half of the frame's width that the pass before gave it.
+    {
+        // The window's first layout ran twice, so the picture box's width already comes from the
+        // half of the frame's width, not from the box's design-time left edge.
         const double infoWidth = platform::pxToTwips(w->fraInfTrube->width());
-        EXPECT_EQ(w->pct1Trube->width(), platform::twipsToPx(infoWidth - 9120 - 600));
-        w->Form_Resize();
-        EXPECT_EQ(w->pct1Trube->width(), platform::twipsToPx(infoWidth - wizards::tube::half(infoWidth) - 600));
+        EXPECT_NEAR(w->pct1Trube->width(), platform::twipsToPx(infoWidth - wizards::tube::half(infoWidth) - 600), 1);
+        EXPECT_TRUE(w->fraInfTrube->rect().contains(w->pct1Trube->geometry()));
     }
     {
         SCOPED_TRACE("step 1");
@@ -178,6 +175,8 @@ TEST_P(TubeLayoutTest, PipeWindowOnEveryStep)
         EXPECT_GT(w->lblKolSoedKoefTrube->y(), w->lblKolSoedTrube->y());
         EXPECT_GT(w->txtStepTrube->y(), w->lblStepTrube->y());
     }
+    w->TbsTrube->selectTab(2);
+    EXPECT_EQ(test::controlsOutsideTheirFrames(w).join(QLatin1Char('\n')).toStdString(), "") << "specification";
 }
 
 TEST_P(TubeLayoutTest, ConduitWindowOnBothSteps)
@@ -198,6 +197,9 @@ TEST_P(TubeLayoutTest, ConduitWindowOnBothSteps)
         checkWindowLevel(w, w->fraStep2Rukav);
         checkFasteningButtons(w->tube());
     }
+    w->TbsRukav->selectTab(2);
+    EXPECT_EQ(test::controlsOutsideTheirFrames(w).join(QLatin1Char('\n')).toStdString(), "") << "specification";
+    w->TbsRukav->selectTab(1);
     // The same client area gives the pipe window's geometry at the window level.
     const QStringList conduit = {w->pct2Rukav->objectName(), QString::number(w->fraStep1Rukav->height()),
                                  QString::number(w->fraInfRukav->y()), QString::number(w->pct1Rukav->x())};
@@ -208,11 +210,8 @@ TEST_P(TubeLayoutTest, ConduitWindowOnBothSteps)
     EXPECT_EQ(QString::number(p->pct1Trube->x()), conduit[3]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TubeLayoutTest, ::testing::Values(QSize(1280, 800), QSize(1024, 768)),
-                         [](const ::testing::TestParamInfo<QSize> &info) {
-                             return "w" + std::to_string(info.param.width()) + "x" +
-                                    std::to_string(info.param.height());
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, TubeLayoutTest, ::testing::ValuesIn(test::kLayoutScreens),
+                         [](const ::testing::TestParamInfo<QSize> &info) { return test::screenName(info.param); });
 
 class TubeLayoutRulesTest : public test::TubeTest
 {

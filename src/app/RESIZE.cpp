@@ -29,6 +29,15 @@ void ScaleSet::add(QWidget *widget)
     add(widget, platform::geometryTwips(widget));
 }
 
+platform::TwipRect ScaleSet::scaled(const QWidget *widget) const
+{
+    for (const ScaledControl &c : controls)
+        if (c.widget == widget)
+            return {c.design.left * factorX, c.design.top * factorY, c.design.width * factorX,
+                    c.design.height * factorY};
+    return {};
+}
+
 static void scaleControls(double fx, double fy, platform::Form *form, ScaleSet &set)
 {
     set.factorX *= fx;

@@ -40,6 +40,8 @@ struct ScaleSet {
     // Places the control at its design geometry and keeps it for every rescale.
     void add(QWidget *widget, const platform::TwipRect &design);
     void add(QWidget *widget); // design geometry = its geometry now
+    // The control's design geometry as the scaling so far gives it; empty for a control not here.
+    platform::TwipRect scaled(const QWidget *widget) const;
 };
 
 // Per window class: the remembered outer size; outlives the window.

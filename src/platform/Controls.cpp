@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTimer>
@@ -130,7 +131,7 @@ void OptionButton::paintEvent(QPaintEvent *)
     QStyleOptionButton mark = opt;
     mark.rect = QRect(0, (height() - h) / 2, w, h);
     p.drawPrimitive(QStyle::PE_IndicatorRadioButton, mark);
-    const QRect text = rect().adjusted(w + 4, 0, 0, 0);
+    const QRect text = captionRect();
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, opt.text);
     if (hasFocus()) {
@@ -146,6 +147,20 @@ bool OptionButton::event(QEvent *event)
     if (event->type() == QEvent::ParentChange)
         joinContainerGroup(this);
     return QRadioButton::event(event);
+}
+
+QRect OptionButton::captionRect() const
+{
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    return rect().adjusted(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &opt, this) + 4, 0, 0, 0);
+}
+
+bool OptionButton::captionFits() const
+{
+    const QRect place = captionRect();
+    const QRect needed = fontMetrics().boundingRect(QRect(0, 0, place.width(), 10000), Qt::TextWordWrap, text());
+    return needed.width() <= place.width() && needed.height() <= place.height();
 }
 
 void OptionButton::setValue(bool v)
@@ -164,6 +179,40 @@ void OptionButton::setValue(bool v)
     }
     if (v && onClick)
         onClick();
+}
+
+Frame::Frame(const QString &title, QWidget *parent) : QGroupBox(title, parent) {}
+
+int Frame::borderTop() const
+{
+    return title().isEmpty() ? 0 : fontMetrics().height() / 2;
+}
+
+void Frame::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const int top = borderTop();
+    // An etched border: a dark line with a light one inside it.
+    const QRect r = rect().adjusted(0, top, -1, -1);
+    p.setPen(palette().color(QPalette::Mid));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(palette().color(QPalette::Light));
+    p.drawRect(r.adjusted(1, 1, 0, 0));
+    if (title().isEmpty())
+        return;
+    const QFontMetrics fm = fontMetrics();
+    const QRect caption(8, 0, fm.horizontalAdvance(title()) + 4, fm.height());
+    p.fillRect(caption, palette().color(QPalette::Window));
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, title());
+}
+
+int frameBorderTop(const QGroupBox *frame)
+{
+    if (const auto *f = qobject_cast<const Frame *>(frame))
+        return f->borderTop();
+    // A style draws the line under the caption, where the frame's contents begin.
+    return frame->title().isEmpty() ? 0 : frame->contentsRect().top();
 }
 
 Button::Button(const QString &text, QWidget *parent) : QPushButton(text, parent)

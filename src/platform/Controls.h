@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,6 +72,10 @@ class OptionButton : public QRadioButton
     // without choosing another option of its group.
     void setValue(bool value);
     bool value() const { return isChecked(); }
+    // Where the caption is written: right of the mark, the option's full height.
+    QRect captionRect() const;
+    // Whether the caption, wrapped at its words, fits its place whole.
+    bool captionFits() const;
 
   protected:
     bool event(QEvent *event) override;
@@ -78,6 +83,24 @@ class OptionButton : public QRadioButton
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
 };
+
+// A frame as the windows were designed: its border runs through the middle of its caption, so a
+// control placed just under the caption stays clear of the line, whatever the style draws.
+class Frame : public QGroupBox
+{
+    Q_OBJECT
+  public:
+    explicit Frame(const QString &title = QString(), QWidget *parent = nullptr);
+    // The border's top line, in the frame's own pixels.
+    int borderTop() const;
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// Where a frame's top border line runs, in its own pixels: the design's line for a Frame, the top
+// of the contents (under the caption) for any other group box.
+int frameBorderTop(const QGroupBox *frame);
 
 class Button : public QPushButton
 {

@@ -166,6 +166,10 @@ ReportListView::ReportListView(QWidget *parent) : QTreeView(parent), model_(new 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     header()->setStretchLastSection(false);
     header()->setSectionsClickable(true);
+    // A list without headers of its own shows no header bar, not one blank cell.
+    header()->setHidden(true);
+    connect(model_, &QAbstractItemModel::modelReset, this,
+            [this] { header()->setHidden(model_->headers().isEmpty()); });
     connect(header(), &QHeaderView::sectionClicked, this, [this](int section) {
         if (onColumnClick)
             onColumnClick(section);

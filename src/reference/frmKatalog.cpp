@@ -63,7 +63,7 @@ frmKatalog::frmKatalog() : ReferenceForm(kFormName, QStringLiteral("Катало
     Picture3->setPixmap(platform::loadPicture(kHeaderPicture));
     place(Picture3, "Picture3", {0, 0, 19200, kHeaderHeight});
 
-    frmFind = new QGroupBox(QStringLiteral("Панель поиска"), this);
+    frmFind = new platform::Frame(QStringLiteral("Панель поиска"), this);
     frmFind->setFont(bold);
     place(frmFind, "frmFind", {120, 200, 7455, 5295});
     lblFind = new QLabel(QStringLiteral("Ключевое слово:"), frmFind);
@@ -93,7 +93,7 @@ frmKatalog::frmKatalog() : ReferenceForm(kFormName, QStringLiteral("Катало
           static_cast<QWidget *>(TreeView1), static_cast<QWidget *>(listFind), static_cast<QWidget *>(lblParent)})
         w->setFont(plain);
 
-    frmItog = new QGroupBox(QStringLiteral("Результат выбора:"), this);
+    frmItog = new platform::Frame(QStringLiteral("Результат выбора:"), this);
     frmItog->setFont(bold);
     place(frmItog, "frmItog", {120, 5520, 7455, 1455});
     lblItog = new QLabel(frmItog);

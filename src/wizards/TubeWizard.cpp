@@ -46,9 +46,6 @@ double atLeast0(double v)
     return std::max(0.0, v);
 }
 
-// An option in the narrow strip left of the specification lists: the caption under the
-// indicator, wrapped to the strip's width.
-
 } // namespace
 
 TubeWizardForm::TubeWizardForm(const Kind &kind, RESIZE::RememberedSize &size, const DesignTable &design)
@@ -179,11 +176,6 @@ void TubeWizardForm::fillClientArea()
 {
     if (app::MDIForm1 *m = app::MDIForm1::instance())
         setFormGeometryTwips(0, 0, m->scaleWidthTwips(), m->scaleHeightTwips());
-}
-
-bool TubeWizardForm::rescale()
-{
-    return RESIZE::ResizeRule(this, scale_, size_, &RESIZE::ResizeFormControls);
 }
 
 namespace tube
@@ -318,10 +310,10 @@ void showSpecPage(const TubeControls &c)
                       atLeast0(0.8 * g.height(t) - g.height(c.spec))});
     c.opt1->show();
     c.opt2->show();
-    g.setLeft(c.opt1, 10);
-    g.setTop(c.opt1, g.top(c.spec));
-    g.setLeft(c.opt2, 10);
-    g.setTop(c.opt2, g.top(c.specAll));
+    // The options fill the strip left of the lists, so their captions stay whole when the
+    // window is scaled down: the strip does not scale.
+    for (platform::OptionButton *o : {c.opt1, c.opt2})
+        g.set(o, {10, g.top(o == c.opt1 ? c.spec : c.specAll), atLeast0(g.left(c.spec) - 10), g.height(o)});
     const double buttonsLeft = g.left(c.spec) + g.width(c.spec) + 500;
     double top = g.top(c.spec);
     for (platform::Button *b : {c.finish, c.excel, c.save, c.group, c.newSection}) {

@@ -86,8 +86,6 @@ class TubeWizardForm : public WizardForm
     void scaleAtLoad();
     // The load's end: the window fills the main window's client area.
     void fillClientArea();
-    // The rescale that a resize runs first; returns whether the window's layout runs.
-    bool rescale();
 
     TubeControls tube_;
 

@@ -1,5 +1,7 @@
 #include "wizards/WindowControls.h"
 
+#include "platform/Controls.h"
+
 namespace wizards::controls
 {
 
@@ -40,7 +42,7 @@ QFrame *line(const DesignTable &design, RESIZE::ScaleSet &scale, QWidget *parent
 QGroupBox *frame(const DesignTable &design, RESIZE::ScaleSet &scale, QWidget *parent, const QString &name,
                  const QString &caption)
 {
-    QGroupBox *f = make<QGroupBox>(design, scale, parent, name, caption);
+    QGroupBox *f = make<platform::Frame>(design, scale, parent, name, caption);
     QFont bold = windowFont();
     bold.setBold(true);
     f->setFont(bold);

@@ -68,8 +68,19 @@ void WizardForm::formUnload()
 void WizardForm::resizeEvent(QResizeEvent *event)
 {
     platform::Form::resizeEvent(event);
-    if (RESIZE::ResizeRule(this, scale_, size_, &RESIZE::ResizeFormControls))
+    resizeAndLayOut();
+}
+
+bool WizardForm::resizeAndLayOut()
+{
+    if (!RESIZE::ResizeRule(this, scale_, size_, &RESIZE::ResizeFormControls))
+        return false;
+    layoutControls();
+    if (!laidOut_) {
+        laidOut_ = true;
         layoutControls();
+    }
+    return true;
 }
 
 } // namespace wizards

@@ -36,6 +36,11 @@ class WizardForm : public platform::Form
     void resizeEvent(QResizeEvent *event) override;
     // The window's own layout after a rescale.
     virtual void layoutControls() {}
+    // A resize as the window handles it: the rescale, then the window's own layout. The first
+    // layout runs twice: it sizes the picture box from the box's design-time place, the second
+    // from the place the first gave it, so the box ends inside its frame on any screen.
+    // Returns whether the layout ran.
+    bool resizeAndLayOut();
 
     Kind kind_;
     RESIZE::ScaleSet scale_;
@@ -45,6 +50,7 @@ class WizardForm : public platform::Form
 
   private:
     bool projectClosed_ = false;
+    bool laidOut_ = false;
 };
 
 } // namespace wizards

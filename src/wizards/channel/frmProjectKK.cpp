@@ -346,8 +346,7 @@ void frmProjectKK::layoutControls()
 
 void frmProjectKK::Form_Resize()
 {
-    if (RESIZE::ResizeRule(this, scale_, size_, &RESIZE::ResizeFormControls))
-        layoutControls();
+    resizeAndLayOut();
 }
 
 // ---- Window and navigation ----

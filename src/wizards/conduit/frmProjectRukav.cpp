@@ -170,8 +170,7 @@ void frmProjectRukav::layoutControls()
 
 void frmProjectRukav::Form_Resize()
 {
-    if (rescale())
-        layoutControls();
+    resizeAndLayOut();
 }
 
 void frmProjectRukav::TbsRukav_Click()

@@ -6,6 +6,8 @@
 #include "wizards/tray/TrayLayout.h"
 #include "wizards/tray/frmProjectTrassa.h"
 
+#include <algorithm>
+
 namespace wizards::pipe
 {
 
@@ -84,6 +86,11 @@ void layoutStep2(TwipsGeometry &g, frmProjectTrube &w)
     tube::backColour(w.cmdBack2Trube);
 
     g.set(w.txtOpisTrube, {g.left(w.lvwInfTrube), g.top(w.lvwInfTrube), g.width(w.lvwInfTrube), g.height(w.pct1Trube)});
+
+    // The accessory list keeps its design place, but the frame is lower on a screen taller than
+    // the design: the list then ends above the frame's bottom edge.
+    const double listHeight = w.scaleSet().scaled(w.lvwAksTrube).height;
+    g.setHeight(w.lvwAksTrube, std::max(0.0, std::min(listHeight, H - g.top(w.lvwAksTrube) - kLineTop)));
 }
 
 void layoutStep3(TwipsGeometry &g, frmProjectTrube &w)

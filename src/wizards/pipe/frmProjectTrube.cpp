@@ -234,8 +234,7 @@ void frmProjectTrube::layoutControls()
 
 void frmProjectTrube::Form_Resize()
 {
-    if (rescale())
-        layoutControls();
+    resizeAndLayOut();
 }
 
 void frmProjectTrube::TbsTrube_Click()

@@ -99,6 +99,8 @@ constexpr double kGapUnderTabs = 100;
 constexpr double kStepFrameHeight = 3200;
 constexpr double kInfoThreshold = 5100;
 constexpr double kLineTop = 120;
+// The narrowest gap between a separator line and the controls beside it.
+constexpr double kMinGap = 60;
 
 void confirmColour(QAbstractButton *b)
 {
@@ -220,10 +222,17 @@ void layoutStep2(TwipsGeometry &g, frmProjectTrassa &w)
     g.setTop(w.lblKrM, g.top(w.txtKrMetr));
     g.setLeft(w.lblKrM, g.left(w.txtKrMetr) + g.width(w.txtKrMetr));
 
-    const double stripTop = g.top(w.Command1[0]);
-    g.set(w.cmdRight, {g.left(w.cboTipPodvesa) + 1.2 * g.width(w.cboTipPodvesa), stripTop, 600, 2320});
-    setArrowPicture(w.cmdRight, HangerCarousel::kRightArrowPicture);
+    // The variant strip keeps its designed size while the frame scales: on a narrow frame the
+    // gaps on both sides of Line5 (repeated after the strip) shrink so that the two buttons
+    // fit between Line6 and the frame's edge; when even that is not enough, the buttons narrow.
     const double comboRight = g.left(w.cboTipPodvesa) + g.width(w.cboTipPodvesa);
+    const double buttonsWidth = std::max(w.scaleSet().scaled(w.cmdPodtverdity).width, g.width(w.cmdPodtverdity));
+    const double stripWidth = 2 * 600 + HangerCarousel::leftArrowLeft(0);
+    const double room = W - comboRight - stripWidth - buttonsWidth - 2 * kMinGap;
+    const double gap = std::max(kMinGap, std::min(0.1 * g.width(w.cboTipPodvesa), room / 3));
+    const double stripTop = g.top(w.Command1[0]);
+    g.set(w.cmdRight, {comboRight + 2 * gap, stripTop, 600, 2320});
+    setArrowPicture(w.cmdRight, HangerCarousel::kRightArrowPicture);
     const double line5 = g.left(w.cmdRight) - 0.5 * (g.left(w.cmdRight) - comboRight);
     g.setVLine(w.Line5, line5, kLineTop, H + kLineTop);
     g.setTop(w.lblVuborPodvesa, g.top(w.cboTipPodvesa));
@@ -235,6 +244,9 @@ void layoutStep2(TwipsGeometry &g, frmProjectTrassa &w)
     setArrowPicture(w.cmdLeft, HangerCarousel::kLeftArrowPicture);
     const double line6 = (g.left(w.cmdRight) - line5) + g.left(w.cmdLeft) + g.width(w.cmdLeft);
     g.setVLine(w.Line6, line6, kLineTop, H + kLineTop);
+    const double fits = std::max(0.0, std::min(buttonsWidth, W - line6 - 2 * kMinGap));
+    g.setWidth(w.cmdPodtverdity, fits);
+    g.setWidth(w.cmdBack, fits);
     g.setLeft(w.cmdPodtverdity, centredButtonLeft(line6, W, g.width(w.cmdPodtverdity)));
     confirmColour(w.cmdPodtverdity);
     g.setLeft(w.cmdBack, g.left(w.cmdPodtverdity));

@@ -422,8 +422,7 @@ void frmProjectTrassa::layoutControls()
 
 void frmProjectTrassa::Form_Resize()
 {
-    if (RESIZE::ResizeRule(this, scale_, size_, &RESIZE::ResizeFormControls))
-        layoutControls();
+    resizeAndLayOut();
 }
 
 // ---- Window and navigation ----
