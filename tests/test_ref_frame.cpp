@@ -4,6 +4,8 @@
 
 #include "app/RESIZE.h"
 
+#include <tuple>
+
 using platform::TwipRect;
 
 class RefFrameTest : public test::RefTest
@@ -93,14 +95,17 @@ TEST_P(RefLayoutTest, EveryControlLiesInsideItsFrameAndTheHeaderCaptionShows)
     reference::frmSecheniy *c = openSecheniy();
     reference::frmPasport *p = openPasport();
     reference::frmSert *s = openSert();
-    const std::pair<reference::ReferenceForm *, const QLabel *> windows[] = {
-        {k, k->Picture3}, {c, c->Picture2}, {p, p->pct2}, {s, s->pct2}};
-    for (const auto &[f, header] : windows) {
+    // The passports' and certificates' bottom picture, and the certificate choice's outline, are
+    // placed by the window's outer size, so they run past the client area by the window's frame.
+    const QStringList byOuterSize{QStringLiteral("Image1"), QStringLiteral("Shape6")};
+    const std::tuple<reference::ReferenceForm *, const QLabel *, QStringList> windows[] = {
+        {k, k->Picture3, {}}, {c, c->Picture2, {}}, {p, p->pct2, byOuterSize}, {s, s->pct2, byOuterSize}};
+    for (const auto &[f, header, except] : windows) {
         SCOPED_TRACE(f->objectName().toStdString());
         main()->mdiArea()->setActiveSubWindow(f->subWindow());
         f->subWindow()->show();
         QCoreApplication::processEvents();
-        EXPECT_EQ(test::controlsOutsideTheirFrames(f).join(QLatin1Char('\n')).toStdString(), "");
+        EXPECT_EQ(test::controlsOutsideTheirFrames(f, except).join(QLatin1Char('\n')).toStdString(), "");
         // The header picture's caption stands in the middle of the picture: that middle, with
         // room for the caption either side, lies inside the window.
         EXPECT_LE(header->pixmap().width() / 2 + 300, f->width());
