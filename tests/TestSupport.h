@@ -86,14 +86,17 @@ class FakeOpener : public platform::DocumentOpener
     }
 };
 
+// Every download fails at once, as with no server.
 class FakeDownloader : public platform::Downloader
 {
   public:
     QStringList urls;
-    bool download(const QString &url, const QString &) override
+    QList<qint64> caps;
+    void download(const QString &url, const QString &, qint64 maxBytes, Done done) override
     {
         urls << url;
-        return false;
+        caps << maxBytes;
+        done(false);
     }
 };
 

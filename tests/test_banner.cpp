@@ -1,5 +1,6 @@
 // The banner: the list from the server, the random choice, the GIF split into frames,
-// the animation and its timing, the window's place and the click on the link.
+// the animation and its timing, the window's place and the click on the link; the real
+// downloader against a local server that answers slowly, never or with too much.
 #include "TestSupport.h"
 
 #include "../tools/GifWriter.h"
@@ -15,11 +16,17 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <optional>
 
 using app::frmBanner;
 using app::GifSplit;
@@ -298,6 +305,7 @@ TEST_F(BannerTest, StartupShowsTheChosenBannerAtTheTopOfTheMainWindow)
     EXPECT_EQ(downloader->urls,
               QStringList({QStringLiteral("http://www.kanvelo.example/upload/pictures/banners/banners.txt"),
                            QStringLiteral("http://www.kanvelo.example/upload/pictures/banners/b.gif")}));
+    EXPECT_EQ(downloader->caps, QList<qint64>({Global::kBannerListMaxBytes, Global::kBannerPictureMaxBytes}));
     auto *b = platform::forms::peek<frmBanner>();
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(Global::BannerGifPath, QStringLiteral("\\b.gif"));
@@ -493,25 +501,226 @@ TEST_F(BannerTest, HostIsASettingAndWithoutItTheEarlierFilesServe)
     EXPECT_TRUE(downloader->urls.isEmpty());
 }
 
+// Waits, handling events, until the condition holds or the bound has passed.
+bool waitFor(const std::function<bool()> &condition, int boundMs = 15000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!condition() && t.elapsed() < boundMs)
+        QTest::qWait(10);
+    return condition();
+}
+
+// The real downloader's answer to one download, waited for.
+std::optional<bool> downloadNow(const QString &url, const QString &file, qint64 maxBytes)
+{
+    std::optional<bool> result;
+    Global::DownloadUrlToFile(url, file, maxBytes, [&](bool ok) { result = ok; });
+    waitFor([&] { return result.has_value(); });
+    return result;
+}
+
 TEST_F(BannerTest, FailedDownloadKeepsTheEarlierFile)
 {
     // The real downloader, on local files only.
     platform::resetRealServices();
     const QString target = programFile(QStringLiteral("banners.txt"));
-    writeFile(target, "a.gif kanvelo.example/a 468 60\r\n");
+    const QByteArray earlier("a.gif kanvelo.example/a 468 60\r\n");
+    writeFile(target, earlier);
+    const auto contents = [&] {
+        QFile f(target);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
     const QString missing = QUrl::fromLocalFile(programFile(QStringLiteral("нет/banners.txt"))).toString();
-    EXPECT_FALSE(Global::DownloadUrlToFile(missing, target));
-    QFile kept(target);
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), QByteArray("a.gif kanvelo.example/a 468 60\r\n"));
-    kept.close();
+    EXPECT_EQ(downloadNow(missing, target, 1000), false);
+    EXPECT_EQ(contents(), earlier);
 
     const QString fresh = programFile(QStringLiteral("fresh.txt"));
     writeFile(fresh, "b.gif kanvelo.example/b 468 60\r\n");
-    EXPECT_TRUE(Global::DownloadUrlToFile(QUrl::fromLocalFile(fresh).toString(), target));
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), QByteArray("b.gif kanvelo.example/b 468 60\r\n"));
+    // One byte more than allowed fails; exactly the cap is taken.
+    EXPECT_EQ(downloadNow(QUrl::fromLocalFile(fresh).toString(), target, 31), false);
+    EXPECT_EQ(contents(), earlier);
+    EXPECT_EQ(downloadNow(QUrl::fromLocalFile(fresh).toString(), target, 32), true);
+    EXPECT_EQ(contents(), QByteArray("b.gif kanvelo.example/b 468 60\r\n"));
     // Nothing written aside is left behind.
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("banners.txt*")}, QDir::Files),
               QStringList({QStringLiteral("banners.txt")}));
+}
+
+namespace
+{
+
+// A banner server on 127.0.0.1 that answers each path in its own way: at once, never, one byte
+// at a time, or with an endless body. Every answer stops by itself.
+class BannerServer : public QObject
+{
+  public:
+    enum class Way { Serve, Silent, Trickle, Huge, HugeWithLength, Missing };
+    struct Answer {
+        Way way = Way::Missing;
+        QByteArray body;
+    };
+    static constexpr qint64 kHugeBytes = 50LL * 1024 * 1024;
+
+    BannerServer()
+    {
+        server_.listen(QHostAddress::LocalHost, 0);
+        connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *s = server_.nextPendingConnection())
+                accept(s);
+        });
+    }
+    QString host() const { return QStringLiteral("127.0.0.1:%1").arg(server_.serverPort()); }
+    void answer(const QString &path, Way way, const QByteArray &body = {}) { answers_[path] = {way, body}; }
+
+    QStringList requested; // the paths asked for, in order
+    qint64 sent = 0;       // body bytes written to every client
+
+  private:
+    void accept(QTcpSocket *s)
+    {
+        s->setParent(this);
+        auto *request = new QByteArray;
+        connect(s, &QObject::destroyed, this, [request] { delete request; });
+        connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+        connect(s, &QTcpSocket::readyRead, this, [this, s, request] {
+            const bool started = request->contains("\r\n\r\n");
+            *request += s->readAll();
+            if (started || !request->contains("\r\n\r\n"))
+                return;
+            const QString path = QString::fromLatin1(request->split(' ').value(1));
+            requested << path;
+            respond(s, answers_.value(path));
+        });
+    }
+
+    void respond(QTcpSocket *s, const Answer &a)
+    {
+        switch (a.way) {
+        case Way::Silent:
+            return;
+        case Way::Missing:
+            s->write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            s->disconnectFromHost();
+            return;
+        case Way::Serve:
+            s->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(a.body.size()) +
+                     "\r\nConnection: close\r\n\r\n" + a.body);
+            sent += a.body.size();
+            s->disconnectFromHost();
+            return;
+        case Way::Trickle: {
+            // Never silent long enough for a timeout that only counts silence.
+            s->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\nConnection: close\r\n\r\n");
+            auto *t = new QTimer(s);
+            connect(t, &QTimer::timeout, s, [this, s, t] {
+                s->write("x", 1);
+                if (++sent >= 600)
+                    t->stop();
+            });
+            t->start(50);
+            return;
+        }
+        case Way::Huge:
+        case Way::HugeWithLength: {
+            s->write(a.way == Way::Huge ? QByteArray("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n")
+                                        : "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(kHugeBytes) +
+                                              "\r\nConnection: close\r\n\r\n");
+            const QByteArray line = "n.gif kanvelo.example/n 468 60\r\n";
+            const QByteArray chunk = line.repeated(64 * 1024 / line.size());
+            auto more = [this, s, chunk] {
+                while (s->state() == QAbstractSocket::ConnectedState && s->bytesToWrite() < 256 * 1024 &&
+                       sent < kHugeBytes) {
+                    s->write(chunk);
+                    sent += chunk.size();
+                }
+            };
+            connect(s, &QTcpSocket::bytesWritten, s, more);
+            more();
+            return;
+        }
+        }
+    }
+
+    QTcpServer server_;
+    QMap<QString, Answer> answers_;
+};
+
+} // namespace
+
+TEST_F(BannerTest, ASlowSilentOrFloodingServerNeverHoldsTheProgram)
+{
+    const QString list = BannerList::kListUrlPath, pictures = BannerList::kPictureUrlPath;
+    const QByteArray newList = "n.gif kanvelo.example/n 468 60\r\n";
+    const QByteArray newPicture = gifwriter::write(QSize(6, 6), {frame(0, 0, 6, 6, kBlue, 5)});
+    using Way = BannerServer::Way;
+    struct Case {
+        const char *name;
+        Way list, picture;
+        const char *shown; // the banner's picture, null: none
+        bool listKept;
+        int deadlineMs;
+    };
+    // A short deadline keeps the test quick (the program's own is a few seconds); a long one
+    // leaves the size cap alone to stop a flood.
+    const Case cases[] = {
+        {"a server that never answers", Way::Silent, Way::Silent, "\\b.gif", true, 1000},
+        {"a server that sends a byte now and then", Way::Trickle, Way::Trickle, "\\b.gif", true, 1000},
+        {"a list without end", Way::Huge, Way::Missing, "\\b.gif", true, 60000},
+        {"a picture too large by its length", Way::Serve, Way::HugeWithLength, nullptr, false, 60000},
+        {"a picture too large, its length unsaid", Way::Serve, Way::Huge, nullptr, false, 60000},
+        {"a server that answers", Way::Serve, Way::Serve, "\\n.gif", false, 60000},
+    };
+    startMain();
+    random->value = 0.5; // the second entry of the earlier list, the only one of the new
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        closeAllForms();
+        for (const QString &f : QDir(dir.path()).entryList({QStringLiteral("*.gif")}, QDir::Files))
+            QFile::remove(programFile(f));
+        leaveBannerFiles();
+        const QByteArray earlierList = [&] {
+            QFile f(programFile(QStringLiteral("banners.txt")));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        BannerServer server;
+        server.answer(list, c.list, newList);
+        server.answer(pictures + QStringLiteral("b.gif"), c.picture, newPicture);
+        server.answer(pictures + QStringLiteral("n.gif"), c.picture, newPicture);
+        qputenv("KANVELO_BANNER_HOST", server.host().toLatin1());
+        platform::services().downloader = platform::networkDownloader(c.deadlineMs);
+
+        bool ended = false;
+        Global::ShowBanner([&] { ended = true; });
+        // Back at once: the user works on while the banner is being fetched.
+        EXPECT_FALSE(ended);
+        EXPECT_EQ(platform::forms::peek<frmBanner>(), nullptr);
+        ASSERT_TRUE(waitFor([&] { return ended; }, 30000)) << "the banner part never ended";
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(server.requested.size(), 2);
+        EXPECT_LT(server.sent, BannerServer::kHugeBytes); // a flood is cut off, not read to its end
+        QFile listFile(programFile(QStringLiteral("banners.txt")));
+        ASSERT_TRUE(listFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(listFile.readAll(), c.listKept ? earlierList : newList);
+        QFile earlierPicture(programFile(QStringLiteral("b.gif")));
+        ASSERT_TRUE(earlierPicture.open(QIODevice::ReadOnly));
+        EXPECT_EQ(earlierPicture.readAll(), fourFrameGif());
+        auto *b = platform::forms::peek<frmBanner>();
+        if (!c.shown) {
+            EXPECT_EQ(b, nullptr);
+            EXPECT_FALSE(QFileInfo::exists(programFile(QStringLiteral("n.gif"))));
+        } else {
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->Text1->text(), QString::fromUtf8(c.shown));
+            const bool fresh = QString::fromUtf8(c.shown) == QStringLiteral("\\n.gif");
+            EXPECT_EQ(b->frames().size(), fresh ? 1 : 4);
+            EXPECT_EQ(b->Text3->text(),
+                      fresh ? QStringLiteral("kanvelo.example/n") : QStringLiteral("kanvelo.example/kk"));
+        }
+        // Nothing written aside is left behind.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).filter(QRegularExpression(QStringLiteral("\\.(txt|gif)."))),
+                  QStringList());
+        EXPECT_TRUE(msgs->shown.empty());
+    }
 }

@@ -7,8 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <functional>
 
 using platform::OpenResult;
 using reference::frmKatalog;
@@ -67,6 +70,45 @@ void expectCentred(const QLabel *image, const QWidget *frame)
               QPoint(inner.left() + platform::twipsToPx(p.x()), inner.top() + platform::twipsToPx(p.y())));
 }
 
+// The tree in pre-order, one "key|text|image" line per node.
+QStringList treeLines(QTreeWidget *tree)
+{
+    QStringList lines;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        lines << QStringLiteral("%1|%2|%3")
+                     .arg((*it)->data(0, LoadKatalog::kKeyRole).toString(), (*it)->text(0),
+                          (*it)->data(0, LoadKatalog::kImageRole).toString());
+    return lines;
+}
+
+// The tree as a query per node defines it: under each path, the distinct values of the next
+// column that are not empty, in the order of their first rows.
+QStringList treeByQueries()
+{
+    const QStringList names = db::RecordSet::query(QStringLiteral("SELECT * FROM Каталог LIMIT 0")).fieldNames();
+    QStringList lines;
+    std::function<void(int, const QString &, const QVariantList &)> expand = [&](int level, const QString &key,
+                                                                                 const QVariantList &path) {
+        QString where = QStringLiteral("\"%1\" IS NOT NULL").arg(names[level]);
+        for (int m = 0; m < level; ++m)
+            where += QStringLiteral(" AND \"%1\" = ?").arg(names[m]);
+        const QStringList values =
+            db::textColumn(QStringLiteral("SELECT \"%1\" FROM Каталог WHERE %2 GROUP BY 1 ORDER BY min(rowid)")
+                               .arg(names[level], where),
+                           path);
+        for (int i = 0; i < values.size(); ++i) {
+            const QString child =
+                key.isEmpty() ? QStringLiteral("id%1").arg(i + 1) : key + QStringLiteral("0%1").arg(i + 1);
+            lines
+                << QStringLiteral("%1|%2|%3").arg(child, values[i], level == names.size() - 1 && level > 0 ? "3" : "1");
+            if (level + 1 < names.size())
+                expand(level + 1, child, QVariantList(path) << values[i]);
+        }
+    };
+    expand(0, QString(), {});
+    return lines;
+}
+
 } // namespace
 
 class CatalogTest : public test::RefTest
@@ -114,6 +156,41 @@ TEST_F(CatalogTest, TreeOfTheDemoCatalogGroupsEveryTrayProduct)
         "FROM Переходники UNION SELECT НаименованиеАкс FROM Подвесы UNION SELECT НаименованиеАкс FROM Соединители "
         "EXCEPT SELECT Наименование FROM Каталог"));
     EXPECT_EQ(missing.recordCount(), 0);
+}
+
+TEST_F(CatalogTest, TreeIsTheOneEachPathsQueryGivesAndSharesItsPictures)
+{
+    // The demo catalog as the start-up builds it.
+    frmKatalog *k = openKatalog();
+    const QStringList demo = treeLines(k->TreeView1);
+    EXPECT_EQ(demo.size(), 263);
+    EXPECT_EQ(demo, treeByQueries());
+    // Every group shows the one folder picture, every product the one document picture.
+    QSet<qint64> pictures[4];
+    for (QTreeWidgetItemIterator it(k->TreeView1); *it; ++it)
+        pictures[(*it)->data(0, LoadKatalog::kImageRole).toInt()] << (*it)->icon(0).cacheKey();
+    EXPECT_EQ(pictures[1].size(), 1);
+    EXPECT_EQ(pictures[3].size(), 1);
+    EXPECT_FALSE(pictures[1].contains(*pictures[3].begin()));
+
+    // A larger catalog whose products come back later under groups seen long before, with
+    // empty cells and a product under two groups.
+    db::execute(QStringLiteral("INSERT INTO Каталог SELECT Группа, Подгруппа, Наименование || ' #2' FROM Каталог "
+                               "ORDER BY rowid DESC"));
+    for (const QVariantList &row :
+         {QVariantList{QVariant(), QStringLiteral("x"), QStringLiteral("y")},
+          QVariantList{QStringLiteral("Крепёж"), QVariant(), QStringLiteral("z")},
+          QVariantList{QStringLiteral("Новая"), QStringLiteral("Подгруппа"), QVariant()},
+          QVariantList{QStringLiteral("Кабельные лотки"), QStringLiteral("Новая подгруппа"),
+                       QStringLiteral("Шайба М8 увеличенная")},
+          QVariantList{QStringLiteral("Крепёж"), QStringLiteral("Шайбы"), QStringLiteral("")}})
+        db::execute(QStringLiteral("INSERT INTO Каталог VALUES (?, ?, ?)"), row);
+    QTreeWidget tree;
+    LoadKatalog::BuildCatalogTree(&tree);
+    const QStringList larger = treeLines(&tree);
+    // Each product once more, two new groups and their children, an empty product name.
+    EXPECT_EQ(larger.size(), demo.size() + demo.filter(QStringLiteral("|3")).size() + 5);
+    EXPECT_EQ(larger, treeByQueries());
 }
 
 TEST_F(CatalogTest, TreeOfOneColumnOrManyTopValues)
@@ -347,6 +424,95 @@ TEST_F(CatalogTest, SearchByKeyword)
     EXPECT_EQ(k->TabStrip1->captions(), QStringList{"Изображение"});
     EXPECT_TRUE(shows(k->Image3, kEmblem));
     EXPECT_EQ(k->txtNote->text(), introText());
+}
+
+TEST(CatalogSearch, KeywordMatchesAnywhereWithWildcardsIgnoringCase)
+{
+    struct Case {
+        const char *keyword, *name;
+        bool match;
+    };
+    const Case cases[] = {
+        {"кн-", "Консоль настенная КН-100", true},
+        {"КОНСОЛЬ", "консоль", true},
+        {"ё", "е", false},
+        {"σοφος", "ΣΟΦΟΣ", true}, // a final sigma folds to a sigma
+        {"%", "", true},
+        {"%%%", "любое", true},
+        {"_", "", false},
+        {"_", "я", true},
+        {"x_y", "x😀y", true}, // one character outside the basic plane
+        {"x__y", "x😀y", false},
+        {"a_c", "xABCx", true},
+        {"a_c", "ac", false},
+        {"a%c", "abbbc", true},
+        {"a%c", "ca", false},
+        {"ab%ab", "ab", false}, // the pieces do not overlap
+        {"ab%ab", "abab", true},
+        {"a%b%a", "abba", true},
+        {"a%b", "a\nb", true},
+        {".", "x", false}, // no other character is special
+        {"(.*)", "a(.*)b", true},
+        {"[a]", "a", false},
+        {"серии 'север'", "Крышка лотка 150 ГЦ серии 'Север'", true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(LoadKatalog::LikePattern(QString::fromUtf8(c.keyword)).matches(QString::fromUtf8(c.name)), c.match)
+            << c.keyword << " in " << c.name;
+
+    // Short keywords and names over a small alphabet: the same answers as a regular expression
+    // with "%" as ".*" and "_" as ".".
+    const QString alphabet = QStringLiteral("aAбБ%_.ς");
+    const auto word = [&](quint32 n, int length) {
+        QString w;
+        for (int i = 0; i < length; ++i, n /= alphabet.size())
+            w += alphabet[n % alphabet.size()];
+        return w;
+    };
+    for (quint32 k = 0; k < 4096; k += 7) {
+        const QString keyword = word(k, 4);
+        QString re;
+        for (const QChar ch : keyword)
+            re += ch == QLatin1Char('%')   ? QStringLiteral(".*")
+                  : ch == QLatin1Char('_') ? QStringLiteral(".")
+                                           : QRegularExpression::escape(QString(ch));
+        const QRegularExpression rx(QStringLiteral("^.*") + re + QStringLiteral(".*$"),
+                                    QRegularExpression::CaseInsensitiveOption |
+                                        QRegularExpression::DotMatchesEverythingOption |
+                                        QRegularExpression::UseUnicodePropertiesOption);
+        const LoadKatalog::LikePattern pattern(keyword);
+        for (quint32 n = 0; n < 4096; n += 13) {
+            const QString name = word(n, 5);
+            ASSERT_EQ(pattern.matches(name), rx.match(name).hasMatch())
+                << keyword.toStdString() << " in " << name.toStdString();
+        }
+    }
+}
+
+TEST_F(CatalogTest, KeywordOfThousandsOfWildcardsIsAnsweredAtOnce)
+{
+    frmKatalog *k = openKatalog();
+    const QString many(5000, QLatin1Char('%'));
+    // Nothing holds ЯЯЯ.
+    msgs->expect(QStringLiteral("Ничего не найдено!"));
+    k->txtFind->setText(many + QStringLiteral("ЯЯЯ"));
+    k->cmdFind_Click();
+    EXPECT_TRUE(msgs->allAnswered());
+    EXPECT_FALSE(platform::ownVisible(k->listFind));
+
+    // Runs of wildcards around and inside a word: "лот", then later "ок".
+    k->txtFind->setText(many + QStringLiteral("ЛОТ") + many + QStringLiteral("ок") + many);
+    k->cmdFind_Click();
+    QStringList hits;
+    for (int i = 0; i < k->listFind->count(); ++i)
+        hits << k->listFind->item(i)->text();
+    const QStringList names = db::textColumn(
+        QStringLiteral("SELECT Наименование FROM Каталог WHERE Наименование IS NOT NULL ORDER BY rowid"));
+    const QStringList want =
+        names.filter(QRegularExpression(QStringLiteral("лот.*ок"), QRegularExpression::CaseInsensitiveOption));
+    EXPECT_GT(want.size(), 10);
+    EXPECT_EQ(hits, want);
+    EXPECT_TRUE(platform::ownVisible(k->listFind));
 }
 
 TEST_F(CatalogTest, IntroTextLineByLine)

@@ -50,9 +50,9 @@ void OpenDatabase(const QString &path)
     db::open(databasePath());
 }
 
-bool DownloadUrlToFile(const QString &url, const QString &file)
+void DownloadUrlToFile(const QString &url, const QString &file, qint64 maxBytes, std::function<void(bool)> done)
 {
-    return platform::services().downloader->download(url, file);
+    platform::services().downloader->download(url, file, maxBytes, std::move(done));
 }
 
 QString BannerGifPath;
@@ -63,35 +63,74 @@ QString BannerHost()
     return qEnvironmentVariableIsSet(name) ? qEnvironmentVariable(name).trimmed() : kDefaultBannerHost;
 }
 
-void ShowBanner()
+namespace
 {
-    const QString host = BannerHost();
-    // A failed download leaves the list of an earlier start in place.
-    const QString listFile = platform::programPath(BannerList::kListFile);
-    if (!host.isEmpty())
-        DownloadUrlToFile(QStringLiteral("http://") + host + BannerList::kListUrlPath, listFile);
-    bool found = false;
-    const QStringList entries = BannerList::CutEntries(BannerList::ReadLines(listFile, &found));
-    if (!found || entries.isEmpty())
-        return;
-    const int k = BannerList::PickIndex(entries.size(), platform::services().random->next());
-    const std::optional<BannerList::Entry> entry = BannerList::EntryFields(entries[k - 1]);
-    if (!entry || !BannerList::IsPictureFileName(entry->fileName))
-        return;
+// Runs a step of the banner that comes from the event loop: nothing of it may stop the program.
+bool guarded(const std::function<void()> &step)
+{
+    try {
+        step();
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
 
-    const QString relative = QStringLiteral("\\") + entry->fileName;
+void ShowPicture(const QString &relative, const QString &link)
+{
+    // The program may be ending by the time the picture has come.
+    if (!app::MDIForm1::instance())
+        return;
     const QString pictureFile = platform::programPath(relative);
-    if (!host.isEmpty())
-        DownloadUrlToFile(QStringLiteral("http://") + host + BannerList::kPictureUrlPath + entry->fileName,
-                          pictureFile);
     if (!QFileInfo(pictureFile).isFile() || !QImageReader(pictureFile).canRead())
         return;
-
     BannerGifPath = relative;
     auto *banner = platform::forms::get<app::frmBanner>();
     banner->Text1->setText(relative);
-    banner->Text3->setText(entry->link);
+    banner->Text3->setText(link);
     banner->bringToFront();
+}
+
+void FetchChosenPicture(const QString &host, const std::function<void()> &ended)
+{
+    // A failed list download left the list of an earlier start in place.
+    bool found = false;
+    const QStringList entries =
+        BannerList::CutEntries(BannerList::ReadLines(platform::programPath(BannerList::kListFile), &found));
+    if (!found || entries.isEmpty())
+        return ended();
+    const int k = BannerList::PickIndex(entries.size(), platform::services().random->next());
+    const std::optional<BannerList::Entry> entry = BannerList::EntryFields(entries[k - 1]);
+    if (!entry || !BannerList::IsPictureFileName(entry->fileName))
+        return ended();
+
+    const QString relative = QStringLiteral("\\") + entry->fileName;
+    auto show = [relative, link = entry->link, ended](bool) {
+        guarded([&] { ShowPicture(relative, link); });
+        ended();
+    };
+    if (host.isEmpty())
+        return show(false);
+    DownloadUrlToFile(QStringLiteral("http://") + host + BannerList::kPictureUrlPath + entry->fileName,
+                      platform::programPath(relative), kBannerPictureMaxBytes, show);
+}
+} // namespace
+
+void ShowBanner(std::function<void()> ended)
+{
+    const QString host = BannerHost();
+    auto done = [ended = std::move(ended)] {
+        if (ended)
+            ended();
+    };
+    auto next = [host, done](bool) {
+        if (!guarded([&] { FetchChosenPicture(host, done); }))
+            done();
+    };
+    if (host.isEmpty())
+        return next(false);
+    DownloadUrlToFile(QStringLiteral("http://") + host + BannerList::kListUrlPath,
+                      platform::programPath(BannerList::kListFile), kBannerListMaxBytes, next);
 }
 
 void ReleaseInstanceLock()

@@ -2,6 +2,8 @@
 // Start-up, the database connection and the URL download.
 #include <QString>
 
+#include <functional>
+
 namespace Global
 {
 
@@ -16,7 +18,13 @@ QString databasePath();
 // Opens the one connection; throws db::DbError naming the file and the cause.
 void OpenDatabase(const QString &path = QString());
 
-bool DownloadUrlToFile(const QString &url, const QString &file);
+// Starts the download of url into file and returns at once; done(ok) runs when it has ended.
+// A body beyond maxBytes, or one that takes longer than the downloader's deadline, fails; a
+// failure leaves the file as it was.
+void DownloadUrlToFile(const QString &url, const QString &file, qint64 maxBytes, std::function<void(bool)> done);
+// The largest banner list and picture taken from the server.
+constexpr qint64 kBannerListMaxBytes = 64 * 1024;
+constexpr qint64 kBannerPictureMaxBytes = 2 * 1024 * 1024;
 
 // "\" and the chosen banner picture's file name; read by the banner window's load handler.
 extern QString BannerGifPath;
@@ -27,9 +35,11 @@ inline const QString kDefaultBannerHost = QStringLiteral("www.kanvelo.example");
 QString BannerHost();
 
 // The banner part of the start-up: fetches the list and a randomly chosen picture, then
-// shows the banner window. A failed download falls back on the files of an earlier start;
+// shows the banner window. Returns at once: the banner shows when its files have come, and
+// the user works on meanwhile. A failed download falls back on the files of an earlier start;
 // without a usable list entry and picture no banner is shown. Never stops the program.
-void ShowBanner();
+// ended runs when the banner part is over, shown or not.
+void ShowBanner(std::function<void()> ended = {});
 
 // Runs the start-up up to the shown main window. Returns the exit code when the
 // program must end now (second instance, no database), or -1 to run the event loop.

@@ -62,30 +62,109 @@ class RealRandom : public RandomSource
     double next() override { return QRandomGenerator::global()->generateDouble(); }
 };
 
-class RealDownloader : public Downloader
+// One download: streamed into a file written aside, cut off at its deadline or its size cap.
+class Transfer : public QObject
 {
   public:
-    bool download(const QString &url, const QString &file) override
+    Transfer(const QString &file, qint64 maxBytes, Downloader::Done done)
+        : QObject(QCoreApplication::instance()), out_(file), maxBytes_(maxBytes), done_(std::move(done))
     {
-        QNetworkAccessManager nam;
-        QNetworkRequest req{QUrl(url)};
-        req.setTransferTimeout(15000);
-        QNetworkReply *reply = nam.get(req);
-        QEventLoop loop;
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-        const bool ok = reply->error() == QNetworkReply::NoError;
-        const QByteArray body = reply->readAll();
-        reply->deleteLater();
-        if (!ok)
-            return false;
-        // Written aside and renamed into place, so a failure keeps the earlier file.
-        QSaveFile out(file);
-        if (!out.open(QIODevice::WriteOnly))
-            return false;
-        out.write(body);
-        return out.commit();
     }
+    ~Transfer() override
+    {
+        // Ended with the program: nobody is told, nothing is written.
+        if (reply_)
+            reply_->disconnect(this);
+    }
+
+    void start(const QString &url, int deadlineMs)
+    {
+        if (!out_.open(QIODevice::WriteOnly)) {
+            finish(false);
+            return;
+        }
+        reply_ = nam_.get(QNetworkRequest(QUrl(url)));
+        // Qt reads no further ahead than this, so a large body never sits in memory.
+        reply_->setReadBufferSize(kChunk);
+        connect(reply_, &QNetworkReply::readyRead, this, [this] { take(); });
+        connect(reply_, &QNetworkReply::finished, this, [this] { ended(); });
+        deadline_.setSingleShot(true);
+        connect(&deadline_, &QTimer::timeout, this, [this] { finish(false); });
+        deadline_.start(deadlineMs);
+    }
+
+  private:
+    static constexpr qint64 kChunk = 64 * 1024;
+
+    // False once the body is known to be larger than allowed or cannot be written.
+    bool take()
+    {
+        const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > maxBytes_) {
+            finish(false);
+            return false;
+        }
+        while (reply_->bytesAvailable() > 0) {
+            const QByteArray chunk = reply_->read(qMin<qint64>(kChunk, maxBytes_ - received_ + 1));
+            if (chunk.isEmpty())
+                break;
+            received_ += chunk.size();
+            if (received_ > maxBytes_ || out_.write(chunk) != chunk.size()) {
+                finish(false);
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void ended()
+    {
+        if (reply_->error() != QNetworkReply::NoError) {
+            finish(false);
+            return;
+        }
+        if (take())
+            finish(out_.commit());
+    }
+
+    void finish(bool ok)
+    {
+        if (finished_)
+            return;
+        finished_ = true;
+        deadline_.stop();
+        if (reply_) {
+            reply_->disconnect(this);
+            reply_->abort();
+        }
+        if (!ok)
+            out_.cancelWriting();
+        deleteLater();
+        if (done_)
+            done_(ok);
+    }
+
+    QSaveFile out_;
+    qint64 maxBytes_;
+    qint64 received_ = 0;
+    Downloader::Done done_;
+    QNetworkAccessManager nam_;
+    QNetworkReply *reply_ = nullptr;
+    QTimer deadline_;
+    bool finished_ = false;
+};
+
+class NetworkDownloader : public Downloader
+{
+  public:
+    explicit NetworkDownloader(int deadlineMs) : deadlineMs_(deadlineMs) {}
+    void download(const QString &url, const QString &file, qint64 maxBytes, Done done) override
+    {
+        (new Transfer(file, maxBytes, std::move(done)))->start(url, deadlineMs_);
+    }
+
+  private:
+    int deadlineMs_;
 };
 
 class RealExit : public ProgramExit
@@ -102,6 +181,11 @@ class RealWallClock : public WallClock
 
 } // namespace
 
+std::shared_ptr<Downloader> networkDownloader(int deadlineMs)
+{
+    return std::make_shared<NetworkDownloader>(deadlineMs);
+}
+
 Services &services()
 {
     static Services s = [] {
@@ -109,7 +193,7 @@ Services &services()
         r.clock = std::make_shared<RealClock>();
         r.screen = std::make_shared<RealScreen>();
         r.random = std::make_shared<RealRandom>();
-        r.downloader = std::make_shared<RealDownloader>();
+        r.downloader = networkDownloader();
         r.opener = makeDesktopOpener();
         r.programExit = std::make_shared<RealExit>();
         r.wallClock = std::make_shared<RealWallClock>();
@@ -125,7 +209,7 @@ void resetRealServices()
     s.clock = std::make_shared<RealClock>();
     s.screen = std::make_shared<RealScreen>();
     s.random = std::make_shared<RealRandom>();
-    s.downloader = std::make_shared<RealDownloader>();
+    s.downloader = networkDownloader();
     s.opener = makeDesktopOpener();
     s.programExit = std::make_shared<RealExit>();
     s.wallClock = std::make_shared<RealWallClock>();

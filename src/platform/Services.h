@@ -56,9 +56,17 @@ class Downloader
 {
   public:
     virtual ~Downloader() = default;
-    // Blocks until the download has ended; true on success. A failure never touches the file.
-    virtual bool download(const QString &url, const QString &file) = 0;
+    using Done = std::function<void(bool ok)>;
+    // Starts a download and returns at once: done(ok) runs once it has ended, from the event
+    // loop (or before download() returns when it cannot start). A body of more than maxBytes
+    // is a failure, and a failure never touches the file.
+    virtual void download(const QString &url, const QString &file, qint64 maxBytes, Done done) = 0;
 };
+
+// Downloads over the network, written aside and renamed into place. Each ends within
+// deadlineMs however slowly the server answers, and never holds more than a small buffer.
+constexpr int kDownloadDeadlineMs = 5000;
+std::shared_ptr<Downloader> networkDownloader(int deadlineMs = kDownloadDeadlineMs);
 
 // Writes a whole new file; the tests put in one that fails part way.
 class FileWriter

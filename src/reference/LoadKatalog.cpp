@@ -9,9 +9,11 @@
 
 #include <QApplication>
 #include <QListWidget>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QTreeWidget>
+
+#include <utility>
+#include <vector>
 
 namespace LoadKatalog
 {
@@ -21,25 +23,6 @@ namespace
 QString quoted(const QString &name)
 {
     return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
-}
-
-QIcon nodeIcon(int image)
-{
-    // The tree's image list: 1 a closed folder, 2 an open folder, 3 a document.
-    const QStyle::StandardPixmap p = image == 3   ? QStyle::SP_FileIcon
-                                     : image == 2 ? QStyle::SP_DirOpenIcon
-                                                  : QStyle::SP_DirClosedIcon;
-    return QApplication::style()->standardIcon(p);
-}
-
-QTreeWidgetItem *addNode(QTreeWidget *tree, QTreeWidgetItem *parent, const QString &key, const QString &text, int image)
-{
-    auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
-    item->setText(0, text);
-    item->setData(0, kKeyRole, key);
-    item->setData(0, kImageRole, image);
-    item->setIcon(0, nodeIcon(image));
-    return item;
 }
 
 reference::frmKatalog *katalog()
@@ -55,79 +38,133 @@ void BuildCatalogTree(QTreeWidget *tree)
     const int n = static_cast<int>(names.size());
     if (n == 0)
         return;
+    QStringList columns;
+    for (const QString &name : names)
+        columns << quoted(name);
+    db::RecordSet rs = db::RecordSet::query(
+        QStringLiteral("SELECT %1 FROM Каталог ORDER BY rowid").arg(columns.join(QStringLiteral(", "))));
 
-    // Nodes of the level being expanded, each with its path of texts from the top.
+    // The tree's image list: 1 a closed folder, 3 a document; every node shares them.
+    QStyle *style = QApplication::style();
+    const QIcon folder = style->standardIcon(QStyle::SP_DirClosedIcon);
+    const QIcon document = style->standardIcon(QStyle::SP_FileIcon);
+
+    // One pass in table order: a value joins its parent's children at its first row, so every
+    // node's children come in the order of their first rows, each distinct value once.
     struct Node {
         QTreeWidgetItem *item;
         QString key;
-        QStringList path;
+        int children = 0;
     };
-    QList<Node> level;
-    {
-        db::RecordSet rs = db::RecordSet::query(
-            QStringLiteral("SELECT %1 FROM Каталог WHERE %1 IS NOT NULL GROUP BY %1 ORDER BY MIN(rowid)")
-                .arg(quoted(names[0])));
-        int i = 0;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            const QString text = rs.text(0);
-            const QString key = QStringLiteral("id%1").arg(++i);
-            // The top level carries the folder picture even when it is the only level.
-            level.append({addNode(tree, nullptr, key, text, 1), key, {text}});
+    std::vector<Node> nodes; // index 0 stands for the tree itself
+    nodes.push_back({nullptr, QString()});
+    QHash<std::pair<int, QString>, int> childOf;
+    QList<QTreeWidgetItem *> top;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        int parent = 0;
+        for (int j = 0; j < n; ++j) {
+            const QVariant cell = rs.field(j);
+            // A path stops at an empty cell: there is nothing to show or to hang below it.
+            if (cell.isNull())
+                break;
+            const QString text = cell.toString();
+            const std::pair<int, QString> at{parent, text};
+            auto found = childOf.constFind(at);
+            if (found != childOf.constEnd()) {
+                parent = found.value();
+                continue;
+            }
+            const int number = ++nodes[parent].children;
+            const QString key = parent == 0 ? QStringLiteral("id%1").arg(number)
+                                            : nodes[parent].key + QLatin1Char('0') + QString::number(number);
+            const int image = j == n - 1 && j > 0 ? 3 : 1;
+            auto *item = new QTreeWidgetItem();
+            item->setText(0, text);
+            item->setData(0, kKeyRole, key);
+            item->setData(0, kImageRole, image);
+            item->setIcon(0, image == 3 ? document : folder);
+            if (parent == 0)
+                top << item;
+            else
+                nodes[parent].item->addChild(item);
+            const int index = static_cast<int>(nodes.size());
+            nodes.push_back({item, key});
+            childOf.insert(at, index);
+            parent = index;
         }
     }
-    for (int j = 1; j < n; ++j) {
-        QList<Node> next;
-        for (const Node &node : level) {
-            QStringList where;
-            QVariantList params;
-            for (int m = j - 1; m >= 0; --m) {
-                where << quoted(names[m]) + QStringLiteral(" = ?");
-                params << node.path.at(m);
-            }
-            db::RecordSet rs = db::RecordSet::query(
-                QStringLiteral("SELECT %1 FROM Каталог WHERE %2 AND %1 IS NOT NULL GROUP BY %1 ORDER BY MIN(rowid)")
-                    .arg(quoted(names[j]), where.join(QStringLiteral(" AND "))),
-                params);
-            int l = 0;
-            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-                const QString text = rs.text(0);
-                const QString key = node.key + QStringLiteral("0") + QString::number(++l);
-                QStringList path = node.path;
-                path << text;
-                next.append({addNode(tree, node.item, key, text, j == n - 1 ? 3 : 1), key, path});
-            }
-        }
-        level = next;
-    }
+    // Handed to the tree whole, so the view takes them in once.
+    tree->addTopLevelItems(top);
 }
 
-bool likeMatch(const QString &keyword, const QString &name)
+namespace
 {
-    QString re;
-    for (const QChar c : keyword) {
-        if (c == QLatin1Char('%'))
-            re += QStringLiteral(".*");
-        else if (c == QLatin1Char('_'))
-            re += QLatin1Char('.');
-        else
-            re += QRegularExpression::escape(QString(c));
+// Characters compared by their Unicode case folding, "_" taken as any one character.
+std::u32string foldedCodePoints(const QString &text)
+{
+    std::u32string out;
+    out.reserve(static_cast<size_t>(text.size()));
+    for (const char32_t c : text.toUcs4())
+        out.push_back(QChar::toCaseFolded(c));
+    return out;
+}
+
+bool segmentAt(const std::u32string &name, size_t at, const std::u32string &segment)
+{
+    for (size_t i = 0; i < segment.size(); ++i) {
+        if (segment[i] != U'_' && segment[i] != name[at + i])
+            return false;
     }
-    const QRegularExpression rx(QRegularExpression::anchoredPattern(QStringLiteral(".*") + re + QStringLiteral(".*")),
-                                QRegularExpression::CaseInsensitiveOption |
-                                    QRegularExpression::DotMatchesEverythingOption |
-                                    QRegularExpression::UseUnicodePropertiesOption);
-    return rx.match(name).hasMatch();
+    return true;
+}
+} // namespace
+
+LikePattern::LikePattern(const QString &keyword)
+{
+    // The keyword split at its "%" runs: each piece must follow the one before it.
+    std::u32string piece;
+    for (const char32_t c : foldedCodePoints(keyword)) {
+        if (c != U'%') {
+            piece.push_back(c);
+        } else if (!piece.empty()) {
+            segments_.push_back(piece);
+            piece.clear();
+        }
+    }
+    if (!piece.empty())
+        segments_.push_back(piece);
+}
+
+bool LikePattern::matches(const QString &name) const
+{
+    // The earliest place of each piece leaves the most room for the pieces after it.
+    const std::u32string text = foldedCodePoints(name);
+    size_t from = 0;
+    for (const std::u32string &segment : segments_) {
+        bool found = false;
+        for (; from + segment.size() <= text.size(); ++from) {
+            if (segmentAt(text, from, segment)) {
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            return false;
+        from += segment.size();
+    }
+    return true;
 }
 
 QStringList searchHits(const QString &keyword)
 {
     // Matched here rather than by the database's LIKE, which ignores case for Latin letters only.
+    const LikePattern pattern(keyword);
     QStringList hits;
     db::RecordSet rs = db::RecordSet::query(
         QStringLiteral("SELECT Наименование FROM Каталог WHERE Наименование IS NOT NULL ORDER BY rowid"));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const QString name = rs.text(0);
-        if (likeMatch(keyword, name))
+        if (pattern.matches(name))
             hits << name;
     }
     return hits;

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+#include <vector>
+
 class QLabel;
 class QListWidget;
 class QTreeWidget;
@@ -30,8 +33,17 @@ void BuildCatalogTree(QTreeWidget *tree);
 
 // Catalog queries.
 // A name matches when it holds the keyword anywhere; "%" and "_" in the keyword stand for any
-// run of characters and any one character, letter case is ignored.
-bool likeMatch(const QString &keyword, const QString &name);
+// run of characters and any one character, letter case is ignored. Runs of "%" count as one, so a
+// name is matched in time bounded by its length times the keyword's, whatever the keyword holds.
+class LikePattern
+{
+  public:
+    explicit LikePattern(const QString &keyword);
+    bool matches(const QString &name) const;
+
+  private:
+    std::vector<std::u32string> segments_; // case-folded, "_" kept as the any-character mark
+};
 // Every matching row of Каталог in table order, a name stored twice listed twice.
 QStringList searchHits(const QString &keyword);
 
