@@ -2,8 +2,18 @@
 # Starts the real program under Xvfb with the demo catalog multiplied by each factor given and
 # prints, per factor, the catalog rows, the seconds from start until the main window shows and
 # the peak memory (RSS). Usage: bench/startup_memory.sh BUILD_APP_DIR [FACTOR...]
-# Run it inside xvfb-run -a (or any X display); needs sqlite3, xdotool and /usr/bin/time.
+# Run it inside xvfb-run -a (or any X display); installs sqlite3, xdotool, bc and time when missing.
 set -euo pipefail
+missing=()
+for p in sqlite3 xdotool bc time; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    SUDO=""
+    [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 app=$(realpath "$1")
 shift
 here=$(dirname "$(realpath "$0")")
