@@ -18,8 +18,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -405,6 +407,41 @@ TEST_F(BannerTest, ClickOpensTheLinkAndActivationStartsOver)
     // The click made the banner active again: painted frames gone, the animation restarted.
     EXPECT_EQ(qAlpha(b->Pic1->painted().pixel(3, 2)), 0);
     EXPECT_EQ(b->Timer1->interval(), 100);
+}
+
+// A banner that comes while the user works in a window shows behind it: that window keeps its
+// activation, and so its keys, and hears nothing of the banner (a save dialog closes when another
+// window becomes active); a maximised window stays the one maximised; the banner still plays.
+TEST_F(BannerTest, ALateBannerNeverTakesTheUsersWindow)
+{
+    leaveBannerFiles();
+    startMain();
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "normal");
+        closeAllForms();
+        app::MDIForm1::instance()->Kat_Click();
+        QCoreApplication::processEvents();
+        QMdiArea *area = platform::forms::mdiArea();
+        QMdiSubWindow *working = area->activeSubWindow();
+        ASSERT_NE(working, nullptr);
+        if (maximised)
+            working->showMaximized();
+        QCoreApplication::processEvents();
+
+        QSignalSpy heard(area, &QMdiArea::subWindowActivated);
+        auto *b = showBanner();
+        ASSERT_NE(b, nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(heard.count(), 0);
+        EXPECT_EQ(area->activeSubWindow(), working);
+        EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), working);
+        EXPECT_EQ(working->isMaximized(), maximised);
+        EXPECT_FALSE(b->subWindow()->isHidden());
+        EXPECT_FALSE(b->subWindow()->isMaximized());
+        EXPECT_EQ(b->frames().size(), 4);
+        EXPECT_TRUE(b->Timer1->isActive());
+        working->showNormal();
+    }
 }
 
 TEST_F(BannerTest, NoBannerWithoutAUsableEntryOrPicture)
