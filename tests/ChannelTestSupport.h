@@ -54,8 +54,9 @@ class ChannelTest : public AppTest
                               const QString &channel)
     {
         ASSERT_TRUE(w->cboTipIspolneniyKK->selectText(execution));
-        if (!type.isEmpty())
+        if (!type.isEmpty()) {
             ASSERT_TRUE(w->cboTipKK->selectText(type));
+        }
         w->lvwInfKK_ItemClick(rowOf(w->lvwInfKK, channel));
     }
 

@@ -45,8 +45,9 @@ class TrayTest : public AppTest
                     const QString &tray)
     {
         ASSERT_TRUE(w->cboTipIspolneniyLotok->selectText(execution));
-        if (!type.isEmpty())
+        if (!type.isEmpty()) {
             ASSERT_TRUE(w->cboTipLotka->selectText(type));
+        }
         const platform::ReportModel *m = w->lvwInf->list();
         for (int i = 1; i <= m->count(); ++i) {
             if (m->row(i).text == tray) {
@@ -75,14 +76,15 @@ inline void setTrayAccessory(wizards::tray::frmProjectTrassa *w, const QString &
 }
 
 // A tray section as a user designs it in the window, step by step up to lastStep confirmed.
+// Every member has a default, so a design names only what it needs.
 struct TrayDesign {
-    QString type, tray, length;
+    QString type{}, tray{}, length{};
     bool lid = false;
-    QString hangerKind;
-    QString height, pitch; // left as the window shows them when empty
+    QString hangerKind{};
+    QString height{}, pitch{}; // left as the window shows them when empty
     int hanger = 1, connector = 1;
-    QList<std::pair<QString, QString>> accessories;
-    QString adapter;
+    QList<std::pair<QString, QString>> accessories{};
+    QString adapter{};
     int lastStep = 4;
     QString execution = kOcink;
 };
@@ -124,8 +126,9 @@ inline void designTray(wizards::tray::frmProjectTrassa *w, const TrayDesign &d)
         return;
     for (const auto &[name, quantity] : d.accessories)
         setTrayAccessory(w, name, quantity);
-    if (!d.adapter.isEmpty())
+    if (!d.adapter.isEmpty()) {
         ASSERT_TRUE(w->cboPerehodnik->selectText(d.adapter));
+    }
     w->cmdPodtverdity4->click();
 }
 

@@ -550,15 +550,17 @@ TEST_P(ChannelLayoutTest, FramesShareOnePlaceAndNothingOverlaps)
         for (const QWidget *f :
              {static_cast<const QWidget *>(w->fraStep2KK), static_cast<const QWidget *>(w->fraStep3KK),
               static_cast<const QWidget *>(w->fraStep4KK)})
-            if (ownVisible(f))
+            if (ownVisible(f)) {
                 EXPECT_EQ(f->geometry(), w->fraStep1KK->geometry()) << when << " " << f->objectName().toStdString();
+            }
         for (const QWidget *c :
              {static_cast<const QWidget *>(w), static_cast<const QWidget *>(w->fraStep1KK),
               static_cast<const QWidget *>(w->fraStep2KK), static_cast<const QWidget *>(w->fraStep3KK),
               static_cast<const QWidget *>(w->fraStep4KK), static_cast<const QWidget *>(w->fraInfKK)})
-            if (ownVisible(c))
+            if (ownVisible(c)) {
                 EXPECT_EQ(overlaps(c).join(QStringLiteral(", ")).toStdString(), "")
                     << when << " " << c->objectName().toStdString();
+            }
         EXPECT_EQ(test::controlsOutsideTheirFrames(w).join(QLatin1Char('\n')).toStdString(), "") << when;
     };
     checkFrames("step 1");
@@ -620,4 +622,4 @@ TEST_P(ChannelLayoutTest, FramesShareOnePlaceAndNothingOverlaps)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ChannelLayoutTest, ::testing::ValuesIn(test::kLayoutScreens),
-                         [](const ::testing::TestParamInfo<QSize> &info) { return test::screenName(info.param); });
+                         [](const ::testing::TestParamInfo<QSize> &p) { return test::screenName(p.param); });

@@ -117,8 +117,9 @@ TEST_F(CalculatorTest, CountIsCheckedWhenTheBoxIsLeft)
         EXPECT_EQ(w->txtColKab->validateNow(), c.kept != nullptr);
         EXPECT_EQ(w->txtColKab->text(), QString::fromUtf8(c.kept ? c.kept : c.typed));
         EXPECT_EQ(w->txtColKab->palette().color(QPalette::Text), c.kept ? QColor(0, 0, 0) : QColor(255, 0, 0));
-        if (!c.kept)
+        if (!c.kept) {
             EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Ошибка"));
+        }
     }
 
     // With the refused count in the focused box "Подтвердить" does nothing.

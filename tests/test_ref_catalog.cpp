@@ -147,8 +147,9 @@ TEST_F(CatalogTest, TreeOfTheDemoCatalogGroupsEveryTrayProduct)
         EXPECT_EQ(n->childCount(), 0);
         EXPECT_EQ(n->data(0, LoadKatalog::kImageRole).toInt(), 3);
         EXPECT_EQ(n->parent()->data(0, LoadKatalog::kImageRole).toInt(), 1);
-        if (c.key)
+        if (c.key) {
             EXPECT_EQ(n->data(0, LoadKatalog::kKeyRole).toString(), QString::fromUtf8(c.key));
+        }
     }
     // Each product of the tray tables appears in the tree.
     db::RecordSet missing = db::RecordSet::query(QStringLiteral(

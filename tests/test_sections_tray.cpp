@@ -156,10 +156,12 @@ TEST_F(TraySectionsTest, NewSectionStoresTheSectionAndTheSwitchBringsItBack)
     // The accessory quantities are back in the step list.
     const platform::ReportModel *aks = w->lvwAks->list();
     for (int i = 1; i <= aks->count(); ++i) {
-        if (aks->row(i).text == QStringLiteral("Поворот 90° 200х60 ПР"))
+        if (aks->row(i).text == QStringLiteral("Поворот 90° 200х60 ПР")) {
             EXPECT_EQ(aks->cell(i, 2), QStringLiteral("2"));
-        if (aks->row(i).text == QStringLiteral("Ответвление Т-образное 200х60 ПР"))
+        }
+        if (aks->row(i).text == QStringLiteral("Ответвление Т-образное 200х60 ПР")) {
             EXPECT_EQ(aks->cell(i, 2), QStringLiteral("1"));
+        }
     }
     EXPECT_EQ(w->lvwSpecAll->list()->count(), 0);
     EXPECT_EQ(app::panelText(2), QStringLiteral("Ready."));

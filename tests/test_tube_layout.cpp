@@ -211,7 +211,7 @@ TEST_P(TubeLayoutTest, ConduitWindowOnBothSteps)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TubeLayoutTest, ::testing::ValuesIn(test::kLayoutScreens),
-                         [](const ::testing::TestParamInfo<QSize> &info) { return test::screenName(info.param); });
+                         [](const ::testing::TestParamInfo<QSize> &p) { return test::screenName(p.param); });
 
 class TubeLayoutRulesTest : public test::TubeTest
 {

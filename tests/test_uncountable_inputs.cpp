@@ -56,12 +56,12 @@ class UncountableTest : public test::TubeTest, public testing::WithParamInterfac
         reference::frmSecheniy::rememberedSize() = {};
     }
 
-    template <class W> W *open(void (*choose)(app::frmTypeProject *))
+    template <class W> W *open(void (*option)(app::frmTypeProject *))
     {
         if (!app::MDIForm1::instance())
             startMain();
         auto *chooser = platform::forms::get<app::frmTypeProject>();
-        choose(chooser);
+        option(chooser);
         chooser->cmdOk->click();
         QCoreApplication::processEvents();
         return platform::forms::peek<W>();
@@ -376,8 +376,9 @@ TEST_P(UncountableTest, RefusedWhereTypedAndNothingCounted)
     EXPECT_EQ(test::listRows(p.rows), before);
     // No count anywhere in the window is negative or beyond what the program counts.
     for (const QLabel *l : p.box->window()->findChildren<QLabel *>()) {
-        if (const std::optional<double> v = platform::parseNumber(l->text()))
+        if (const std::optional<double> v = platform::parseNumber(l->text())) {
             EXPECT_TRUE(*v >= 0 && platform::countable(*v)) << l->objectName().toStdString();
+        }
     }
 
     if (!c.inBox)
