@@ -33,7 +33,7 @@ class ChannelTest : public AppTest
             startMain();
         auto *chooser = platform::forms::get<app::frmTypeProject>();
         chooser->optTypeKK->setValue(true);
-        chooser->cmdOk->click();
+        chooser->cmdOk->runClickHandler();
         QCoreApplication::processEvents();
         return platform::forms::peek<wizards::channel::frmProjectKK>();
     }
@@ -74,7 +74,7 @@ class ChannelTest : public AppTest
     {
         itemClick(rowOf(list, name));
         typeInto(box, quantity);
-        add->click();
+        add->runClickHandler();
     }
 
     void giveAccessory(wizards::channel::frmProjectKK *w, const QString &name, const QString &quantity)

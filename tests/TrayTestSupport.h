@@ -35,7 +35,7 @@ class TrayTest : public AppTest
             startMain();
         auto *chooser = platform::forms::get<app::frmTypeProject>();
         chooser->optTypeLotok->setValue(true);
-        chooser->cmdOk->click();
+        chooser->cmdOk->runClickHandler();
         QCoreApplication::processEvents();
         return platform::forms::peek<wizards::tray::frmProjectTrassa>();
     }
@@ -68,7 +68,7 @@ inline void setTrayAccessory(wizards::tray::frmProjectTrassa *w, const QString &
             w->lvwAks_ItemClick(i);
             w->txtKol88->setFocus();
             w->txtKol88->setText(quantity);
-            w->cmdPomen->click();
+            w->cmdPomen->runClickHandler();
             return;
         }
     }
@@ -104,7 +104,7 @@ inline void designTray(wizards::tray::frmProjectTrassa *w, const TrayDesign &d)
         w->chkKrushka->setValue(1);
     w->txtDlinaTrassu->setFocus();
     w->txtDlinaTrassu->setText(d.length);
-    w->cmdYes->click();
+    w->cmdYes->runClickHandler();
     if (d.lastStep < 2)
         return;
     ASSERT_TRUE(w->cboTipPodvesa->selectText(d.hangerKind));
@@ -116,12 +116,12 @@ inline void designTray(wizards::tray::frmProjectTrassa *w, const TrayDesign &d)
         box->setText(text);
         ASSERT_TRUE(box->validateNow());
     }
-    w->Command1[d.hanger - 1]->click();
-    w->cmdPodtverdity->click();
+    w->Command1[d.hanger - 1]->runClickHandler();
+    w->cmdPodtverdity->runClickHandler();
     if (d.lastStep < 3)
         return;
-    w->Command2[d.connector - 1]->click();
-    w->cmdPodtverdity3->click();
+    w->Command2[d.connector - 1]->runClickHandler();
+    w->cmdPodtverdity3->runClickHandler();
     if (d.lastStep < 4)
         return;
     for (const auto &[name, quantity] : d.accessories)
@@ -129,7 +129,7 @@ inline void designTray(wizards::tray::frmProjectTrassa *w, const TrayDesign &d)
     if (!d.adapter.isEmpty()) {
         ASSERT_TRUE(w->cboPerehodnik->selectText(d.adapter));
     }
-    w->cmdPodtverdity4->click();
+    w->cmdPodtverdity4->runClickHandler();
 }
 
 // A list's rows as "key|text|sub1|sub2|…".

@@ -82,7 +82,7 @@ class TubeTest : public AppTest
             startMain();
         auto *chooser = platform::forms::get<app::frmTypeProject>();
         option(chooser);
-        chooser->cmdOk->click();
+        chooser->cmdOk->runClickHandler();
         QCoreApplication::processEvents();
     }
 };

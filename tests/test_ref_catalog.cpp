@@ -545,13 +545,13 @@ TEST_F(CatalogTest, IntroTextLineByLine)
 TEST_F(CatalogTest, CatalogDocument)
 {
     frmKatalog *k = openKatalog();
-    k->cmdPDF->click();
+    k->cmdPDF->runClickHandler();
     ASSERT_EQ(opener->opened.size(), 1);
     EXPECT_TRUE(opener->opened[0].endsWith(QStringLiteral("/Txt/Katalog.pdf")));
     EXPECT_TRUE(QFileInfo::exists(opener->opened[0]));
     opener->result = OpenResult::NoAssociation;
     msgs->expect(QStringLiteral("Незарегестрированный тип файла"));
-    k->cmdPDF->click();
+    k->cmdPDF->runClickHandler();
 }
 
 TEST_F(CatalogTest, ActivationLaysOutAndShowsTheDefaultPanel)

@@ -54,7 +54,7 @@ class ShellTest : public test::AppTest
         if (option == nullptr)
             option = chooser->optTypeRukav;
         option->click();
-        chooser->cmdOk->click();
+        chooser->cmdOk->runClickHandler();
     }
 };
 
@@ -178,7 +178,7 @@ TEST_F(ShellTest, ChooserOpensTheChosenKind)
         EXPECT_TRUE(chooser->optTypeRukav->isChecked());
         if (c.option)
             (chooser->*(c.option))->click();
-        chooser->cmdOk->click();
+        chooser->cmdOk->runClickHandler();
         EXPECT_FALSE(forms::isLoaded(QStringLiteral("frmTypeProject")));
         Form *w = forms::find(QString::fromLatin1(c.window));
         ASSERT_NE(w, nullptr);
@@ -242,7 +242,7 @@ TEST_F(ShellTest, ChooserOpenWhileAProjectIsLoadedOpensNothing)
     forms::get<wizards::conduit::frmProjectRukav>(); // opened meanwhile, as a load would
     msgs->expect(QStringLiteral("Вначале необходимо закрыть текущий проект!"));
     chooser->optTypeLotok->click();
-    chooser->cmdOk->click();
+    chooser->cmdOk->runClickHandler();
     EXPECT_FALSE(forms::isLoaded(QStringLiteral("frmProjectTrassa")));
     EXPECT_FALSE(forms::isLoaded(QStringLiteral("frmTypeProject")));
 }

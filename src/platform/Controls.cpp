@@ -223,7 +223,7 @@ Button::Button(const QString &text, QWidget *parent) : QPushButton(text, parent)
     });
 }
 
-void Button::click()
+void Button::runClickHandler()
 {
     if (isHidden() || !isEnabledTo(window()))
         return;
