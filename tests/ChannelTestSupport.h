@@ -74,7 +74,7 @@ class ChannelTest : public AppTest
     {
         itemClick(rowOf(list, name));
         typeInto(box, quantity);
-        add->runClickHandler();
+        test::userClick(add);
     }
 
     void giveAccessory(wizards::channel::frmProjectKK *w, const QString &name, const QString &quantity)

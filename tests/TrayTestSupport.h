@@ -68,7 +68,7 @@ inline void setTrayAccessory(wizards::tray::frmProjectTrassa *w, const QString &
             w->lvwAks_ItemClick(i);
             w->txtKol88->setFocus();
             w->txtKol88->setText(quantity);
-            w->cmdPomen->runClickHandler();
+            test::userClick(w->cmdPomen);
             return;
         }
     }
@@ -104,7 +104,7 @@ inline void designTray(wizards::tray::frmProjectTrassa *w, const TrayDesign &d)
         w->chkKrushka->setValue(1);
     w->txtDlinaTrassu->setFocus();
     w->txtDlinaTrassu->setText(d.length);
-    w->cmdYes->runClickHandler();
+    test::userClick(w->cmdYes);
     if (d.lastStep < 2)
         return;
     ASSERT_TRUE(w->cboTipPodvesa->selectText(d.hangerKind));

@@ -51,7 +51,7 @@ class ChannelWalkTest : public test::ChannelTest
     void confirmStepOne(frmProjectKK *w, const QString &length)
     {
         typeInto(w->txtDlinaTrassuKK, length);
-        w->cmdYes1KK->runClickHandler();
+        test::userClick(w->cmdYes1KK);
     }
 };
 
@@ -165,7 +165,7 @@ TEST_F(ChannelWalkTest, FullChannelPassesAllFourSteps)
     EXPECT_EQ(listRows(w->lvwAksKKeui).filter(QStringLiteral("|0")).size(), 5);
     // The device picked before is no pick in the refilled list.
     msgs->expect(QStringLiteral("Вы не указали аксессуар!"));
-    w->cmdKKeui->runClickHandler();
+    test::userClick(w->cmdKKeui);
     w->cmdBack4KK->runClickHandler();
 
     // Back to step 2: the accessory rows go, the connector parts are listed again (last first).

@@ -160,7 +160,7 @@ TEST_F(ChannelWindowTest, StepOneChoicesPicturesAndLids)
     EXPECT_EQ(w->txtDlinaTrassuKK->text(), QStringLiteral("3,25"));
     typeInto(w->txtDlinaTrassuKK, QStringLiteral("три"));
     msgs->expect(QStringLiteral("Вы ввели текст!"));
-    w->cmdYes1KK->runClickHandler();
+    test::userClick(w->cmdYes1KK);
     EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Ошибка"));
     EXPECT_EQ(msgs->shown.back().icon, MsgIcon::Critical);
     EXPECT_EQ(w->txtDlinaTrassuKK->palette().color(QPalette::Text), QColor(255, 0, 0));
@@ -201,7 +201,7 @@ TEST_F(ChannelWindowTest, RefusedConfirmationsChangeNothing)
             w->txtDlinaTrassuKK->clearFocus();
         }
         msgs->expect(QString::fromUtf8(c.message));
-        w->cmdYes1KK->runClickHandler();
+        test::userClick(w->cmdYes1KK);
         ASSERT_FALSE(msgs->shown.empty()) << c.name;
         EXPECT_EQ(msgs->shown.back().text, QString::fromUtf8(c.message)) << c.name;
         EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Некорректные данные!")) << c.name;
@@ -220,7 +220,7 @@ TEST_F(ChannelWindowTest, BackFromStepTwoWithoutAChannelTypeListsTheWholeExecuti
     ASSERT_TRUE(w->cboTipIspolneniyKK->selectText(kElektro));
     w->lvwInfKK_ItemClick(rowOf(w->lvwInfKK, QStringLiteral("Кабель-канал 25х16")));
     typeInto(w->txtDlinaTrassuKK, QStringLiteral("6"));
-    w->cmdYes1KK->runClickHandler();
+    test::userClick(w->cmdYes1KK);
     ASSERT_TRUE(ownVisible(w->fraStep2KK));
     EXPECT_EQ(w->Command2[0]->text(), QStringLiteral("Накладка стыковая"));
     EXPECT_FALSE(ownEnabled(w->Command2[1]));
@@ -249,7 +249,7 @@ TEST_F(ChannelWindowTest, EachConnectorButtonListsTheVariantItShows)
     frmProjectKK *w = openChannelWindow();
     chooseChannel(w, kElektro, kMagistr, channel);
     typeInto(w->txtDlinaTrassuKK, QStringLiteral("4"));
-    w->cmdYes1KK->runClickHandler();
+    test::userClick(w->cmdYes1KK);
     EXPECT_EQ(w->Command2[0]->text(), QStringLiteral("Вариант 1"));
     EXPECT_EQ(w->Command2[1]->text(), QStringLiteral("Вариант 3"));
     EXPECT_EQ(w->Command2[2]->text(), QStringLiteral("Вариант 4"));
@@ -266,14 +266,14 @@ TEST_F(ChannelWindowTest, PicksOfStepsThreeAndFour)
     frmProjectKK *w = openChannelWindow();
     chooseChannel(w, kElektro, kMagistr, kKK6040);
     typeInto(w->txtDlinaTrassuKK, QStringLiteral("2"));
-    w->cmdYes1KK->runClickHandler();
+    test::userClick(w->cmdYes1KK);
     msgs->expect(QStringLiteral("Для выбронного кабель-канала соединтели не доступны."));
     w->cmdYes2KK->runClickHandler();
     ASSERT_TRUE(ownVisible(w->fraStep3KK));
 
     // In a fresh window "Добавить" before any click gives the quantity to the first accessory.
     typeInto(w->txtKolAksKK, QStringLiteral("2,5"));
-    w->cmdAksKK->runClickHandler();
+    test::userClick(w->cmdAksKK);
     EXPECT_EQ(w->lvwAkskk->list()->cell(1, 2), QStringLiteral("2"));
     // A click picks the row: its name, quantity, picture and description.
     w->lvwAkskk_ItemClick(4);
@@ -282,20 +282,20 @@ TEST_F(ChannelWindowTest, PicksOfStepsThreeAndFour)
     EXPECT_EQ(w->txtKolAksKK->text(), QStringLiteral("0"));
     EXPECT_EQ(w->txtOpisKK->text(), QStringLiteral("Торцевая заглушка закрывает открытый конец канала."));
     typeInto(w->txtKolAksKK, QStringLiteral("3,5"));
-    w->cmdAksKK->runClickHandler();
+    test::userClick(w->cmdAksKK);
     EXPECT_EQ(w->lvwAkskk->list()->cell(4, 2), QStringLiteral("4"));
     // Text is refused: red, and the quantity stays.
     typeInto(w->txtKolAksKK, QStringLiteral("x"));
     msgs->expect(QStringLiteral("Вы ввели текст!"));
-    w->cmdAksKK->runClickHandler();
+    test::userClick(w->cmdAksKK);
     EXPECT_EQ(w->lvwAkskk->list()->cell(4, 2), QStringLiteral("4"));
     typeInto(w->txtKolAksKK, QStringLiteral("4"));
-    w->cmdYes3KK->runClickHandler();
+    test::userClick(w->cmdYes3KK);
     ASSERT_TRUE(ownVisible(w->fraStep4KK));
 
     // Step 4: "Добавить" before a device is picked is refused in the accessory wording.
     msgs->expect(QStringLiteral("Вы не указали аксессуар!"));
-    w->cmdKKeui->runClickHandler();
+    test::userClick(w->cmdKKeui);
     EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Некорректные данные!"));
     // The options show their variant's picture and description.
     w->optEUI1->setValue(true);
@@ -308,7 +308,7 @@ TEST_F(ChannelWindowTest, PicksOfStepsThreeAndFour)
     EXPECT_EQ(w->lblKolKKeui->text(), QStringLiteral("Розетка телефонная RJ11 22,5х45"));
     EXPECT_EQ(w->txtOpisKK->text(), QStringLiteral("Описание не найдено!"));
     typeInto(w->txtKolKKeui, QStringLiteral("3"));
-    w->cmdKKeui->runClickHandler();
+    test::userClick(w->cmdKKeui);
     w->cmdYes4KK->runClickHandler();
     EXPECT_EQ(listRows(w->lvwSpecKK), (QStringList{"kk|Кабель-канал 60х40|KK-S-6040|1|Кабель-канал|Участок №1",
                                                    "acs1|Угол внешний 60х40|UV-6040|2|Аксессуар|Участок №1",
@@ -337,7 +337,7 @@ TEST_F(ChannelWindowTest, APickFromAnotherChannelsListIsNoPick)
     EXPECT_EQ(w->lblKolAksKK->text(), QStringLiteral("Аксессуар"));
     EXPECT_EQ(w->lblItemKK->text(), QStringLiteral("1"));
     typeInto(w->txtKolAksKK, QStringLiteral("5"));
-    w->cmdAksKK->runClickHandler();
+    test::userClick(w->cmdAksKK);
     EXPECT_EQ(listRows(w->lvwAkskk).filter(QStringLiteral("|5")), QStringList{"|Угол внешний 100х60|UV-10060|5"});
     EXPECT_TRUE(msgs->allAnswered());
 }
@@ -566,7 +566,7 @@ TEST_P(ChannelLayoutTest, FramesShareOnePlaceAndNothingOverlaps)
     checkFrames("step 1");
 
     typeInto(w->txtDlinaTrassuKK, QStringLiteral("6"));
-    w->cmdYes1KK->runClickHandler();
+    test::userClick(w->cmdYes1KK);
     checkFrames("step 2");
     // The connector buttons one after the other, vertically centred, the back button under confirm.
     EXPECT_EQ(w->Command2[1]->y(), w->Command2[0]->y());

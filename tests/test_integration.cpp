@@ -140,7 +140,7 @@ class IntegrationTest : public test::TubeTest
             w->lvwAkskk_ItemClick(row);
         box->setFocus(Qt::OtherFocusReason);
         box->setText(QString::fromUtf8(quantity));
-        (device ? w->cmdKKeui : w->cmdAksKK)->runClickHandler();
+        test::userClick(device ? w->cmdKKeui : w->cmdAksKK);
     }
 
     // "Лоток проволочный 200х60" on wall hangers, connector 1.

@@ -12,6 +12,8 @@
 #include "wizards/pipe/TrubeLayout.h"
 #include "wizards/tray/frmProjectTrassa.h"
 
+#include <QApplication>
+
 using platform::MsgAnswer;
 using platform::ownEnabled;
 using platform::ownVisible;
@@ -172,7 +174,7 @@ TEST_F(PipeWindowTest, WalkOneSectionToTheSpecificationTab)
     w->lvwAksTrube_ItemClick(6);
     EXPECT_EQ(w->txtOpisTrube->text(), QStringLiteral("Описание не найдено!"));
 
-    w->cmdYes2Trube->runClickHandler();
+    test::userClick(w->cmdYes2Trube);
     const QStringList expected{
         QStringLiteral("Trube|%1|TG-PVC-20|4|Труба|%2").arg(kPvc20, kS1),
         QStringLiteral("acs2|Угол поворотный 90° 20 мм|TA-U90-20|2|Аксессуар|%1").arg(kS1),
@@ -202,11 +204,11 @@ TEST_F(PipeWindowTest, WalkOneSectionToTheSpecificationTab)
     EXPECT_EQ(w->txtKolAksTrube->text(), QStringLiteral("2"));
     type(w->txtKolAksTrube, QStringLiteral("0"));
     w->cmdAksTrube->runClickHandler();
-    w->cmdYes2Trube->runClickHandler();
+    test::userClick(w->cmdYes2Trube);
     w->cmdYes2Trube->runClickHandler(); // pressing on the specification tab does nothing
     EXPECT_EQ(test::listRows(w->lvwSpecTrube), (QStringList{expected[0], expected[2]}));
     w->TbsTrube->selectTab(1);
-    w->cmdYes2Trube->runClickHandler();
+    test::userClick(w->cmdYes2Trube);
     EXPECT_EQ(test::listRows(w->lvwSpecTrube), (QStringList{expected[0], expected[2]}));
 
     // Back to step 1: the accessory rows go, the pipe row stays; a new confirm leaves one row.
@@ -249,7 +251,11 @@ TEST_F(PipeWindowTest, InputBoxesAndRefusals)
     type(w->txtDlinaTrassuTrube, QStringLiteral("abc"));
     EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Ошибка"));
     EXPECT_EQ(w->txtDlinaTrassuTrube->palette().color(QPalette::Text), QColor(255, 0, 0));
-    w->cmdYes1Trube->runClickHandler();
+    // A click on "Подтвердить" leaves the box: its rule refuses again and the step stays.
+    msgs->expect(QStringLiteral("Вы ввели текст!"));
+    test::userClick(w->cmdYes1Trube);
+    EXPECT_TRUE(msgs->allAnswered());
+    EXPECT_EQ(QApplication::focusWidget(), w->txtDlinaTrassuTrube);
     EXPECT_TRUE(ownVisible(w->fraStep1Trube));
     type(w->txtDlinaTrassuTrube, QStringLiteral("5"));
 
@@ -267,7 +273,7 @@ TEST_F(PipeWindowTest, InputBoxesAndRefusals)
         w->txtDlinaTrassuTrube->setText(c.length);
         w->lblTrube->setText(c.pipe);
         msgs->expect(c.message);
-        w->cmdYes1Trube->runClickHandler();
+        test::userClick(w->cmdYes1Trube);
         EXPECT_EQ(msgs->shown.back().title, title);
         EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::Critical);
         EXPECT_TRUE(ownVisible(w->fraStep1Trube));
@@ -277,16 +283,16 @@ TEST_F(PipeWindowTest, InputBoxesAndRefusals)
     // A confirmed pipe, back, and then the catalog loses its row or its length.
     choosePipe(w, kRigid, kPvc, pvc16);
     w->txtDlinaTrassuTrube->setText(QStringLiteral("5"));
-    w->cmdYes1Trube->runClickHandler();
+    test::userClick(w->cmdYes1Trube);
     w->cmdBack2Trube->runClickHandler();
     const QStringList before = test::listRows(w->lvwSpecTrube);
     ASSERT_EQ(before.size(), 1);
     db::execute(QStringLiteral("UPDATE ДлинаТруба SET Длина = 0 WHERE Наименование = ?"), {pvc16});
     msgs->expect(QStringLiteral("Для выбранной трубы в каталоге не указана длина!"));
-    w->cmdYes1Trube->runClickHandler();
+    test::userClick(w->cmdYes1Trube);
     db::execute(QStringLiteral("DELETE FROM ТипТруба WHERE Наименование = ?"), {pvc16});
     msgs->expect(QStringLiteral("Выберите трубу!"));
-    w->cmdYes1Trube->runClickHandler();
+    test::userClick(w->cmdYes1Trube);
     EXPECT_TRUE(ownVisible(w->fraStep1Trube));
     EXPECT_EQ(test::listRows(w->lvwSpecTrube), before);
 
@@ -294,10 +300,10 @@ TEST_F(PipeWindowTest, InputBoxesAndRefusals)
     // click goes to the first one.
     choosePipe(w, kFlexible, QString(), kNorth);
     w->txtDlinaTrassuTrube->setText(QStringLiteral("30"));
-    w->cmdYes1Trube->runClickHandler();
+    test::userClick(w->cmdYes1Trube);
     ASSERT_TRUE(ownVisible(w->fraStep2Trube));
     type(w->txtKolAksTrube, QStringLiteral("3"));
-    w->cmdAksTrube->runClickHandler();
+    test::userClick(w->cmdAksTrube);
     EXPECT_EQ(w->lvwAksTrube->list()->cell(1, 2), QStringLiteral("3"));
     EXPECT_EQ(w->lvwAksTrube->list()->cell(2, 2), QStringLiteral("0"));
     w->lvwAksTrube_ItemClick(1);
@@ -309,10 +315,11 @@ TEST_F(PipeWindowTest, InputBoxesAndRefusals)
     }
     msgs->expect(QStringLiteral("Вы ввели текст!"));
     type(w->txtKolAksTrube, QStringLiteral("много"));
-    w->cmdAksTrube->runClickHandler();
+    msgs->expect(QStringLiteral("Вы ввели текст!"));
+    test::userClick(w->cmdAksTrube);
     EXPECT_EQ(w->lvwAksTrube->list()->cell(1, 2), QStringLiteral("3"));
     w->txtKolAksTrube->setText(QStringLiteral("2"));
-    w->cmdAksTrube->runClickHandler();
+    test::userClick(w->cmdAksTrube);
     w->cmdYes2Trube->runClickHandler();
     EXPECT_EQ(
         test::listRows(w->lvwSpecTrube),
@@ -370,12 +377,13 @@ TEST_F(PipeWindowTest, FasteningStepOfARestoredSection)
     msgs->expect(QStringLiteral("Шаг крепления не может быть больше 1,5м!"));
     type(w->txtStepTrube, QStringLiteral("1,51"));
     EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Ошибка"));
-    w->cmdYes3Trube->runClickHandler();
+    msgs->expect(QStringLiteral("Шаг крепления не может быть больше 1,5м!"));
+    test::userClick(w->cmdYes3Trube);
     EXPECT_EQ(w->TbsTrube->selectedTab(), 1);
     EXPECT_TRUE(w->lblKolSoedKoefTrube->text().isEmpty());
     type(w->txtStepTrube, QStringLiteral("1,5"));
     EXPECT_EQ(w->lblKolSoedKoefTrube->text(), QStringLiteral("7"));
-    w->cmdYes3Trube->runClickHandler();
+    test::userClick(w->cmdYes3Trube);
     const QStringList head{
         QStringLiteral("Trube|Труба гладкая жёсткая ПВХ 16 мм|TG-PVC-16|4|Труба|%1").arg(kS1),
         QStringLiteral("acs1|Муфта труба-труба 16 мм|TA-MT-16|3|Аксессуар|%1").arg(kS1),
@@ -391,18 +399,18 @@ TEST_F(PipeWindowTest, FasteningStepOfARestoredSection)
     // Confirming again replaces the rows; a pitch of 0 lays the pipe without fastening.
     w->TbsTrube->selectTab(1);
     EXPECT_TRUE(ownVisible(w->fraStep3Trube));
-    w->cmdYes3Trube->runClickHandler();
+    test::userClick(w->cmdYes3Trube);
     EXPECT_EQ(test::listRows(w->lvwSpecTrube), head + fastening);
     w->TbsTrube->selectTab(1);
     type(w->txtStepTrube, QStringLiteral("0"));
     EXPECT_TRUE(w->lblKolSoedKoefTrube->text().isEmpty());
-    w->cmdYes3Trube->runClickHandler();
+    test::userClick(w->cmdYes3Trube);
     EXPECT_EQ(test::listRows(w->lvwSpecTrube), head);
 
     // The composition listed again from the section's rows, last row first.
     w->TbsTrube->selectTab(1);
     type(w->txtStepTrube, QStringLiteral("1,5"));
-    w->cmdYes3Trube->runClickHandler();
+    test::userClick(w->cmdYes3Trube);
     w->TbsTrube->selectTab(1);
     fraStep3Trube::RestoreConnectorCompositionTrube(w->lvwSpecTrube, w->lvwInfTrube);
     EXPECT_EQ(test::listRows(w->lvwInfTrube), (QStringList{QStringLiteral("|Шайба 4|TK-SHB-4|7"),

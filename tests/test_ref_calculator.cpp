@@ -130,7 +130,7 @@ TEST_F(CalculatorTest, CountIsCheckedWhenTheBoxIsLeft)
     w->txtColKab->setText(QStringLiteral("много"));
     w->txtColKab->setFocus();
     msgs->expect(QStringLiteral("Вы ввели текст!"));
-    w->cmdVspisok->runClickHandler();
+    test::userClick(w->cmdVspisok);
     EXPECT_EQ(w->lvwKabeli->list()->count(), 0);
 }
 

@@ -212,7 +212,7 @@ TEST_F(TraySectionsTest, SecondSectionStoredOnTheWayBackAndCountedThen)
                QStringLiteral("Лоток проволочный 200х60"));
     w->txtDlinaTrassu->setFocus();
     w->txtDlinaTrassu->setText(QStringLiteral("3"));
-    w->cmdYes->runClickHandler();
+    test::userClick(w->cmdYes);
     // Section 2 stands at step 2 with the tray row only.
     ASSERT_EQ(w->lvwSpec->list()->count(), 1);
     ASSERT_TRUE(sections::container()->cboPart->selectText(QStringLiteral("Участок №1")));

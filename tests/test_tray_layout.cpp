@@ -122,7 +122,7 @@ TEST_P(TrayLayoutTest, EveryControlLiesInsideItsFrameOnEveryPage)
 
     w->txtDlinaTrassu->setFocus();
     w->txtDlinaTrassu->setText(QStringLiteral("10"));
-    w->cmdYes->runClickHandler();
+    test::userClick(w->cmdYes);
     ASSERT_TRUE(ownVisible(w->fra2));
     EXPECT_EQ(test::controlsOutsideTheirFrames(w).join(QLatin1Char('\n')).toStdString(), "") << "step 2";
     // The strip as designed; the separator and the two buttons after it, inside the frame.

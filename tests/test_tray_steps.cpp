@@ -98,7 +98,7 @@ class TrayStepsTest : public test::TrayTest
             w->chkKrushka->setValue(1);
         w->txtDlinaTrassu->setFocus();
         w->txtDlinaTrassu->setText(length);
-        w->cmdYes->runClickHandler();
+        test::userClick(w->cmdYes);
         EXPECT_TRUE(ownVisible(w->fra2));
         return w;
     }
@@ -409,8 +409,12 @@ TEST_F(TrayStepsTest, HeightAndPitchBoxesRefuseAndAccept)
         EXPECT_EQ(box->text(), QString::fromUtf8(c.text));
         EXPECT_EQ(box->palette().color(QPalette::Text), QColor(255, 0, 0));
         EXPECT_EQ(QApplication::focusWidget(), box);
-        // A command does not act while the box holds the refused value, and asks nothing more.
-        w->cmdPodtverdity->runClickHandler();
+        // A click on a command leaves the box again: the same refusal, once, and the command
+        // does not act while the box holds the refused value.
+        msgs->expect(QString::fromUtf8(c.message));
+        test::userClick(w->cmdPodtverdity);
+        EXPECT_TRUE(msgs->allAnswered());
+        EXPECT_EQ(QApplication::focusWidget(), box);
         EXPECT_TRUE(ownVisible(w->fra2));
         EXPECT_EQ(w->lblKolPodvesovKoef->text(), QStringLiteral("11"));
         EXPECT_EQ(enabledVariants(w), low);
@@ -434,7 +438,7 @@ TEST_F(TrayStepsTest, HeightAndPitchBoxesRefuseAndAccept)
     EXPECT_EQ(w->txtVusotaPodvesa->text(), QStringLiteral("1,5"));
     EXPECT_EQ(low, std::set<int>{1});
     EXPECT_EQ(enabledVariants(w), std::set<int>{2});
-    EXPECT_EQ(msgs->shown.size(), 9u);
+    EXPECT_EQ(msgs->shown.size(), 17u);
 }
 
 TEST_F(TrayStepsTest, RefusalsAndOddCatalogRows)
@@ -518,14 +522,14 @@ TEST_F(TrayStepsTest, RefusalsAndOddCatalogRows)
     ASSERT_TRUE(ownVisible(w->fra4));
     w->lblItem->setText(QString());
     msgs->expect(QStringLiteral("Вы не указали аксессуар!"));
-    w->cmdPomen->runClickHandler();
+    test::userClick(w->cmdPomen);
     EXPECT_EQ(msgs->shown.back().title, kRefusal);
     w->lvwAks_ItemClick(3);
     msgs->expect(QStringLiteral("Вы ввели текст!"));
     typeAndLeave(w->txtKol88, QStringLiteral("три"), w->cboPerehodnik);
     EXPECT_EQ(msgs->shown.back().title, kInputError);
     w->txtKol88->setText(QStringLiteral("-2,5"));
-    w->cmdPomen->runClickHandler();
+    test::userClick(w->cmdPomen);
     EXPECT_EQ(w->lvwAks->list()->cell(3, 2), QStringLiteral("2")); // its size, made whole
     EXPECT_TRUE(msgs->allAnswered());
 }

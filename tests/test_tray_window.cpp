@@ -8,6 +8,7 @@
 #include "wizards/tray/Step1.h"
 #include "wizards/tray/TrayRules.h"
 
+#include <QApplication>
 #include <QIcon>
 
 using platform::MsgAnswer;
@@ -112,20 +113,23 @@ TEST_F(TrayWindowTest, StepOneFromChoiceToConfirmationAndBack)
     EXPECT_EQ(w->txtDlinaTrassu->text(), QStringLiteral("2,5"));
     w->txtDlinaTrassu->setText(QStringLiteral("abc"));
     msgs->expect(QStringLiteral("Вы ввели текст!"));
-    w->cmdYes->runClickHandler();
+    test::userClick(w->cmdYes);
     ASSERT_EQ(msgs->shown.size(), 1u);
     EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Ошибка"));
     EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::Critical);
     EXPECT_EQ(w->txtDlinaTrassu->palette().color(QPalette::Text), QColor(255, 0, 0));
     EXPECT_TRUE(ownVisible(w->fra1));
     EXPECT_EQ(w->lvwSpec->list()->count(), 0);
-    // A second press with the same refused text refuses again without a second message.
-    w->cmdYes->runClickHandler();
-    EXPECT_EQ(msgs->shown.size(), 1u);
+    // A second press with the same refused text leaves the box again: refused again, one more
+    // message, the focus back in the box.
+    msgs->expect(QStringLiteral("Вы ввели текст!"));
+    test::userClick(w->cmdYes);
+    EXPECT_EQ(msgs->shown.size(), 2u);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtDlinaTrassu);
     EXPECT_TRUE(ownVisible(w->fra1));
 
     w->txtDlinaTrassu->setText(QStringLiteral("2,5"));
-    w->cmdYes->runClickHandler();
+    test::userClick(w->cmdYes);
     EXPECT_EQ(w->txtDlinaTrassu->palette().color(QPalette::Text), QColor(0, 0, 0));
     const QStringList expected{
         QStringLiteral("lot|Лоток перфорированный 100х50|KL-P-1005||Лоток|Участок №1"),
@@ -161,7 +165,7 @@ TEST_F(TrayWindowTest, StepOneFromChoiceToConfirmationAndBack)
     EXPECT_TRUE(w->lblKolPodvesovKoef->text().isEmpty());
 
     // Confirming again replaces the rows, never doubles them.
-    w->cmdYes->runClickHandler();
+    test::userClick(w->cmdYes);
     EXPECT_EQ(test::listRows(w->lvwSpec),
               (QStringList{QStringLiteral("lot|Лоток перфорированный 100х50|KL-P-1005||Лоток|Участок №1"),
                            QStringLiteral("krush|Крышка лотка 100|KR-100||Крышка|Участок №1")}));

@@ -62,7 +62,7 @@ class UncountableTest : public test::TubeTest, public testing::WithParamInterfac
             startMain();
         auto *chooser = platform::forms::get<app::frmTypeProject>();
         option(chooser);
-        chooser->cmdOk->runClickHandler();
+        test::userClick(chooser->cmdOk);
         QCoreApplication::processEvents();
         return platform::forms::peek<W>();
     }
@@ -83,9 +83,9 @@ class UncountableTest : public test::TubeTest, public testing::WithParamInterfac
     frmProjectTrassa *trayStep2(const QString &length)
     {
         frmProjectTrassa *w = trayStep1(length);
-        w->cmdYes->runClickHandler();
+        test::userClick(w->cmdYes);
         EXPECT_TRUE(w->cboTipPodvesa->selectText(QStringLiteral("Настенный")));
-        w->Command1[0]->runClickHandler();
+        test::userClick(w->Command1[0]);
         return w;
     }
 
@@ -95,9 +95,9 @@ class UncountableTest : public test::TubeTest, public testing::WithParamInterfac
         frmProjectTrassa *w = trayStep4();
         w->txtKol88->setFocus();
         w->txtKol88->setText(QStringLiteral("2"));
-        w->cmdPomen->runClickHandler();
-        w->cmdPodtverdity4->runClickHandler();
-        w->cmdSgrup->runClickHandler();
+        test::userClick(w->cmdPomen);
+        test::userClick(w->cmdPodtverdity4);
+        test::userClick(w->cmdSgrup);
         EXPECT_TRUE(ownVisible(w->lvwSpecGroup));
         EXPECT_TRUE(w->cmbKS->selectIndex(0));
         return w;
@@ -106,9 +106,9 @@ class UncountableTest : public test::TubeTest, public testing::WithParamInterfac
     frmProjectTrassa *trayStep4()
     {
         frmProjectTrassa *w = trayStep2(QStringLiteral("10"));
-        w->cmdPodtverdity->runClickHandler();
-        w->Command2[0]->runClickHandler();
-        w->cmdPodtverdity3->runClickHandler();
+        test::userClick(w->cmdPodtverdity);
+        test::userClick(w->Command2[0]);
+        test::userClick(w->cmdPodtverdity3);
         EXPECT_TRUE(ownVisible(w->fra4));
         clickRow(w->lvwAks, QStringLiteral("Поворот 90° 200х60 ПР"), [w](int row) { w->lvwAks_ItemClick(row); });
         return w;
@@ -130,9 +130,9 @@ class UncountableTest : public test::TubeTest, public testing::WithParamInterfac
     frmProjectKK *channelStep3()
     {
         frmProjectKK *w = channelStep1(QStringLiteral("7,5"));
-        w->cmdYes1KK->runClickHandler();
-        w->Command2[2]->runClickHandler();
-        w->cmdYes2KK->runClickHandler();
+        test::userClick(w->cmdYes1KK);
+        test::userClick(w->Command2[2]);
+        test::userClick(w->cmdYes2KK);
         EXPECT_TRUE(ownVisible(w->fraStep3KK));
         clickRow(w->lvwAkskk, QStringLiteral("Угол внешний 100х60"), [w](int row) { w->lvwAkskk_ItemClick(row); });
         return w;
@@ -141,7 +141,7 @@ class UncountableTest : public test::TubeTest, public testing::WithParamInterfac
     frmProjectKK *channelStep4()
     {
         frmProjectKK *w = channelStep3();
-        w->cmdYes3KK->runClickHandler();
+        test::userClick(w->cmdYes3KK);
         EXPECT_TRUE(ownVisible(w->fraStep4KK));
         clickRow(w->lvwAksKKeui, QStringLiteral("Розетка 2К+З 45х45"), [w](int row) { w->lvwAksKKeui_ItemClick(row); });
         return w;
@@ -171,9 +171,9 @@ class UncountableTest : public test::TubeTest, public testing::WithParamInterfac
     frmProjectRukav *conduitFastening(const QString &length)
     {
         frmProjectRukav *w = conduitStep1(length);
-        w->cmdYes1Rukav->runClickHandler();
+        test::userClick(w->cmdYes1Rukav);
         EXPECT_TRUE(ownVisible(w->fraStep2Rukav));
-        w->Command2[2]->runClickHandler();
+        test::userClick(w->Command2[2]);
         return w;
     }
 
@@ -201,7 +201,7 @@ void PrintTo(const Case &c, std::ostream *os)
 
 Probe press(ValidatingEdit *box, platform::Button *button, platform::ReportListView *rows)
 {
-    return {box, [button] { button->runClickHandler(); }, rows};
+    return {box, [button] { test::userClick(button); }, rows};
 }
 
 const Case kCases[] = {
@@ -255,12 +255,13 @@ const Case kCases[] = {
          return Probe{w->txtKol88,
                       [w] {
                           const QString quantity = w->txtKol88->text();
-                          w->cmdPomen->runClickHandler();
+                          test::userClick(w->cmdPomen);
                           UncountableTest::clickRow(w->lvwAks, QStringLiteral("Ответвление Т-образное 200х60 ПР"),
                                                     [w](int row) { w->lvwAks_ItemClick(row); });
+                          w->txtKol88->setFocus();
                           w->txtKol88->setText(quantity);
-                          w->cmdPomen->runClickHandler();
-                          w->cmdPodtverdity4->runClickHandler();
+                          test::userClick(w->cmdPomen);
+                          test::userClick(w->cmdPodtverdity4);
                       },
                       w->lvwSpec};
      },
@@ -307,8 +308,8 @@ const Case kCases[] = {
          w->txtKolKKeui->setFocus();
          return Probe{w->txtKolKKeui,
                       [w] {
-                          w->cmdKKeui->runClickHandler();
-                          w->cmdYes4KK->runClickHandler();
+                          test::userClick(w->cmdKKeui);
+                          test::userClick(w->cmdYes4KK);
                       },
                       w->lvwSpecKK};
      },
@@ -324,7 +325,7 @@ const Case kCases[] = {
     {"PipeAccessoryQuantity",
      [](UncountableTest &t) {
          frmProjectTrube *w = t.pipeStep1(QStringLiteral("10"));
-         w->cmdYes1Trube->runClickHandler();
+         test::userClick(w->cmdYes1Trube);
          w->lvwAksTrube_ItemClick(2);
          w->txtKolAksTrube->setFocus();
          return press(w->txtKolAksTrube, w->cmdAksTrube, w->lvwAksTrube);
@@ -385,10 +386,13 @@ TEST_P(UncountableTest, RefusedWhereTypedAndNothingCounted)
         return;
     EXPECT_EQ(p.box->palette().color(QPalette::Text), QColor(255, 0, 0));
     EXPECT_EQ(p.box->window()->focusWidget(), p.box);
-    // Pressed again without an edit: refused again, without a second message.
+    // Pressed again without an edit: leaving the box asks its rule again, one message, and the
+    // button still does nothing.
     const qsizetype shown = msgs->shown.size();
+    msgs->expect(c.message);
     p.press();
-    EXPECT_EQ(msgs->shown.size(), shown);
+    EXPECT_EQ(msgs->shown.size(), shown + 1);
+    EXPECT_EQ(p.box->window()->focusWidget(), p.box);
     EXPECT_EQ(test::listRows(p.rows), before);
 }
 
@@ -404,24 +408,24 @@ class TinyLengthTest : public UncountableTest
 TEST_F(TinyLengthTest, ATinyRouteIsCoveredByOnePiece)
 {
     frmProjectTrassa *tray = trayStep1(QStringLiteral("1e-308"));
-    tray->cmdYes->runClickHandler();
+    test::userClick(tray->cmdYes);
     EXPECT_EQ(tray->txtDlinaTrassu->text(), QStringLiteral("1E-308"));
     EXPECT_TRUE(ownVisible(tray->fra2));
     EXPECT_EQ(tray->lblKolPodvesovKoef->text(), QStringLiteral("2"));
     EXPECT_TRUE(tray->cboTipPodvesa->selectText(QStringLiteral("Настенный")));
-    tray->Command1[0]->runClickHandler();
-    tray->cmdPodtverdity->runClickHandler();
+    test::userClick(tray->Command1[0]);
+    test::userClick(tray->cmdPodtverdity);
     EXPECT_EQ(tray->lblKolLotkovKoef->text(), QStringLiteral("1"));
     EXPECT_EQ(tray->lvwSpec->list()->cell(1, 2), QStringLiteral("1"));
     tray->unload();
 
     frmProjectKK *channel = channelStep1(QStringLiteral("1E-308"));
-    channel->cmdYes1KK->runClickHandler();
+    test::userClick(channel->cmdYes1KK);
     EXPECT_EQ(channel->lvwSpecKK->list()->cell(1, 2), QStringLiteral("1"));
     channel->unload();
 
     frmProjectTrube *pipe = pipeStep1(QStringLiteral("1E-308"));
-    pipe->cmdYes1Trube->runClickHandler();
+    test::userClick(pipe->cmdYes1Trube);
     EXPECT_EQ(pipe->lvwSpecTrube->list()->cell(1, 2), QStringLiteral("1"));
     pipe->unload();
 
@@ -429,14 +433,14 @@ TEST_F(TinyLengthTest, ATinyRouteIsCoveredByOnePiece)
     EXPECT_EQ(conduit->lvwSpecRukav->list()->cell(1, 2), QStringLiteral("1"));
     conduit->txtStepRukav->setFocus();
     conduit->txtStepRukav->setText(QStringLiteral("1"));
-    conduit->cmdYes2Rukav->runClickHandler();
+    test::userClick(conduit->cmdYes2Rukav);
     EXPECT_EQ(conduit->lblKolSoedKoefRukav->text(), QStringLiteral("1"));
 
     // The zero rule stands.
     conduit->unload();
     frmProjectTrube *none = pipeStep1(QStringLiteral("0"));
     msgs->expect(QStringLiteral("Вы не указали длину трассы!"));
-    none->cmdYes1Trube->runClickHandler();
+    test::userClick(none->cmdYes1Trube);
     EXPECT_EQ(none->lvwSpecTrube->list()->count(), 0);
     EXPECT_TRUE(msgs->allAnswered());
 }
