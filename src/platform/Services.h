@@ -78,7 +78,8 @@ class FileWriter
     virtual int write(const QString &path, const QByteArray &data) = 0;
 };
 
-enum class OpenResult { Ok, NoAssociation, Failed };
+// NoAnswer: the desktop did not answer within its deadline, and nothing was started.
+enum class OpenResult { Ok, NoAssociation, Failed, NoAnswer };
 
 class DocumentOpener
 {
