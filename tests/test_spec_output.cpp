@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QXmlStreamReader>
@@ -767,6 +768,50 @@ TEST_F(SpecOutputTest, TabsAndLineBreaksInsideAValueBecomeSpacesInTheTextFile)
     EXPECT_EQ(fileBytes(folder() + "/Спецификация от 10.12.202607.TXT"),
               Excel88::toAnsi("Поз.\tАртикул\tНаименование\tКол-во\tТип\tУчасток№\r\n"
                               "1\tKWT 200\tЛоток проволочный  200х60\t12\tЛоток \tУчасток №1\r\n"));
+}
+
+TEST(TextExport, EveryCharacterOfTheCodePageIsWrittenAsItsOwnByte)
+{
+    struct Case {
+        const char *what;
+        QString text;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"quotes and marks", QStringLiteral("‚„•™‰†‡‹›"), "\x82\x84\x95\x99\x89\x86\x87\x8B\x9B"},
+        {"signs", QStringLiteral("¤¦¬¶") + QChar(0x00AD), "\xA4\xA6\xAC\xB6\xAD"},
+        {"Ukrainian", QStringLiteral("ҐґЄєІіЇї"), "\xA5\xB4\xAA\xBA\xB2\xB3\xAF\xBF"},
+        {"Serbian and Macedonian", QStringLiteral("ЂЃѓЉЊЌЋЏђљњќћџЈјЅѕ"),
+         "\x80\x81\x83\x8A\x8C\x8D\x8E\x8F\x90\x9A\x9C\x9D\x9E\x9F\xA3\xBC\xBD\xBE"},
+        {"Russian", QStringLiteral("АЯаяЁё№«»"), "\xC0\xDF\xE0\xFF\xA8\xB8\xB9\xAB\xBB"},
+        {"a letter and its combining mark", QStringLiteral("и\u0306е\u0308"), "\xE9\xB8"},
+        {"what the code page lacks, one ? each", QStringLiteral("✓ẞ😀\u0301"), "????"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Excel88::toAnsi(c.text), c.bytes) << c.what;
+    // Against the code page as the system's converter knows it, where Qt has one.
+    QStringDecoder cp1251("windows-1251");
+    if (cp1251.isValid()) {
+        for (int b = 0x80; b <= 0xFF; ++b) {
+            const QByteArray byte(1, static_cast<char>(b));
+            const QString ch = cp1251.decode(byte);
+            if (b != 0x98)
+                EXPECT_EQ(Excel88::toAnsi(ch), byte) << b;
+        }
+    }
+}
+
+TEST_F(SpecOutputTest, ARowWithTypographicSignsIsWholeInTheTextFileAsInTheWorkbook)
+{
+    const QString name = QStringLiteral("Изделие 05 „Офис“™ • 5‰");
+    frmProjectTrassa *w = trayOnSpecTab({{"lot", name, "IZ-05", "1", "Лоток", "Участок №1"}});
+    w->cmdExcel->click();
+    EXPECT_EQ(fileBytes(folder() + "/Спецификация от 10.12.202607.TXT"),
+              Excel88::toAnsi("Поз.\tАртикул\tНаименование\tКол-во\tТип\tУчасток№\r\n") +
+                  "1\tIZ-05\t\xC8\xE7\xE4\xE5\xEB\xE8\xE5 05 \x84\xCE\xF4\xE8\xF1\x93\x99 \x95 5\x89"
+                  "\t1\t\xCB\xEE\xF2\xEE\xEA\t\xD3\xF7\xE0\xF1\xF2\xEE\xEA \xB9"
+                  "1\r\n");
+    EXPECT_EQ(readSheet(folder() + "/Спецификация от 10.12.2026 09_05_07.xlsx").value("E2"), name);
 }
 
 struct WriteFailure {
