@@ -9,6 +9,7 @@
 #include "platform/RuNumber.h"
 #include "platform/Services.h"
 #include "sections/frmContainer.h"
+#include "specification/WorkbookCheck.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,11 +18,11 @@
 #include <QHash>
 #include <QImageReader>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <map>
 #include <optional>
@@ -477,43 +478,80 @@ void tableSheet(lxw_workbook *wb, lxw_worksheet *ws, const std::vector<SheetRow>
         throw std::runtime_error("sheet");
 }
 
-// The workbook is made in a scratch folder, then written beside the text file like it.
+// Why the library could not make the workbook, in the user's words. What the system said is
+// taken where it tells more than the library's own code (a full disk shows as a zip error).
+QString workbookFailure(lxw_error closed, int systemError)
+{
+    switch (systemError) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+    case EROFS:
+    case EIO:
+    case EACCES:
+    case EPERM:
+        return platform::fileErrorText(systemError);
+    default:
+        break;
+    }
+    switch (closed) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+        return QStringLiteral("не хватает памяти");
+    case LXW_ERROR_CREATING_XLSX_FILE:
+        return QStringLiteral("не удалось создать файл");
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+        return QStringLiteral("не удалось записать или прочитать рабочие файлы книги");
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        return QStringLiteral("ошибка записи книги");
+    default:
+        return QStringLiteral("не удалось собрать книгу");
+    }
+}
+
+// The workbook is made beside its final name (the library's working files too), so the room of
+// that one disk decides; it is moved under the name only when whole and on the disk.
 platform::WrittenFile writeWorkbook(const QString &stem, const std::function<void(lxw_workbook *)> &fill)
 {
-    platform::WrittenFile failed{folderPath() + QLatin1Char('/') + stem + kWorkbookExt, {}};
-    QTemporaryDir scratch;
-    if (!scratch.isValid()) {
-        failed.cause = QStringLiteral("не удалось создать временную папку");
-        return failed;
-    }
-    const QString part = scratch.filePath(QStringLiteral("book.xlsx"));
-    const QByteArray tmpdir = QFile::encodeName(scratch.path());
+    const QString folder = folderPath();
+    int error = 0;
+    const QString part = platform::reservePartFile(folder, stem, kWorkbookExt, &error);
+    if (part.isEmpty())
+        return platform::failedNewFile(folder, stem, kWorkbookExt, platform::fileErrorText(error));
+    auto fail = [&](const QString &cause) {
+        QFile::remove(part);
+        return platform::failedNewFile(folder, stem, kWorkbookExt, cause);
+    };
+    const QByteArray tmpdir = QFile::encodeName(folder);
     lxw_workbook_options options{};
     options.tmpdir = const_cast<char *>(tmpdir.constData());
     lxw_workbook *wb = workbook_new_opt(QFile::encodeName(part).constData(), &options);
-    if (!wb) {
-        failed.cause = QStringLiteral("не удалось создать временный файл");
-        return failed;
-    }
+    if (!wb)
+        return fail(QStringLiteral("не хватает памяти"));
     bool built = true;
     try {
         fill(wb);
     } catch (const std::exception &) {
         built = false;
     }
+    errno = 0;
     const lxw_error closed = workbook_close(wb);
-    if (!built || closed != LXW_NO_ERROR) {
-        failed.cause = QStringLiteral("не удалось собрать книгу");
-        if (closed != LXW_NO_ERROR)
-            failed.cause += QStringLiteral(" (%1)").arg(QString::fromUtf8(lxw_strerror(closed)));
-        return failed;
-    }
-    QFile in(part);
-    if (!in.open(QIODevice::ReadOnly)) {
-        failed.cause = QStringLiteral("не удалось прочитать временный файл");
-        return failed;
-    }
-    return platform::writeNewFile(folderPath(), stem, kWorkbookExt, in.readAll());
+    const int systemError = errno;
+    if (closed != LXW_NO_ERROR)
+        return fail(workbookFailure(closed, systemError));
+    if (!built)
+        return fail(QStringLiteral("не удалось собрать книгу"));
+    // The library goes on when a write of its working files fails (a disk that fills up), and by
+    // then what the system said is gone.
+    QFile written(part);
+    if (!written.open(QIODevice::ReadOnly) || !IsWholeWorkbook(written.readAll()))
+        return fail(QStringLiteral("книга записана не полностью (возможно, на диске не хватило места)"));
+    written.close();
+    if (const int e = platform::syncFile(part))
+        return fail(platform::fileErrorText(e));
+    return platform::placeNewFile(part, folder, stem, kWorkbookExt);
 }
 
 ExportResult exportList(const platform::ReportListView *list, bool grouped)
