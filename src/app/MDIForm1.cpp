@@ -154,6 +154,9 @@ MDIForm1::MDIForm1()
 
 MDIForm1::~MDIForm1()
 {
+    // The chooser and the progress bar belong to the container; the status bar only showed them.
+    if (container_)
+        container_->takeBackControls();
     if (platform::mainFrame() == this)
         platform::setMainFrame(nullptr);
     // Child windows go with the main window, asking nothing.
@@ -306,6 +309,7 @@ void MDIForm1::MDIForm_Load()
             sw->hide();
     }
     sections::frmContainer *c = sections::container();
+    container_ = c;
     layoutPanels();
     forStatusBar::DockProgressBarInStatusPanel(c->ProgressBar1, statusBar_, 3);
     forStatusBar::DockComboInStatusPanel(c->cboPart, statusBar_, 5);

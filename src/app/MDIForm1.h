@@ -11,6 +11,11 @@ class QMdiArea;
 class QAction;
 class QTimer;
 
+namespace sections
+{
+class frmContainer;
+}
+
 namespace app
 {
 
@@ -94,6 +99,9 @@ class MDIForm1 : public QMainWindow, public platform::MainFrame
     QList<StatusPanel *> panels_;
     QList<QAction *> actions_;
     QTimer *clock_ = nullptr;
+    // The container whose chooser and progress bar the status bar shows; they go back to it
+    // before the status bar goes.
+    QPointer<sections::frmContainer> container_;
     bool fitting_ = false;
 };
 
