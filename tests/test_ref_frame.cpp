@@ -2,7 +2,7 @@
 // client area, hiding instead of closing.
 #include "RefTestSupport.h"
 
-#include "app/RESIZE.h"
+#include "platform/RESIZE.h"
 
 #include <functional>
 #include <tuple>

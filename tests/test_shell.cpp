@@ -7,6 +7,7 @@
 #include "app/frmTypeProject.h"
 #include "db/Db.h"
 #include "platform/Forms.h"
+#include "platform/MainFrame.h"
 #include "platform/Paths.h"
 #include "platform/QtTranslations.h"
 #include "reference/RefControls.h"
@@ -110,6 +111,37 @@ TEST_F(ShellTest, MainWindowHasItsMenuAndSevenPanels)
     EXPECT_EQ(c->lblTproject->text(), QStringLiteral("Label1"));
     EXPECT_EQ(c->cboPart->count(), 0);
     EXPECT_FALSE(c->isVisible());
+}
+
+// The status bar only shows the container's chooser and progress bar: when the main window goes
+// they go back to the container, and when the container goes they leave the status bar.
+TEST_F(ShellTest, ChooserAndProgressBarLiveAsLongAsTheContainer)
+{
+    sections::frmContainer *c = sections::container();
+    c->cboPart->addEntry(QStringLiteral("Участок №1"));
+    app::setPanelText(5, QStringLiteral("Участок №1"));
+    delete m;
+    m = nullptr;
+    EXPECT_EQ(platform::mainFrame(), nullptr);
+    EXPECT_EQ(platform::panelText(5), QStringLiteral("Участок №1"));
+    ASSERT_FALSE(c->cboPart.isNull());
+    ASSERT_FALSE(c->ProgressBar1.isNull());
+    EXPECT_EQ(c->cboPart->parentWidget(), c);
+    EXPECT_EQ(c->ProgressBar1->parentWidget(), c);
+    EXPECT_EQ(c->cboPart->count(), 1);
+    c->cboPart->clearEntries();
+    c->ProgressBar1->setValueD(50);
+    EXPECT_EQ(c->cboPart->count(), 0);
+    delete c; // the main window forgot it
+
+    m = startMain();
+    c = sections::container();
+    QPointer<QWidget> chooser = c->cboPart.data(), bar = c->ProgressBar1.data();
+    ASSERT_EQ(chooser->parentWidget(), m->StatusBar1());
+    delete c;
+    EXPECT_TRUE(chooser.isNull());
+    EXPECT_TRUE(bar.isNull());
+    EXPECT_TRUE(m->StatusBar1()->findChildren<QComboBox *>().isEmpty());
 }
 
 TEST_F(ShellTest, EveryChangeOfSizeIsUndone)

@@ -1,6 +1,6 @@
 #include "reference/ReferenceForm.h"
 
-#include "app/MDIForm1.h"
+#include "platform/MainFrame.h"
 #include "platform/Paths.h"
 
 #include <QEvent>
@@ -74,7 +74,7 @@ bool ReferenceForm::eventFilter(QObject *watched, QEvent *event)
 
 void ReferenceForm::Form_Activate()
 {
-    if (app::MDIForm1 *m = app::MDIForm1::instance())
+    if (platform::MainFrame *m = platform::mainFrame())
         setFormGeometryTwips(0, 0, m->scaleWidthTwips(), m->scaleHeightTwips());
     // The frame sizes its window later when it has just been shown; the layout below needs the
     // client area's size now.

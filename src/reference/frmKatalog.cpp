@@ -1,9 +1,9 @@
 #include "reference/frmKatalog.h"
 
-#include "app/Sprav.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/RuNumber.h"
+#include "platform/Sprav.h"
 
 #include <QApplication>
 #include <QMouseEvent>

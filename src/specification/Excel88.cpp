@@ -1,13 +1,13 @@
 #include "specification/Excel88.h"
 
-#include "app/MDIForm1.h"
-#include "app/Sprav.h"
+#include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "platform/OutputFile.h"
 #include "platform/Paths.h"
 #include "platform/ReportList.h"
 #include "platform/RuNumber.h"
 #include "platform/Services.h"
+#include "platform/Sprav.h"
 #include "sections/frmContainer.h"
 
 #include <QApplication>
@@ -122,14 +122,14 @@ class BusyStatus
     BusyStatus()
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        app::setPanelText(2, QStringLiteral("Loading..."));
+        platform::setPanelText(2, QStringLiteral("Loading..."));
         progress(0.0001);
     }
     ~BusyStatus()
     {
         progress(100);
         QApplication::restoreOverrideCursor();
-        app::setPanelText(2, QStringLiteral("Ready."));
+        platform::setPanelText(2, QStringLiteral("Ready."));
         progress(0.0001);
     }
     static void progress(double v) { sections::container()->ProgressBar1->setValueD(v); }

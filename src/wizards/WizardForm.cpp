@@ -1,6 +1,6 @@
 #include "wizards/WizardForm.h"
 
-#include "app/MDIForm1.h"
+#include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "sections/NewPart_Step5.h"
 #include "sections/frmContainer.h"
@@ -27,7 +27,7 @@ WizardForm::WizardForm(const Kind &kind, RESIZE::RememberedSize &size)
 void WizardForm::formLoad()
 {
     RESIZE::LoadRule(this, scale_, size_, &RESIZE::ResizeFormControls);
-    if (app::MDIForm1 *m = app::MDIForm1::instance())
+    if (platform::MainFrame *m = platform::mainFrame())
         setFormGeometryTwips(0, 0, m->scaleWidthTwips(), m->scaleHeightTwips());
 }
 
@@ -57,8 +57,8 @@ void WizardForm::formUnload()
     if (!projectClosed_)
         return;
     // The project is gone: caption, count and chooser reset, the working tables emptied.
-    app::setPanelText(5, QStringLiteral("Участок №"));
-    app::setPanelText(7, QStringLiteral("0"));
+    platform::setPanelText(5, QStringLiteral("Участок №"));
+    platform::setPanelText(7, QStringLiteral("0"));
     sections::container()->cboPart->clearEntries();
     if (kind_.clearKindTables)
         kind_.clearKindTables();
