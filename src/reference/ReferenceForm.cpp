@@ -55,9 +55,20 @@ void ReferenceForm::onSubWindowActivated(QObject *sub)
 
 bool ReferenceForm::eventFilter(QObject *watched, QEvent *event)
 {
-    // A hidden window is active no more: showing it again activates it anew.
-    if (watched == subWindow() && event->type() == QEvent::Hide && !event->spontaneous())
-        active_ = false;
+    if (watched == subWindow() && !event->spontaneous()) {
+        // A hidden window is active no more: showing it again activates it anew.
+        if (event->type() == QEvent::Hide)
+            active_ = false;
+        // The area still counts a window it has hidden as its active one, so showing that window
+        // again brings no activation signal: the window activates itself.
+        if (event->type() == QEvent::Show && !active_) {
+            QMdiArea *area = subWindow()->mdiArea();
+            if (area && area->activeSubWindow() == subWindow()) {
+                active_ = true;
+                Form_Activate();
+            }
+        }
+    }
     return platform::Form::eventFilter(watched, event);
 }
 
