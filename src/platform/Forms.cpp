@@ -1,5 +1,6 @@
 #include "platform/Forms.h"
 
+#include "platform/Handlers.h"
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
@@ -85,14 +86,17 @@ void Form::closeEvent(QCloseEvent *event)
         return;
     }
     const CloseReason reason = pendingReason_;
-    if (!queryUnload(reason)) {
+    // A failure while the window asks stops the close: the window stays.
+    bool agreed = false;
+    runHandler([&] { agreed = queryUnload(reason); });
+    if (!agreed) {
         event->ignore();
         return;
     }
     unloading_ = true;
     event->accept();
     forms::forgetForm(this); // no longer loaded from this moment on
-    formUnload();
+    runHandler([this] { formUnload(); });
     if (QMdiSubWindow *sw = subWindow()) {
         sw->setAttribute(Qt::WA_DeleteOnClose);
         if (!sw->isHidden())
