@@ -58,6 +58,19 @@ void Form::afterCreate()
     }
 }
 
+void Form::discardUnloaded()
+{
+    unloading_ = true;
+    forms::forgetForm(this);
+    if (QMdiSubWindow *sw = subWindow()) {
+        sw->hide();
+        sw->deleteLater();
+    } else {
+        hide();
+        deleteLater();
+    }
+}
+
 void Form::useFixedFrame()
 {
     if (QMdiSubWindow *sw = subWindow())

@@ -37,6 +37,8 @@ class Form : public QWidget
 
     // Runs right after creation: puts the window in place, runs its load handler, shows it.
     void afterCreate();
+    // A window whose load failed goes at once, never shown: the next reference makes it afresh.
+    void discardUnloaded();
 
   protected:
     // A child of the main window (true) or a top-level window.
@@ -86,7 +88,12 @@ template <class T> T *get()
     auto *f = new T();
     f->setObjectName(T::kFormName);
     registerForm(f);
-    f->afterCreate();
+    try {
+        f->afterCreate();
+    } catch (...) {
+        f->discardUnloaded();
+        throw;
+    }
     return f;
 }
 
