@@ -204,5 +204,20 @@ void attachChild(Form *form)
     sw->hide();
 }
 
+void setAside(Form *form)
+{
+    forgetForm(form);
+    if (QMdiSubWindow *sw = form->subWindow())
+        sw->hide();
+    else
+        form->hide();
+}
+
+void putBack(Form *form)
+{
+    registerForm(form);
+    form->bringToFront();
+}
+
 } // namespace forms
 } // namespace platform

@@ -80,6 +80,11 @@ QList<Form *> loadedInOrder();
 // Puts a new window into the main window's client area (hidden until shown).
 void attachChild(Form *form);
 
+// A window set aside while another of its kind is made in its place: hidden and no longer loaded.
+// putBack brings it back as it was, when the new one could not be made; unload() ends it.
+void setAside(Form *form);
+void putBack(Form *form);
+
 // Created on first reference, shown when created, once.
 template <class T> T *get()
 {
