@@ -686,8 +686,11 @@ void frmProjectKK::cmdFinishKK_Click()
     if (opt1KK->isChecked()) {
         SpecGrouping::finish({lvwSpecKK, lvwSpecGroupKK, SpecGrouping::Scope::Section, true});
     } else {
-        NewPart_Step5_KK::BuildProjectSpecKK(lvwSpecAllKK, lvwSpecKK);
-        SpecGrouping::finish({lvwSpecAllKK, lvwSpecAllGroupKK, SpecGrouping::Scope::Project, true});
+        SpecGrouping::wholeProject(
+            lvwSpecAllKK, [this] { NewPart_Step5_KK::BuildProjectSpecKK(lvwSpecAllKK, lvwSpecKK); },
+            [this] {
+                SpecGrouping::finish({lvwSpecAllKK, lvwSpecAllGroupKK, SpecGrouping::Scope::Project, true});
+            });
     }
 }
 

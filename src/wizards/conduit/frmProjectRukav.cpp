@@ -290,8 +290,11 @@ void frmProjectRukav::cmdFinishRukav_Click()
     if (opt1Rukav->isChecked()) {
         SpecGrouping::finish({lvwSpecRukav, lvwSpecGroupRukav, SpecGrouping::Scope::Section, true});
     } else {
-        NewPart_Step5_Rukav::BuildProjectSpecRukav(lvwSpecAllRukav, lvwSpecRukav);
-        SpecGrouping::finish({lvwSpecAllRukav, lvwSpecAllGroupRukav, SpecGrouping::Scope::Project, true});
+        SpecGrouping::wholeProject(
+            lvwSpecAllRukav, [this] { NewPart_Step5_Rukav::BuildProjectSpecRukav(lvwSpecAllRukav, lvwSpecRukav); },
+            [this] {
+                SpecGrouping::finish({lvwSpecAllRukav, lvwSpecAllGroupRukav, SpecGrouping::Scope::Project, true});
+            });
     }
 }
 

@@ -429,8 +429,11 @@ void frmProjectTrube::cmdFinishTrube_Click()
     if (opt1Trube->isChecked()) {
         SpecGrouping::finish({lvwSpecTrube, lvwSpecGroupTrube, SpecGrouping::Scope::Section, true});
     } else {
-        NewPart_Step5_Trube::BuildProjectSpecTrube(lvwSpecAllTrube, lvwSpecTrube);
-        SpecGrouping::finish({lvwSpecAllTrube, lvwSpecAllGroupTrube, SpecGrouping::Scope::Project, true});
+        SpecGrouping::wholeProject(
+            lvwSpecAllTrube, [this] { NewPart_Step5_Trube::BuildProjectSpecTrube(lvwSpecAllTrube, lvwSpecTrube); },
+            [this] {
+                SpecGrouping::finish({lvwSpecAllTrube, lvwSpecAllGroupTrube, SpecGrouping::Scope::Project, true});
+            });
     }
 }
 

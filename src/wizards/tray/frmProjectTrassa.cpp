@@ -9,6 +9,7 @@
 #include "platform/RuNumber.h"
 #include "sections/ProjectSpec.h"
 #include "specification/Excel88.h"
+#include "specification/SpecGrouping.h"
 #include "specification/Specification.h"
 #include "specification/SpecificationSort.h"
 #include "storage/SaveLoad.h"
@@ -831,12 +832,15 @@ void frmProjectTrassa::cmdFinish_Click()
             Specification::ShowSectionGroupView();
         }
     } else {
-        NewPart_Step5::BuildProjectSpec(lvwSpecAll, lvwSpec);
         shown = !platform::ownVisible(lvwSpecAllGroup);
-        if (shown) {
-            Specification::GroupProjectSpec(lvwSpecAllGroup);
-            Specification::ShowProjectGroupView();
-        }
+        SpecGrouping::wholeProject(
+            lvwSpecAll, [this] { NewPart_Step5::BuildProjectSpec(lvwSpecAll, lvwSpec); },
+            [&] {
+                if (shown) {
+                    Specification::GroupProjectSpec(lvwSpecAllGroup);
+                    Specification::ShowProjectGroupView();
+                }
+            });
     }
     fraZamena->setEnabled(shown);
 }
