@@ -23,6 +23,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 using platform::MsgIcon;
 using platform::ownVisible;
@@ -185,6 +186,7 @@ class DatabaseFailureTest : public test::TrayTest, public ::testing::WithParamIn
         std::function<void()> prepare; // brings the program to where the user gives the command
         std::function<void()> act;     // the user's command
         std::function<void()> worked;  // checks what it did
+        std::function<void()> asks = [] {}; // the questions the command asks first, and the answers
     };
 
     void SetUp() override
@@ -357,6 +359,17 @@ class DatabaseFailureTest : public test::TrayTest, public ::testing::WithParamIn
                         EXPECT_EQ(test::entries(s->cboTip), Secheniy::cableSizes(s->cboMarka->entry(1)));
                         EXPECT_NE(test::entries(s->cboTip), Secheniy::cableSizes(s->cboMarka->entry(0)));
                     }};
+        if (name == QLatin1String("CloseProject"))
+            return {[this] { newTrayProject(); }, [] { tray()->subWindow()->close(); },
+                    [] {
+                        EXPECT_EQ(tray(), nullptr);
+                        EXPECT_EQ(test::rowCount(kSpecTable), 0);
+                        EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №"));
+                    },
+                    [this] {
+                        msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), platform::MsgAnswer::Cancel);
+                        msgs->expect(QStringLiteral("Вы хотите закрыть проект?"));
+                    }};
         ADD_FAILURE() << "no command " << name.toStdString();
         return {[] {}, [] {}, [] {}};
     }
@@ -373,15 +386,18 @@ TEST_P(DatabaseFailureTest, SaysWhyRunsOnAndWorksOnceTheCauseIsGone)
     const QStringList before = scene();
 
     impose(c);
+    cmd.asks();
     if (c.firstWords)
         msgs->expect(QString::fromUtf8(c.firstWords) + causeText(c));
     cmd.act();
+    EXPECT_TRUE(msgs->allAnswered());
+    const auto critical = std::count_if(msgs->shown.begin(), msgs->shown.end(),
+                                        [](const test::Prompt &p) { return p.icon == MsgIcon::Critical; });
     if (c.firstWords) {
-        ASSERT_EQ(msgs->shown.size(), 1u);
-        EXPECT_EQ(msgs->shown[0].icon, MsgIcon::Critical);
+        EXPECT_EQ(critical, 1);
         EXPECT_EQ(lines(scene()), lines(before));
     } else {
-        EXPECT_TRUE(msgs->shown.empty());
+        EXPECT_EQ(critical, 0);
         cmd.worked();
     }
     // The program runs on.
@@ -392,6 +408,7 @@ TEST_P(DatabaseFailureTest, SaysWhyRunsOnAndWorksOnceTheCauseIsGone)
     lift(c);
     EXPECT_EQ(lines(allTables()), lines(tables));
     if (c.firstWords) {
+        cmd.asks();
         cmd.act();
         cmd.worked();
     }
@@ -402,29 +419,29 @@ const char *const kStopped = "Команда не выполнена: ";
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, DatabaseFailureTest,
-    ::testing::Values(Case{"Grouping", Cause::Trigger, "Группировка", kStopped},
-                      Case{"Grouping", Cause::WriteLock, "", kStopped},
-                      Case{"FinishProject", Cause::Trigger, "ТекущийПроектАктивныйУчастокСпецификация", kStopped},
-                      Case{"FinishProject", Cause::WriteLock, "", kStopped},
-                      Case{"FinishProject", Cause::Trigger, "ГруппировкаAll", kStopped},
-                      // The store is refused: the window stays.
-                      Case{"NewSection", Cause::Trigger, "ТекущийПроект", "Участок не сохранён: "},
-                      Case{"NewSection", Cause::WriteLock, "", "Участок не сохранён: "},
-                      // The store done, the new window cannot be made: the old one comes back.
-                      Case{"NewSection", Cause::MissingTable, "ТипЛоток", kStopped},
-                      Case{"SectionSwitch", Cause::Trigger, "ТекущийПроектСпецификация", "Участок не сохранён: "},
-                      Case{"SectionSwitch", Cause::WriteLock, "", "Участок не сохранён: "},
-                      Case{"SectionSwitch", Cause::MissingTable, "ТипЛоток", kStopped},
-                      Case{"SectionSwitch", Cause::MissingTable, "Лоток_Крышка", kStopped},
-                      // The export needs no database: it works whatever holds it.
-                      Case{"Export", Cause::ExclusiveLock, "", nullptr},
-                      Case{"Export", Cause::Trigger, "Группировка", nullptr},
-                      // A trigger cannot refuse a read: the lock that stops readers, or a missing table.
-                      Case{"CatalogSearch", Cause::ExclusiveLock, "", kStopped},
-                      Case{"CatalogSearch", Cause::MissingTable, "Каталог", kStopped},
-                      Case{"CalculatorOpens", Cause::ExclusiveLock, "", kStopped},
-                      Case{"CalculatorCableSizes", Cause::ExclusiveLock, "", kStopped},
-                      Case{"CalculatorCableSizes", Cause::MissingTable, "Кабели", kStopped}),
+    ::testing::Values(
+        Case{"Grouping", Cause::Trigger, "Группировка", kStopped}, Case{"Grouping", Cause::WriteLock, "", kStopped},
+        Case{"FinishProject", Cause::Trigger, "ТекущийПроектАктивныйУчастокСпецификация", kStopped},
+        Case{"FinishProject", Cause::WriteLock, "", kStopped},
+        Case{"FinishProject", Cause::Trigger, "ГруппировкаAll", kStopped},
+        // The store is refused: the window stays.
+        Case{"NewSection", Cause::Trigger, "ТекущийПроект", "Участок не сохранён: "},
+        Case{"NewSection", Cause::WriteLock, "", "Участок не сохранён: "},
+        // The store done, the new window cannot be made: the old one comes back.
+        Case{"NewSection", Cause::MissingTable, "ТипЛоток", kStopped},
+        Case{"SectionSwitch", Cause::Trigger, "ТекущийПроектСпецификация", "Участок не сохранён: "},
+        Case{"SectionSwitch", Cause::WriteLock, "", "Участок не сохранён: "},
+        Case{"SectionSwitch", Cause::MissingTable, "ТипЛоток", kStopped},
+        Case{"SectionSwitch", Cause::MissingTable, "Лоток_Крышка", kStopped},
+        // The export needs no database: it works whatever holds it.
+        Case{"Export", Cause::ExclusiveLock, "", nullptr}, Case{"Export", Cause::Trigger, "Группировка", nullptr},
+        // A trigger cannot refuse a read: the lock that stops readers, or a missing table.
+        // The tables are emptied before the window goes: a refusal keeps the project open.
+        Case{"CloseProject", Cause::WriteLock, "", kStopped}, Case{"CatalogSearch", Cause::ExclusiveLock, "", kStopped},
+        Case{"CatalogSearch", Cause::MissingTable, "Каталог", kStopped},
+        Case{"CalculatorOpens", Cause::ExclusiveLock, "", kStopped},
+        Case{"CalculatorCableSizes", Cause::ExclusiveLock, "", kStopped},
+        Case{"CalculatorCableSizes", Cause::MissingTable, "Кабели", kStopped}),
     caseName);
 
 // ---- The boundary itself: every place Qt calls a control's handler ----
