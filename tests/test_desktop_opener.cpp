@@ -3,9 +3,9 @@
 // every file it is given.
 #include "RefTestSupport.h"
 
-#include "app/Sprav.h"
 #include "platform/DesktopOpener.h"
 #include "platform/ReportList.h"
+#include "platform/Sprav.h"
 #include "specification/Excel88.h"
 
 #include <QDir>

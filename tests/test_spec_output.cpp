@@ -851,6 +851,138 @@ double storedWidth(double characters)
     return std::floor((std::floor(characters * 7 + 0.5) + 5) / 7 * 256) / 256;
 }
 
+// A cell range "AK42:AN42" as 1-based rows and columns.
+QRect cellRange(const QString &ref)
+{
+    const QStringList ends = ref.split(':');
+    auto cell = [](const QString &c) {
+        int i = 0, column = 0;
+        for (; c[i].isLetter(); ++i)
+            column = column * 26 + (c[i].unicode() - 'A' + 1);
+        return QPoint(column, c.mid(i).toInt());
+    };
+    return QRect(cell(ends[0]), cell(ends.value(1, ends[0])));
+}
+
+// Border lines of a sheet: "h r c" is the line above cell (row r, column c), "v r c" the line
+// left of it.
+QString hLine(int row, int column)
+{
+    return QStringLiteral("h %1 %2").arg(row).arg(column);
+}
+QString vLine(int row, int column)
+{
+    return QStringLiteral("v %1 %2").arg(row).arg(column);
+}
+
+// The lines a spreadsheet's border settings leave on a sheet, set range by range as Excel sets
+// them: the four edges drawn, the lines inside the range drawn or removed.
+struct BorderLines {
+    QSet<QString> lines;
+    void set(const QString &ref, bool insideVertical, bool insideHorizontal)
+    {
+        const QRect r = cellRange(ref);
+        for (int row = r.top(); row <= r.bottom(); ++row)
+            for (int column = r.left(); column <= r.right() + 1; ++column) {
+                const bool edge = column == r.left() || column == r.right() + 1;
+                if (edge || insideVertical)
+                    lines.insert(vLine(row, column));
+                else
+                    lines.remove(vLine(row, column));
+            }
+        for (int row = r.top(); row <= r.bottom() + 1; ++row)
+            for (int column = r.left(); column <= r.right(); ++column) {
+                const bool edge = row == r.top() || row == r.bottom() + 1;
+                if (edge || insideHorizontal)
+                    lines.insert(hLine(row, column));
+                else
+                    lines.remove(hLine(row, column));
+            }
+    }
+    // Outline and a line under every row, no vertical line inside.
+    void grid(const QString &ref) { set(ref, false, true); }
+    void outline(const QString &ref) { set(ref, false, false); }
+    void allLines(const QString &ref) { set(ref, true, true); }
+};
+
+// The lines the title-block sheet shows, as its border procedures draw and remove them in order.
+QSet<QString> titleBlockLines()
+{
+    BorderLines b;
+    for (const char *g : {"C1:E36", "F1:O36", "P1:AF36", "AG1:AI36", "AJ1:AN36"})
+        b.grid(g);
+    b.allLines("P37:AN47");
+    for (const char *g :
+         {"C37:D40", "E37:F40", "G37:H40", "I37:J40", "K37:M40", "N37:O40", "G42:J47", "K42:M47", "N42:O47"})
+        b.grid(g);
+    for (const char *o :
+         {"A32:A35", "B32:B35", "A36:A42", "B36:B42", "A43:A47", "B43:B47", "C41:D41", "E41:F41", "G41:H41", "I41:J41",
+          "K41:M41", "N41:O41", "C42:F42", "C43:F43", "C44:F44", "C45:F45", "C46:F46", "C47:F47", "AK42:AN42"})
+        b.outline(o);
+    return b.lines;
+}
+
+// The border lines a sheet of a workbook shows: a line between two cells shows when either cell's
+// style has it; lines inside a merged cell do not show.
+QSet<QString> shownLines(const QString &book, int sheet)
+{
+    // Which edges each border of the styles has, and which border each cell format uses.
+    std::vector<int> borders;
+    std::vector<std::size_t> formats;
+    enum { Left = 1, Right = 2, Top = 4, Bottom = 8 };
+    QXmlStreamReader st(unzip(book, QStringLiteral("xl/styles.xml")));
+    bool inFormats = false;
+    while (!st.atEnd()) {
+        const QXmlStreamReader::TokenType t = st.readNext();
+        if (t == QXmlStreamReader::EndElement && st.name() == QLatin1String("cellXfs"))
+            inFormats = false;
+        if (t != QXmlStreamReader::StartElement)
+            continue;
+        if (st.name() == QLatin1String("cellXfs"))
+            inFormats = true;
+        else if (st.name() == QLatin1String("xf") && inFormats)
+            formats.push_back(st.attributes().value(QLatin1String("borderId")).toUInt());
+        else if (st.name() == QLatin1String("border"))
+            borders.push_back(0);
+        else if (!st.attributes().value(QLatin1String("style")).isEmpty() && !borders.empty()) {
+            const int edge = st.name() == QLatin1String("left")     ? Left
+                             : st.name() == QLatin1String("right")  ? Right
+                             : st.name() == QLatin1String("top")    ? Top
+                             : st.name() == QLatin1String("bottom") ? Bottom
+                                                                    : 0;
+            borders.back() |= edge;
+        }
+    }
+    QSet<QString> lines, inside;
+    const QByteArray xml = unzip(book, QStringLiteral("xl/worksheets/sheet%1.xml").arg(sheet));
+    for (const QXmlStreamAttributes &a : elements(xml, "c")) {
+        const QRect at = cellRange(a.value(QLatin1String("r")).toString());
+        const std::size_t format = a.value(QLatin1String("s")).toUInt();
+        const std::size_t border = format < formats.size() ? formats[format] : 0;
+        const int edges = border < borders.size() ? borders[border] : 0;
+        const int row = at.top(), column = at.left();
+        if (edges & Left)
+            lines.insert(vLine(row, column));
+        if (edges & Right)
+            lines.insert(vLine(row, column + 1));
+        if (edges & Top)
+            lines.insert(hLine(row, column));
+        if (edges & Bottom)
+            lines.insert(hLine(row + 1, column));
+    }
+    for (const QXmlStreamAttributes &a : elements(xml, "mergeCell")) {
+        const QRect m = cellRange(a.value(QLatin1String("ref")).toString());
+        for (int row = m.top(); row <= m.bottom(); ++row)
+            for (int column = m.left(); column <= m.right(); ++column) {
+                if (column > m.left())
+                    inside.insert(vLine(row, column));
+                if (row > m.top())
+                    inside.insert(hLine(row, column));
+            }
+    }
+    return lines - inside;
+}
+
 // The page set-up of sheet `sheet` of a title-block workbook.
 void expectTitleBlockPage(const QString &book, int sheet)
 {
@@ -891,14 +1023,7 @@ void expectTitleBlockPage(const QString &book, int sheet)
     for (const QXmlStreamAttributes &a : elements(xml, "mergeCell")) {
         const QString ref = a.value("ref").toString();
         merges.insert(ref);
-        const QStringList ends = ref.split(':');
-        auto cell = [](const QString &c) {
-            int i = 0, column = 0;
-            for (; c[i].isLetter(); ++i)
-                column = column * 26 + (c[i].unicode() - 'A' + 1);
-            return QPoint(column, c.mid(i).toInt());
-        };
-        rects.emplace_back(cell(ends[0]), cell(ends[1]));
+        rects.push_back(cellRange(ref));
     }
     QStringList expected{"A32:A35",  "A36:A42",   "A43:A47",   "P37:AN38",  "P39:AN41",  "P42:AE44",
                          "P45:AE47", "AF43:AH44", "AI43:AJ44", "AK43:AN44", "AF45:AN47", "N45:O45"};
@@ -909,6 +1034,24 @@ void expectTitleBlockPage(const QString &book, int sheet)
     for (std::size_t i = 0; i < rects.size(); ++i)
         for (std::size_t j = i + 1; j < rects.size(); ++j)
             EXPECT_FALSE(rects[i].intersects(rects[j]));
+
+    // The border lines as the border procedures draw and remove them: among them, "Листов" in
+    // AK42 stands in one box, which the range over the whole title block divided before.
+    QSet<QString> expectedLines = titleBlockLines();
+    for (const QString &m : merges) {
+        const QRect r = cellRange(m);
+        for (int row = r.top(); row <= r.bottom(); ++row)
+            for (int column = r.left(); column <= r.right(); ++column) {
+                if (column > r.left())
+                    expectedLines.remove(vLine(row, column));
+                if (row > r.top())
+                    expectedLines.remove(hLine(row, column));
+            }
+    }
+    EXPECT_EQ(expectedLines.size(), 2005);
+    const QSet<QString> shown = shownLines(book, sheet);
+    EXPECT_EQ(QStringList((shown - expectedLines).values()).join(", ").toStdString(), "") << "lines not drawn";
+    EXPECT_EQ(QStringList((expectedLines - shown).values()).join(", ").toStdString(), "") << "lines missing";
 
     // The logo lies inside AF45:AN47, in the title block and the print area.
     const QByteArray drawing = unzip(book, QStringLiteral("xl/drawings/drawing%1.xml").arg(sheet));

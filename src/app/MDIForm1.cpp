@@ -1,6 +1,5 @@
 #include "app/MDIForm1.h"
 
-#include "app/Sprav.h"
 #include "app/forStatusBar.h"
 #include "app/frmAbout.h"
 #include "app/frmTypeProject.h"
@@ -10,6 +9,7 @@
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
+#include "platform/Sprav.h"
 #include "platform/Twips.h"
 #include "reference/frmKatalog.h"
 #include "reference/frmPasport.h"
@@ -37,7 +37,6 @@ using platform::TwipRect;
 namespace
 {
 MDIForm1 *g_main = nullptr;
-QString g_fallbackPanels[8] = {{}, {}, {}, {}, {}, QStringLiteral("Участок №"), {}, QStringLiteral("0")};
 
 const QStringList kWizards = {QStringLiteral("frmProjectTrassa"), QStringLiteral("frmProjectKK"),
                               QStringLiteral("frmProjectRukav"), QStringLiteral("frmProjectTrube")};
@@ -138,6 +137,7 @@ void StatusPanel::setAutoSizeContents(bool on)
 MDIForm1::MDIForm1()
 {
     g_main = this;
+    platform::setMainFrame(this);
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(platform::kAppTitle);
     // The program's icon, the emblem the About box shows too.
@@ -155,6 +155,11 @@ MDIForm1::MDIForm1()
 
 MDIForm1::~MDIForm1()
 {
+    // The chooser and the progress bar belong to the container; the status bar only showed them.
+    if (container_)
+        container_->takeBackControls();
+    if (platform::mainFrame() == this)
+        platform::setMainFrame(nullptr);
     // Child windows go with the main window, asking nothing.
     for (platform::Form *f : platform::forms::loadedInOrder())
         platform::forms::forgetForm(f);
@@ -254,6 +259,21 @@ StatusPanel *MDIForm1::panel(int number) const
     return number >= 1 && number <= panels_.size() ? panels_[number - 1] : nullptr;
 }
 
+QString MDIForm1::panelText(int number) const
+{
+    const StatusPanel *p = panel(number);
+    return p ? p->panelText() : QString();
+}
+
+void MDIForm1::setPanelText(int number, const QString &text)
+{
+    if (StatusPanel *p = panel(number)) {
+        p->setPanelText(text);
+        if (number == 5)
+            p->setAutoSizeContents(true);
+    }
+}
+
 double MDIForm1::scaleWidthTwips() const
 {
     return platform::pxToTwips(mdi_->viewport()->width());
@@ -292,6 +312,7 @@ void MDIForm1::MDIForm_Load()
             sw->hide();
     }
     sections::frmContainer *c = sections::container();
+    container_ = c;
     layoutPanels();
     forStatusBar::DockProgressBarInStatusPanel(c->ProgressBar1, statusBar_, 3);
     forStatusBar::DockComboInStatusPanel(c->cboPart, statusBar_, 5);
@@ -429,27 +450,6 @@ void MDIForm1::closeEvent(QCloseEvent *event)
         event->accept();
     else
         event->ignore();
-}
-
-QString panelText(int number)
-{
-    if (MDIForm1 *m = MDIForm1::instance())
-        if (StatusPanel *p = m->panel(number))
-            return p->panelText();
-    return number >= 1 && number <= 7 ? g_fallbackPanels[number] : QString();
-}
-
-void setPanelText(int number, const QString &text)
-{
-    if (number >= 1 && number <= 7)
-        g_fallbackPanels[number] = text;
-    if (MDIForm1 *m = MDIForm1::instance()) {
-        if (StatusPanel *p = m->panel(number)) {
-            p->setPanelText(text);
-            if (number == 5)
-                p->setAutoSizeContents(true);
-        }
-    }
 }
 
 } // namespace app

@@ -19,33 +19,6 @@ namespace platform
 namespace
 {
 
-class RealFileWriter : public FileWriter
-{
-  public:
-    int write(const QString &path, const QByteArray &data) override
-    {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0)
-            return errno;
-        int error = 0;
-        for (qsizetype done = 0; done < data.size() && error == 0;) {
-            const ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
-            if (n > 0)
-                done += n;
-            else if (n < 0 && errno != EINTR)
-                error = errno;
-            else if (n == 0)
-                error = EIO;
-        }
-        // A full disk may show only when the data goes from the cache to the disk.
-        if (error == 0 && ::fsync(fd) != 0)
-            error = errno;
-        if (::close(fd) != 0 && error == 0)
-            error = errno;
-        return error;
-    }
-};
-
 // Moves from to to unless to exists; never replaces a file. 0, or the errno (EEXIST when taken).
 int moveNoReplace(const QString &from, const QString &to)
 {
@@ -79,11 +52,6 @@ QString candidate(const QString &folder, const QString &stem, const QString &ext
 }
 
 } // namespace
-
-std::shared_ptr<FileWriter> makeRealFileWriter()
-{
-    return std::make_shared<RealFileWriter>();
-}
 
 QString fileErrorText(int error)
 {

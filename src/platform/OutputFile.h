@@ -9,11 +9,6 @@
 namespace platform
 {
 
-class FileWriter;
-
-// The disk's own writer: exclusive create, every write, the sync and the close checked.
-std::shared_ptr<FileWriter> makeRealFileWriter();
-
 struct WrittenFile {
     QString file;  // the name taken; on failure the name the file would have had
     QString cause; // empty on success, else what went wrong, readable by the user

@@ -79,6 +79,9 @@ class FileWriter
     virtual int write(const QString &path, const QByteArray &data) = 0;
 };
 
+// The disk's own writer: exclusive create, every write, the sync and the close checked.
+std::shared_ptr<FileWriter> makeRealFileWriter();
+
 enum class OpenResult { Ok, NoAssociation, Failed };
 
 class DocumentOpener

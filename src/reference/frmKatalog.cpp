@@ -1,10 +1,10 @@
 #include "reference/frmKatalog.h"
 
-#include "app/Sprav.h"
 #include "platform/Handlers.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/RuNumber.h"
+#include "platform/Sprav.h"
 
 #include <QApplication>
 #include <QMouseEvent>

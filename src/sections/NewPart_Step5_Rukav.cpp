@@ -1,9 +1,9 @@
 #include "sections/NewPart_Step5_Rukav.h"
 
-#include "app/MDIForm1.h"
 #include "db/Db.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "wizards/conduit/RukavLayout.h"
 #include "wizards/conduit/Step2Rukav.h"
@@ -58,7 +58,7 @@ void StoreSectionStepsRukav()
             w->lblNumStepRukav->setText(QStringLiteral("2"));
     }
     const int k = std::clamp(w->lblNumStepRukav->text().toInt(), 1, 2);
-    const QString c = app::panelText(5);
+    const QString c = platform::panelText(5);
     QList<StepRowData> rows{
         {{QStringLiteral("Участок"), QStringLiteral("Шаг"), QStringLiteral("Рукав"), QStringLiteral("ДлинаТрассы")},
          {c, 1, w->lblRukav->text(), w->txtDlinaTrassuRukav->text()}}};

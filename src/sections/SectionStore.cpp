@@ -1,8 +1,8 @@
 #include "sections/SectionStore.h"
 
-#include "app/MDIForm1.h"
 #include "db/Db.h"
 #include "platform/Forms.h"
+#include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "platform/RuNumber.h"
 #include "sections/frmContainer.h"
@@ -31,21 +31,21 @@ QString sectionCaption(int number)
 int sectionCount()
 {
     bool ok = false;
-    const int n = app::panelText(7).trimmed().toInt(&ok);
+    const int n = platform::panelText(7).trimmed().toInt(&ok);
     return ok && n > 0 ? n : 0;
 }
 
 BusyScope::BusyScope()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    app::setPanelText(2, QStringLiteral("Loading..."));
+    platform::setPanelText(2, QStringLiteral("Loading..."));
     progress(0.0001);
 }
 
 BusyScope::~BusyScope()
 {
     progress(0.0001);
-    app::setPanelText(2, QStringLiteral("Ready."));
+    platform::setPanelText(2, QStringLiteral("Ready."));
     QGuiApplication::restoreOverrideCursor();
 }
 
@@ -86,7 +86,7 @@ void storeSpecRows(const QString &table, const platform::ReportListView *list, c
                                        QStringLiteral("Тип"),     QStringLiteral("Ключ")};
     for (int i = 1; i <= n; ++i) {
         const platform::ReportRow &r = m->row(i);
-        const QString caption = app::panelText(5);
+        const QString caption = platform::panelText(5);
         const QString key = makeStoredKey(words, caption, r.cell(3), r.key);
         const QString qty = r.cell(2);
         // The column is numeric: a quantity goes in as its value, an empty one as 0.
@@ -163,14 +163,12 @@ void fillChooser()
 
 void setActiveCaption(const QString &caption)
 {
-    app::setPanelText(5, caption);
-    if (app::MDIForm1 *m = app::MDIForm1::instance())
-        m->panel(5)->setAutoSizeContents(true);
+    platform::setPanelText(5, caption);
 }
 
 void correctCountAfterSwitch(const QString &caption, bool dropped)
 {
-    const int left = sectionNumber(app::panelText(5));
+    const int left = sectionNumber(platform::panelText(5));
     int count = sectionCount();
     if (dropped) {
         // Only the last counted section leaves the count: lowering it for a section below would
@@ -180,14 +178,14 @@ void correctCountAfterSwitch(const QString &caption, bool dropped)
     } else if (count < left) {
         count += 1;
     }
-    app::setPanelText(7, QString::number(count));
+    platform::setPanelText(7, QString::number(count));
     fillChooser();
     setActiveCaption(caption);
 }
 
 bool nextSectionAllowed()
 {
-    const int c = sectionNumber(app::panelText(5));
+    const int c = sectionNumber(platform::panelText(5));
     const int m = sectionCount();
     const int next = c < m ? m + 1 : c + 1;
     if (next <= kMaxSection)
@@ -199,11 +197,11 @@ bool nextSectionAllowed()
 
 void startNextSection()
 {
-    const int c = sectionNumber(app::panelText(5));
+    const int c = sectionNumber(platform::panelText(5));
     const int m = sectionCount();
     const int next = c < m ? m + 1 : c + 1;
     setActiveCaption(sectionCaption(next));
-    app::setPanelText(7, QString::number(m + 1));
+    platform::setPanelText(7, QString::number(m + 1));
     fillChooser();
 }
 
@@ -234,8 +232,8 @@ void replaceWindow(platform::Form *old, const std::function<void()> &build)
 {
     if (!old)
         return build();
-    const QString caption = app::panelText(5);
-    const QString count = app::panelText(7);
+    const QString caption = platform::panelText(5);
+    const QString count = platform::panelText(7);
     platform::forms::setAside(old);
     try {
         build();
@@ -243,8 +241,8 @@ void replaceWindow(platform::Form *old, const std::function<void()> &build)
         if (platform::Form *made = platform::forms::find(old->objectName()); made && made != old)
             made->unload();
         platform::forms::putBack(old);
-        if (app::panelText(5) != caption || app::panelText(7) != count) {
-            app::setPanelText(7, count);
+        if (platform::panelText(5) != caption || platform::panelText(7) != count) {
+            platform::setPanelText(7, count);
             fillChooser();
             setActiveCaption(caption);
         }
@@ -279,7 +277,7 @@ void goToSection(const SectionKind &kind)
     if (!list)
         return;
     const QString target = sections::container()->cboPart->text();
-    const QString active = app::panelText(5);
+    const QString active = platform::panelText(5);
     const int n = sectionNumber(target);
     const int c = sectionNumber(active);
     const int m = sectionCount();

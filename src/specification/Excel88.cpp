@@ -1,13 +1,13 @@
 #include "specification/Excel88.h"
 
-#include "app/MDIForm1.h"
-#include "app/Sprav.h"
+#include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "platform/OutputFile.h"
 #include "platform/Paths.h"
 #include "platform/ReportList.h"
 #include "platform/RuNumber.h"
 #include "platform/Services.h"
+#include "platform/Sprav.h"
 #include "sections/frmContainer.h"
 
 #include <QApplication>
@@ -122,14 +122,14 @@ class BusyStatus
     BusyStatus()
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        app::setPanelText(2, QStringLiteral("Loading..."));
+        platform::setPanelText(2, QStringLiteral("Loading..."));
         progress(0.0001);
     }
     ~BusyStatus()
     {
         progress(100);
         QApplication::restoreOverrideCursor();
-        app::setPanelText(2, QStringLiteral("Ready."));
+        platform::setPanelText(2, QStringLiteral("Ready."));
         progress(0.0001);
     }
     static void progress(double v) { sections::container()->ProgressBar1->setValueD(v); }
@@ -210,29 +210,11 @@ class SheetBuilder
     }
     void merge(Rect r) { merges_.push_back({r, false, false}); }
 
-    // Outline and a line under every row, no vertical line inside.
-    void grid(const char *at)
-    {
-        const Rect r = rect(at);
-        for (int i = r.r1; i <= r.r2; ++i)
-            for (int j = r.c1; j <= r.c2; ++j)
-                edges_[key(i, j)] |= Top | Bottom | (j == r.c1 ? Left : 0) | (j == r.c2 ? Right : 0);
-    }
-    void outline(const char *at)
-    {
-        const Rect r = rect(at);
-        for (int i = r.r1; i <= r.r2; ++i)
-            for (int j = r.c1; j <= r.c2; ++j)
-                edges_[key(i, j)] |=
-                    (i == r.r1 ? Top : 0) | (i == r.r2 ? Bottom : 0) | (j == r.c1 ? Left : 0) | (j == r.c2 ? Right : 0);
-    }
-    void allLines(const char *at)
-    {
-        const Rect r = rect(at);
-        for (int i = r.r1; i <= r.r2; ++i)
-            for (int j = r.c1; j <= r.c2; ++j)
-                edges_[key(i, j)] |= Top | Bottom | Left | Right;
-    }
+    // Outline and a line under every row; the vertical lines inside are removed.
+    void grid(const char *at) { borders(rect(at), false, true); }
+    // Outline only; every line inside is removed.
+    void outline(const char *at) { borders(rect(at), false, false); }
+    void allLines(const char *at) { borders(rect(at), true, true); }
 
     // Writes everything; false when the library refused a call.
     bool writeAll()
@@ -276,6 +258,22 @@ class SheetBuilder
 
   private:
     static qint64 key(int row, int column) { return (static_cast<qint64>(row) << 16) | column; }
+
+    // The range's four edges drawn; the lines between its cells drawn or removed, on both cells
+    // beside each line, so a later range takes away what an earlier one drew across it.
+    void borders(const Rect &r, bool insideVertical, bool insideHorizontal)
+    {
+        for (int i = r.r1; i <= r.r2; ++i)
+            for (int j = r.c1; j <= r.c2; ++j) {
+                int &e = edges_[key(i, j)];
+                const int vertical = (j > r.c1 ? Left : 0) | (j < r.c2 ? Right : 0);
+                const int horizontal = (i > r.r1 ? Top : 0) | (i < r.r2 ? Bottom : 0);
+                e = insideVertical ? e | vertical : e & ~vertical;
+                e = insideHorizontal ? e | horizontal : e & ~horizontal;
+                e |=
+                    (i == r.r1 ? Top : 0) | (i == r.r2 ? Bottom : 0) | (j == r.c1 ? Left : 0) | (j == r.c2 ? Right : 0);
+            }
+    }
 
     bool write(int row, int column, const Content &c, lxw_format *f)
     {
@@ -420,10 +418,13 @@ void stampSheet(lxw_workbook *wb, lxw_worksheet *ws, const std::vector<SheetRow>
                           "AF45:AN47", "N45:O45"})
         s.merge(m);
     s.date(44, col("N"), today);
-    for (const char *g : {"C1:E36", "F1:O36", "P1:AF36", "AG1:AI36", "AJ1:AN36", "C37:D40", "E37:F40", "G37:H40",
-                          "I37:J40", "K37:M40", "N37:O40", "G42:J47", "K42:M47", "N42:O47"})
+    // In this order: a range takes away the lines inside it that an earlier one drew.
+    for (const char *g : {"C1:E36", "F1:O36", "P1:AF36", "AG1:AI36", "AJ1:AN36"})
         s.grid(g);
     s.allLines("P37:AN47");
+    for (const char *g :
+         {"C37:D40", "E37:F40", "G37:H40", "I37:J40", "K37:M40", "N37:O40", "G42:J47", "K42:M47", "N42:O47"})
+        s.grid(g);
     for (const char *o :
          {"A32:A35", "B32:B35", "A36:A42", "B36:B42", "A43:A47", "B43:B47", "C41:D41", "E41:F41", "G41:H41", "I41:J41",
           "K41:M41", "N41:O41", "C42:F42", "C43:F43", "C44:F44", "C45:F45", "C46:F46", "C47:F47", "AK42:AN42"})

@@ -1,9 +1,9 @@
 #include "storage/SaveLoad.h"
 
-#include "app/MDIForm1.h"
 #include "db/Db.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "sections/NewPart_Step5.h"
 #include "sections/NewPart_Step5_KK.h"
@@ -223,7 +223,7 @@ void fillSectionCombo(const ProjectFamily &f)
         db::RecordSet::query(QStringLiteral("SELECT Участок FROM %1 ORDER BY rowid").arg(quoted(f.workSteps)));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         highest = std::max(highest, NewPart_Step5::sectionNumber(rs.text(0)));
-    app::setPanelText(7, QString::number(highest));
+    platform::setPanelText(7, QString::number(highest));
     NewPart_Step5::fillChooser();
 }
 

@@ -1,8 +1,8 @@
 #include "storage/frmSave.h"
 
-#include "app/MDIForm1.h"
 #include "db/Db.h"
 #include "platform/Handlers.h"
+#include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
@@ -209,8 +209,8 @@ void frmSave::saveFamily(const ProjectFamily &f)
     if (!window || window->closeFlag()->text().toInt() != 1)
         return;
     window->unload();
-    app::setPanelText(5, QStringLiteral("Участок №"));
-    app::setPanelText(7, QStringLiteral("0"));
+    platform::setPanelText(5, QStringLiteral("Участок №"));
+    platform::setPanelText(7, QStringLiteral("0"));
     sections::container()->cboPart->clearEntries();
     try {
         clearCurrentProject(f);

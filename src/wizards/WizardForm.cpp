@@ -1,7 +1,7 @@
 #include "wizards/WizardForm.h"
 
-#include "app/MDIForm1.h"
 #include "db/Db.h"
+#include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "sections/NewPart_Step5.h"
 #include "sections/frmContainer.h"
@@ -28,7 +28,7 @@ WizardForm::WizardForm(const Kind &kind, RESIZE::RememberedSize &size)
 void WizardForm::formLoad()
 {
     RESIZE::LoadRule(this, scale_, size_, &RESIZE::ResizeFormControls);
-    if (app::MDIForm1 *m = app::MDIForm1::instance())
+    if (platform::MainFrame *m = platform::mainFrame())
         setFormGeometryTwips(0, 0, m->scaleWidthTwips(), m->scaleHeightTwips());
 }
 
@@ -64,8 +64,8 @@ void WizardForm::formUnload()
     if (!projectClosed_)
         return;
     // The project is gone: caption, count and chooser reset.
-    app::setPanelText(5, QStringLiteral("Участок №"));
-    app::setPanelText(7, QStringLiteral("0"));
+    platform::setPanelText(5, QStringLiteral("Участок №"));
+    platform::setPanelText(7, QStringLiteral("0"));
     sections::container()->cboPart->clearEntries();
 }
 

@@ -2,8 +2,8 @@
 
 #include "sections/NewPart_Step5_Trube.h"
 
-#include "app/MDIForm1.h"
 #include "platform/Handlers.h"
+#include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "platform/RuNumber.h"
 #include "sections/ProjectSpec.h"

@@ -2,8 +2,8 @@
 
 #include "sections/NewPart_Step5.h"
 
-#include "app/MDIForm1.h"
 #include "platform/Handlers.h"
+#include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/RuNumber.h"
@@ -412,7 +412,7 @@ void frmProjectTrassa::formLoad()
         RESIZE::ResizeRule(this, scale_, size_, &RESIZE::ResizeFormControls);
     }
     Step1::FillExecutionTypes(cboTipIspolneniyLotok);
-    if (app::MDIForm1 *m = app::MDIForm1::instance())
+    if (platform::MainFrame *m = platform::mainFrame())
         setFormGeometryTwips(0, 0, m->scaleWidthTwips(), m->scaleHeightTwips());
     Step1::LoadImage(Image1, kEmblem);
     lvwSpec->list()->setHeaders({QStringLiteral("Наименование"), QStringLiteral("Артикул"), QStringLiteral("Шт"),

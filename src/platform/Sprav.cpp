@@ -1,4 +1,4 @@
-#include "app/Sprav.h"
+#include "platform/Sprav.h"
 
 #include "platform/Messages.h"
 #include "platform/Services.h"
