@@ -645,30 +645,47 @@ TEST_F(HandlerNestingTest, AHandlerRunFromAnotherStopsItsCaller)
     EXPECT_EQ(msgs->shown.size(), 1u);
 }
 
-// A handler that fails in a message box's event loop while a transaction is open below it: the
-// transaction is rolled back, and the command that opened it is refused its further writes.
+// A command that Qt runs inside another one's open transaction (in a message box's event loop, or
+// as the other moves the focus) and fails: the transaction is rolled back, and the command that
+// opened it is refused its further writes.
 TEST_F(HandlerNestingTest, ATransactionOpenBelowAFailedCommandIsRolledBack)
 {
     const auto rows = [] { return test::rowCount(QStringLiteral("Группировка")); };
     const int before = rows();
-    w->other->onClick = refused();
-    w->cmd->onClick = [&] {
-        db::Transaction tx;
-        db::execute(QStringLiteral("INSERT INTO Группировка (Наименование) VALUES ('до')"));
-        QEventLoop box;
-        QTimer::singleShot(0, &box, [&] {
-            QTest::mouseClick(w->other, Qt::LeftButton);
-            box.quit();
-        });
-        box.exec();
-        db::execute(QStringLiteral("INSERT INTO Группировка (Наименование) VALUES ('после')"));
-        tx.commit();
+    const std::pair<const char *, std::function<void()>> inside[] = {
+        {"message box loop",
+         [this] {
+             QEventLoop box;
+             QTimer::singleShot(0, &box, [&] {
+                 QTest::mouseClick(w->other, Qt::LeftButton);
+                 box.quit();
+             });
+             box.exec();
+         }},
+        {"focus moved", [this] { w->other->setFocus(Qt::OtherFocusReason); }},
     };
-    msgs->expect(kNoTable);
-    msgs->expect(QStringLiteral("Команда не выполнена: изменения отменены из-за ошибки при записи"));
-    QTest::mouseClick(w->cmd, Qt::LeftButton);
-    EXPECT_EQ(rows(), before);
-    EXPECT_EQ(exitHook->code, -1);
+    w->other->onClick = refused();
+    w->box->onLostFocus = refused();
+    // The buttons take no focus, so the box keeps it until a command moves it.
+    w->cmd->setFocusPolicy(Qt::NoFocus);
+    w->other->setFocusPolicy(Qt::NoFocus);
+    for (const auto &[how, runInside] : inside) {
+        SCOPED_TRACE(how);
+        w->box->setFocus();
+        w->cmd->onClick = [&] {
+            db::Transaction tx;
+            db::execute(QStringLiteral("INSERT INTO Группировка (Наименование) VALUES ('до')"));
+            runInside();
+            db::execute(QStringLiteral("INSERT INTO Группировка (Наименование) VALUES ('после')"));
+            tx.commit();
+        };
+        msgs->expect(kNoTable);
+        msgs->expect(QStringLiteral("Команда не выполнена: изменения отменены из-за ошибки при записи"));
+        QTest::mouseClick(w->cmd, Qt::LeftButton);
+        EXPECT_TRUE(msgs->allAnswered());
+        EXPECT_EQ(rows(), before);
+        EXPECT_EQ(exitHook->code, -1);
+    }
 
     // The next write works as ever.
     {

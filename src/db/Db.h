@@ -72,8 +72,9 @@ class RecordSet
 QStringList textColumn(const QString &sql, const QVariantList &params = {});
 
 // A write that spans several statements: commit() or it rolls back when it goes. Nested ones join
-// the outermost. A failed command whose handler ran while a transaction below it was open (in a
-// message box's event loop) rolls that transaction back too; the rest of it is then refused.
+// the outermost. A failed command that Qt ran inside another command's open transaction (in a
+// message box's event loop, or a focus moved in code) rolls that transaction back too; the rest
+// of it is then refused.
 class Transaction
 {
   public:

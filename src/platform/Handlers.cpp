@@ -3,7 +3,6 @@
 #include "platform/Messages.h"
 #include "platform/Services.h"
 
-#include <QThread>
 #include <QtDebug>
 
 namespace platform
@@ -12,13 +11,6 @@ namespace platform
 namespace
 {
 std::function<void()> g_cleanup;
-// The event-loop level of the innermost handler running; -1 when none runs.
-int g_runningLevel = -1;
-
-int loopLevel()
-{
-    return QThread::currentThread()->loopLevel();
-}
 } // namespace
 
 void setFailureCleanup(std::function<void()> cleanup)
@@ -49,25 +41,14 @@ bool runHandler(const std::function<void()> &handler)
 {
     if (!handler)
         return true;
-    const int level = loopLevel();
-    if (g_runningLevel == level) {
-        // Called from the handler that runs: a failure stops that one as a whole.
-        handler();
-        return true;
-    }
-    const int outer = g_runningLevel;
-    g_runningLevel = level;
-    std::exception_ptr error;
+    // Its caller is Qt's own code: nothing may unwind into it.
     try {
         handler();
-    } catch (...) {
-        error = std::current_exception();
-    }
-    g_runningLevel = outer;
-    if (!error)
         return true;
-    handleEscapedError(error);
-    return false;
+    } catch (...) {
+        handleEscapedError(std::current_exception());
+        return false;
+    }
 }
 
 } // namespace platform

@@ -23,12 +23,13 @@ class Failure : public std::runtime_error
 // The first words of the message about a command that a failure stopped; the cause follows.
 inline const QString kCommandFailed = QStringLiteral("Команда не выполнена: ");
 
-// Runs a handler that Qt called. A Failure stops the handler: what it began is undone (its
-// transactions roll back as they go, and the cleanup below undoes one left open below it), the
-// user reads "Команда не выполнена: " and the cause, and every window stays as the handler left
-// it. Any other error is a fault of the program: it is reported and the program ends. A handler
-// called from a running one (at the same event-loop level: a control set in code, a focus moved)
-// leaves its failure to the caller, which then stops as a whole. Returns whether it ran to its end.
+// Runs a handler that Qt called; nothing of it unwinds into Qt's code. A Failure stops the
+// handler: what it began is undone (its transactions roll back as they go, and the cleanup below
+// rolls back one that a handler further out left open: that handler is then refused its further
+// writes), the user reads "Команда не выполнена: " and the cause, and every window stays as the
+// handler left it. Any other error is a fault of the program: it is reported and the program
+// ends. A control's handler that the program itself runs (a choice made in code) is called
+// directly, so its failure stops its caller as a whole. Returns whether it ran to its end.
 bool runHandler(const std::function<void()> &handler);
 
 // What an error that escaped a handler comes to: runHandler's end, and the application object's
