@@ -82,7 +82,8 @@ class FileWriter
 // The disk's own writer: exclusive create, every write, the sync and the close checked.
 std::shared_ptr<FileWriter> makeRealFileWriter();
 
-enum class OpenResult { Ok, NoAssociation, Failed };
+// NoAnswer: the desktop did not answer within its deadline, and nothing was started.
+enum class OpenResult { Ok, NoAssociation, Failed, NoAnswer };
 
 class DocumentOpener
 {

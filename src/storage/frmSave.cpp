@@ -168,14 +168,16 @@ void frmSave::saveFamily(const ProjectFamily &f)
                          MsgIcon::Critical, QStringLiteral("Некорректные данные!"));
         return;
     }
-    bool overwrite = false;
+    // The same name saved by an earlier version in another form of its letters is this project.
+    QStringList stored;
     try {
-        overwrite = savedProjectExists(f, name);
+        stored = savedNameForms(f, name);
     } catch (const db::DbError &e) {
         platform::msgBox(QStringLiteral("Проект не сохранён: ") + e.message(), MsgButtons::Ok, MsgIcon::Critical,
                          kTitle);
         return;
     }
+    const bool overwrite = !stored.isEmpty();
     if (overwrite && platform::msgBox(QStringLiteral("Уже существуе! Переписать?"), MsgButtons::OkCancel,
                                       MsgIcon::Question, QStringLiteral("Проверка")) != MsgAnswer::Ok)
         return;
@@ -184,8 +186,8 @@ void frmSave::saveFamily(const ProjectFamily &f)
     // nothing changes at all: a refused statement never leaves a project half-written or lost.
     try {
         db::Transaction tx;
-        if (overwrite)
-            deleteSavedProject(f, name);
+        for (const QString &form : stored)
+            deleteSavedProject(f, form);
         const NewPart_Step5::SectionKind &kind = f.section();
         kind.deleteRows();
         kind.storeSteps();
