@@ -494,11 +494,11 @@ TEST_F(ShellTest, EveryUserChangeOfTabRunsTheTabHandler)
     w->unload();
 }
 
-TEST_F(ShellTest, AnErrorNoHandlerTrapsIsReportedAndEndsTheProgram)
+TEST_F(ShellTest, AFaultOfTheProgramInAHandlerIsReportedAndEndsTheProgram)
 {
     auto *w = openEditForm();
-    w->cmd->onClick = [] { db::execute(QStringLiteral("DELETE FROM НетТакойТаблицы")); };
-    msgs->expectContaining(QStringLiteral("НетТакойТаблицы"));
+    w->cmd->onClick = [] { throw std::logic_error("list index out of range"); };
+    msgs->expect(QStringLiteral("Ошибка выполнения программы: list index out of range"));
     QTest::mouseClick(w->cmd, Qt::LeftButton);
     EXPECT_EQ(msgs->shown.at(0).icon, MsgIcon::Critical);
     EXPECT_EQ(exitHook->code, 1);

@@ -238,8 +238,17 @@ int Startup(const StartupOptions &options)
     }
 
     // 6. Wait out the five seconds, handling window events; a slow open already counted.
-    while (svc.clock->now() < t0 + 5.0)
+    while (svc.clock->now() < t0 + 5.0 && !platform::endAsked())
         svc.clock->waitTick();
+    // An error reported while the splash waited ends the program here, not with the main window
+    // half made: the event loop that would carry out the end does not run yet.
+    if (const std::optional<int> code = platform::endAsked()) {
+        if (splash)
+            splash->unload();
+        db::close();
+        ReleaseInstanceLock();
+        return *code;
+    }
 
     // 7. A key may have closed the splash; then nothing is left to fill or unload.
     if (splash) {
@@ -279,7 +288,8 @@ int Main(const StartupOptions &options)
     const int early = Startup(options);
     if (early >= 0)
         return early;
-    const int code = QApplication::exec();
+    // An end asked before the event loop runs would be lost on it.
+    const int code = platform::endAsked() ? *platform::endAsked() : QApplication::exec();
     delete app::MDIForm1::instance();
     db::close();
     ReleaseInstanceLock();

@@ -5,6 +5,7 @@
 #include "app/frmTypeProject.h"
 #include "db/Db.h"
 #include "platform/Forms.h"
+#include "platform/Handlers.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
@@ -177,7 +178,7 @@ void MDIForm1::buildMenu()
     auto action = [this](const char *name, const QString &caption, void (MDIForm1::*handler)()) {
         auto *a = new QAction(caption, this);
         a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, handler);
+        connect(a, &QAction::triggered, this, [this, handler] { platform::runHandler([&] { (this->*handler)(); }); });
         actions_.append(a);
         return a;
     };
@@ -231,8 +232,10 @@ void MDIForm1::buildStatusBar()
     };
     clock_ = new QTimer(this);
     connect(clock_, &QTimer::timeout, this, [this] {
-        panels_[0]->refreshClock();
-        panels_[1]->refreshClock();
+        platform::runHandler([this] {
+            panels_[0]->refreshClock();
+            panels_[1]->refreshClock();
+        });
     });
     clock_->start(1000);
     layoutPanels();
@@ -426,7 +429,7 @@ bool MDIForm1::MDIForm_QueryUnload()
             // The program ends all the same; the next start empties the tables again.
         }
         db::close();
-        platform::services().programExit->exit(0);
+        platform::endProgram(0);
         return true;
     }
     if (auto *load = platform::forms::peek<storage::frmLoad>())
@@ -441,7 +444,9 @@ bool MDIForm1::MDIForm_QueryUnload()
 
 void MDIForm1::closeEvent(QCloseEvent *event)
 {
-    if (MDIForm_QueryUnload())
+    bool agreed = false;
+    platform::runHandler([&] { agreed = MDIForm_QueryUnload(); });
+    if (agreed)
         event->accept();
     else
         event->ignore();

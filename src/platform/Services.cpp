@@ -235,8 +235,26 @@ Services &services()
     return s;
 }
 
+namespace
+{
+std::optional<int> g_endAsked;
+} // namespace
+
+void endProgram(int code)
+{
+    if (!g_endAsked)
+        g_endAsked = code;
+    services().programExit->exit(code);
+}
+
+std::optional<int> endAsked()
+{
+    return g_endAsked;
+}
+
 void resetRealServices()
 {
+    g_endAsked.reset();
     Services &s = services();
     s.clock = std::make_shared<RealClock>();
     s.screen = std::make_shared<RealScreen>();

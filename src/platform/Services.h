@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace platform
 {
@@ -115,6 +116,13 @@ struct Services {
 
 // The current services; real implementations until a test replaces them.
 Services &services();
+// Real implementations again; no end of the program asked.
 void resetRealServices();
+
+// Ends the program through services().programExit and remembers the code: an end asked before
+// the event loop runs (while the splash waits) is carried out by the start-up itself.
+void endProgram(int code);
+// The code of the end asked so far, if any.
+std::optional<int> endAsked();
 
 } // namespace platform

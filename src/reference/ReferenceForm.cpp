@@ -1,5 +1,6 @@
 #include "reference/ReferenceForm.h"
 
+#include "platform/Handlers.h"
 #include "platform/MainFrame.h"
 #include "platform/Paths.h"
 
@@ -33,8 +34,9 @@ void ReferenceForm::formLoad()
     if (QMdiSubWindow *sw = subWindow()) {
         sw->installEventFilter(this);
         if (QMdiArea *area = platform::forms::mdiArea())
-            connect(area, &QMdiArea::subWindowActivated, this,
-                    [this](QMdiSubWindow *activated) { onSubWindowActivated(activated); });
+            connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *activated) {
+                platform::runHandler([&] { onSubWindowActivated(activated); });
+            });
     }
 }
 

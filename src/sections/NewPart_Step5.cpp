@@ -413,10 +413,7 @@ const SectionKind &trayKind()
                 StoreSectionSteps(w->chPerehodnik);
         };
         s.storeSpec = [] { StoreSectionSpec(); };
-        s.unloadWindow = [] {
-            if (frmProjectTrassa *w = openTray())
-                w->unload();
-        };
+        s.window = []() -> platform::Form * { return openTray(); };
         s.otherSectionsList = [] { return wizards::tray::trassa()->lvwSpecAll; };
         s.restore = [](const QString &c) { RestoreSection(c); };
         s.reload = [](platform::ReportListView *l, const QString &c, int d) { FillSectionSpec(l, c, d); };

@@ -271,10 +271,7 @@ const SectionKind &channelKind()
             if (frmProjectKK *w = openChannel())
                 StoreSectionSpecKK(w->lvwSpecKK);
         };
-        s.unloadWindow = [] {
-            if (frmProjectKK *w = openChannel())
-                w->unload();
-        };
+        s.window = []() -> platform::Form * { return openChannel(); };
         s.otherSectionsList = [] { return wizards::channel::kk()->lvwSpecAllKK; };
         s.restore = [](const QString &c) { RestoreSectionKK(c); };
         s.reload = [](platform::ReportListView *l, const QString &c, int d) { FillSectionSpecKK(l, c, d); };

@@ -169,10 +169,7 @@ const SectionKind &kindRukav()
             if (frmProjectRukav *w = openConduit())
                 StoreSectionSpecRukav(w->lvwSpecRukav);
         };
-        s.unloadWindow = [] {
-            if (frmProjectRukav *w = openConduit())
-                w->unload();
-        };
+        s.window = []() -> platform::Form * { return openConduit(); };
         s.otherSectionsList = [] { return platform::forms::get<frmProjectRukav>()->lvwSpecAllRukav; };
         s.restore = [](const QString &c) { RestoreSectionRukav(c); };
         s.reload = [](platform::ReportListView *l, const QString &c, int d) { FillSectionSpecRukav(l, c, d); };

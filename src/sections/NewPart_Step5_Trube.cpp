@@ -208,10 +208,7 @@ const SectionKind &kindTrube()
             if (frmProjectTrube *w = openPipe())
                 StoreSectionSpecTrube(w->lvwSpecTrube);
         };
-        s.unloadWindow = [] {
-            if (frmProjectTrube *w = openPipe())
-                w->unload();
-        };
+        s.window = []() -> platform::Form * { return openPipe(); };
         s.otherSectionsList = [] { return platform::forms::get<frmProjectTrube>()->lvwSpecAllTrube; };
         s.restore = [](const QString &c) { RestoreSectionTrube(c); };
         s.reload = [](platform::ReportListView *l, const QString &c, int d) { FillSectionSpecTrube(l, c, d); };

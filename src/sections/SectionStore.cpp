@@ -1,6 +1,7 @@
 #include "sections/SectionStore.h"
 
 #include "db/Db.h"
+#include "platform/Forms.h"
 #include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "platform/RuNumber.h"
@@ -220,6 +221,38 @@ bool writeActiveSection(const SectionKind &kind)
     }
 }
 
+namespace
+{
+
+// Replaces the wizard window by one that build makes (the next section, or the chosen one, from
+// the working tables). The old window stays aside until the new one stands: when the build
+// fails, the half-made window goes, the old one comes back as it was with the caption, the count
+// and the chooser, and the failure goes on to the handler boundary, which tells why.
+void replaceWindow(platform::Form *old, const std::function<void()> &build)
+{
+    if (!old)
+        return build();
+    const QString caption = platform::panelText(5);
+    const QString count = platform::panelText(7);
+    platform::forms::setAside(old);
+    try {
+        build();
+    } catch (...) {
+        if (platform::Form *made = platform::forms::find(old->objectName()); made && made != old)
+            made->unload();
+        platform::forms::putBack(old);
+        if (platform::panelText(5) != caption || platform::panelText(7) != count) {
+            platform::setPanelText(7, count);
+            fillChooser();
+            setActiveCaption(caption);
+        }
+        throw;
+    }
+    old->unload();
+}
+
+} // namespace
+
 void newSection(const SectionKind &kind)
 {
     platform::ReportListView *list = kind.sectionList();
@@ -232,9 +265,10 @@ void newSection(const SectionKind &kind)
     }
     if (!nextSectionAllowed() || !writeActiveSection(kind))
         return;
-    kind.unloadWindow();
-    kind.fillAll(kind.otherSectionsList());
-    startNextSection();
+    replaceWindow(kind.window(), [&] {
+        kind.fillAll(kind.otherSectionsList());
+        startNextSection();
+    });
 }
 
 void goToSection(const SectionKind &kind)
@@ -252,10 +286,11 @@ void goToSection(const SectionKind &kind)
     if (list->list()->count() > 0) {
         if (!writeActiveSection(kind))
             return;
-        kind.unloadWindow();
-        kind.restore(target);
-        kind.reload(kind.sectionList(), target, 0);
-        kind.fillOthers(kind.otherSectionsList(), target);
+        replaceWindow(kind.window(), [&] {
+            kind.restore(target);
+            kind.reload(kind.sectionList(), target, 0);
+            kind.fillOthers(kind.otherSectionsList(), target);
+        });
         return;
     }
     if (platform::msgBox(QStringLiteral("Текущий участок пуст. Операция невозможна! Удалить пустой участок?"),
@@ -278,10 +313,11 @@ void goToSection(const SectionKind &kind)
             return;
         }
     }
-    kind.unloadWindow();
-    kind.restore(target);
-    kind.reload(kind.sectionList(), target, 1);
-    kind.fillOthers(kind.otherSectionsList(), target);
+    replaceWindow(kind.window(), [&] {
+        kind.restore(target);
+        kind.reload(kind.sectionList(), target, 1);
+        kind.fillOthers(kind.otherSectionsList(), target);
+    });
 }
 
 } // namespace NewPart_Step5

@@ -1,6 +1,7 @@
 #include "storage/frmSave.h"
 
 #include "db/Db.h"
+#include "platform/Handlers.h"
 #include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -95,8 +96,8 @@ void frmSave::formLoad()
     if (QMdiSubWindow *sw = subWindow()) {
         // Queued: the dialog must not go while the frame is still switching windows.
         connect(
-            sw->mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *w) { onSubWindowActivated(w); },
-            Qt::QueuedConnection);
+            sw->mdiArea(), &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow *w) { platform::runHandler([&] { onSubWindowActivated(w); }); }, Qt::QueuedConnection);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "wizards/WizardForm.h"
 
+#include "db/Db.h"
 #include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "sections/NewPart_Step5.h"
@@ -48,6 +49,12 @@ bool WizardForm::queryUnload(platform::CloseReason reason)
     if (platform::msgBox(QStringLiteral("Вы хотите закрыть проект?"), MsgButtons::OkCancel, MsgIcon::Question,
                          QStringLiteral("Сохранение...")) != MsgAnswer::Ok)
         return false;
+    // The working tables are emptied while the window still stands: a refusal keeps the project open.
+    db::Transaction tx;
+    if (kind_.clearKindTables)
+        kind_.clearKindTables();
+    NewPart_Step5::ClearAllWorkingTables();
+    tx.commit();
     projectClosed_ = true;
     return true;
 }
@@ -56,13 +63,10 @@ void WizardForm::formUnload()
 {
     if (!projectClosed_)
         return;
-    // The project is gone: caption, count and chooser reset, the working tables emptied.
+    // The project is gone: caption, count and chooser reset.
     platform::setPanelText(5, QStringLiteral("Участок №"));
     platform::setPanelText(7, QStringLiteral("0"));
     sections::container()->cboPart->clearEntries();
-    if (kind_.clearKindTables)
-        kind_.clearKindTables();
-    NewPart_Step5::ClearAllWorkingTables();
 }
 
 void WizardForm::resizeEvent(QResizeEvent *event)

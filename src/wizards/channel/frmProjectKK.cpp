@@ -2,6 +2,7 @@
 
 #include "sections/NewPart_Step5_KK.h"
 
+#include "platform/Handlers.h"
 #include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
@@ -284,7 +285,7 @@ void frmProjectKK::wireHandlers()
     cboTipIspolneniyKK->onClick = [this] { cboTipIspolneniyKK_Click(); };
     cboTipKK->onClick = [this] { cboTipKK_Click(); };
     connect(lvwInfKK, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { lvwInfKK_ItemClick(index.row() + 1); });
+            [this](const QModelIndex &index) { platform::runHandler([&] { lvwInfKK_ItemClick(index.row() + 1); }); });
     chkKrushkaKK->onClick = [this] { chkKrushkaKK_Click(); };
     cboKrushKK->onClick = [this] { cboKrushKK_Click(); };
     txtDlinaTrassuKK->setNumberKind(platform::NumberKind::Length);
@@ -296,14 +297,15 @@ void frmProjectKK::wireHandlers()
     cmdYes2KK->onClick = [this] { cmdYes2KK_Click(); };
 
     connect(lvwAkskk, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { lvwAkskk_ItemClick(index.row() + 1); });
+            [this](const QModelIndex &index) { platform::runHandler([&] { lvwAkskk_ItemClick(index.row() + 1); }); });
     txtKolAksKK->setNumberKind(platform::NumberKind::Quantity);
     txtKolAksKK->rule = [this] { return txtKolAksKK_Validate(); };
     cmdAksKK->onClick = [this] { cmdAksKK_Click(); };
     cmdYes3KK->onClick = [this] { cmdYes3KK_Click(); };
 
-    connect(lvwAksKKeui, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { lvwAksKKeui_ItemClick(index.row() + 1); });
+    connect(lvwAksKKeui, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
+        platform::runHandler([&] { lvwAksKKeui_ItemClick(index.row() + 1); });
+    });
     txtKolKKeui->setNumberKind(platform::NumberKind::Quantity);
     txtKolKKeui->rule = [this] { return txtKolKKeui_Validate(); };
     cmdKKeui->onClick = [this] { cmdKKeui_Click(); };
@@ -684,8 +686,11 @@ void frmProjectKK::cmdFinishKK_Click()
     if (opt1KK->isChecked()) {
         SpecGrouping::finish({lvwSpecKK, lvwSpecGroupKK, SpecGrouping::Scope::Section, true});
     } else {
-        NewPart_Step5_KK::BuildProjectSpecKK(lvwSpecAllKK, lvwSpecKK);
-        SpecGrouping::finish({lvwSpecAllKK, lvwSpecAllGroupKK, SpecGrouping::Scope::Project, true});
+        SpecGrouping::wholeProject(
+            lvwSpecAllKK, [this] { NewPart_Step5_KK::BuildProjectSpecKK(lvwSpecAllKK, lvwSpecKK); },
+            [this] {
+                SpecGrouping::finish({lvwSpecAllKK, lvwSpecAllGroupKK, SpecGrouping::Scope::Project, true});
+            });
     }
 }
 
