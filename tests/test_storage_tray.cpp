@@ -365,6 +365,29 @@ TEST_F(TrayStorageTest, NamesSavedByEarlierVersionsLoadAsTheyWereAndTheSameLette
     EXPECT_EQ(savedSpec(hidden), hiddenSpec); // a name that only looks alike is another project
 }
 
+TEST_F(TrayStorageTest, ANameAnEarlierVersionSavedWithBlanksAroundItIsOverwrittenByTheSameNameTyped)
+{
+    // Earlier versions kept the blanks the user typed; the same text typed now is saved trimmed.
+    const QString typed = QStringLiteral(" Цех 2 ");
+    twoSections();
+    msgs->expect(kSaved);
+    saveFromButton(QStringLiteral("Образец"));
+    for (const char *table : {"Проект", "ПроектСпецификация"})
+        db::execute(
+            QStringLiteral("UPDATE %1 SET ИмяПроекта = ? WHERE ИмяПроекта = 'Образец'").arg(QString::fromUtf8(table)),
+            {typed});
+    ASSERT_EQ(storage::savedProjectNames(storage::families()[0]), QStringList{typed});
+
+    msgs->expect(kOverwrite);
+    msgs->expect(kSaved);
+    saveFromButton(typed);
+    EXPECT_TRUE(msgs->allAnswered());
+    EXPECT_EQ(storage::savedProjectNames(storage::families()[0]), QStringList{QStringLiteral("Цех 2")});
+    EXPECT_TRUE(savedSteps(typed).isEmpty());
+    EXPECT_TRUE(savedSpec(typed).isEmpty());
+    EXPECT_EQ(savedSpec(QStringLiteral("Цех 2")), workingSpec());
+}
+
 namespace
 {
 // Another program holding the database's write lock, as long as it lives.

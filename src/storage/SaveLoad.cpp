@@ -110,9 +110,10 @@ bool invisibleLetter(char32_t c)
            c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFFA0 || (c >= 0xE0100 && c <= 0xE01EF);
 }
 
+// The form a name is saved and compared in: without the blanks around it, in NFC.
 QString nameForm(const QString &name)
 {
-    return name.normalized(QString::NormalizationForm_C);
+    return name.trimmed().normalized(QString::NormalizationForm_C);
 }
 } // namespace
 
@@ -120,7 +121,7 @@ ProjectName checkProjectName(const QString &typed)
 {
     // One form for every name: a letter typed as a base and a combining accent is the same letter
     // as the one typed whole, counts as one character and finds the same project.
-    ProjectName out{nameForm(typed.trimmed()), QString()};
+    ProjectName out{nameForm(typed), QString()};
     if (out.name.isEmpty()) {
         out.refusal = QStringLiteral("Вы не ввели имя проекта!");
         return out;
@@ -147,7 +148,8 @@ ProjectName checkProjectName(const QString &typed)
 QStringList savedNameForms(const ProjectFamily &f, const QString &name)
 {
     // Either table: rows left in one of them alone would otherwise join the next save's. Earlier
-    // versions saved names as typed, so a name may be stored in another form of the same letters.
+    // versions saved names as typed, so a name may be stored in another form of the same letters
+    // or with the blanks the user typed around it.
     QStringList forms;
     db::RecordSet rs =
         db::RecordSet::query(QStringLiteral("SELECT ИмяПроекта FROM %1 UNION SELECT ИмяПроекта FROM %2 ORDER BY 1")

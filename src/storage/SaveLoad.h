@@ -47,8 +47,8 @@ struct ProjectName {
 };
 ProjectName checkProjectName(const QString &typed);
 
-// The stored names of the family's saved projects that are this name (compared in NFC; in either
-// of its tables), as they are stored, in name order.
+// The stored names of the family's saved projects that are this name (compared without the
+// blanks around them and in NFC; in either of its tables), as they are stored, in name order.
 QStringList savedNameForms(const ProjectFamily &f, const QString &name);
 void deleteSavedProject(const ProjectFamily &f, const QString &name);
 // Every working row copied under the name; the comment goes on every step row.
