@@ -4,6 +4,8 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config file
   qt6-base-dev libqt6sql6-sqlite libgl-dev libvulkan-dev
+  # Under X the window manager is asked for a window's frame before the window shows.
+  libxcb1-dev
   libxlsxwriter-dev zlib1g-dev libsqlite3-dev
   googletest libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 xvfb xauth xdg-utils unzip

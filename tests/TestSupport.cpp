@@ -14,6 +14,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTabBar>
+#include <QWidget>
+#include <QWindow>
 
 namespace test
 {
@@ -55,6 +57,13 @@ void FakeClock::waitTick()
 FakeScreen::FakeScreen()
 {
     set(1280, 800);
+}
+
+QMargins FakeScreen::frameMargins(QWidget *window)
+{
+    if (frame)
+        return *frame;
+    return window->isVisible() && window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
 }
 
 void FakeScreen::set(int w, int h)

@@ -2,6 +2,7 @@
 
 #include "platform/DesktopOpener.h"
 #include "platform/OutputFile.h"
+#include "platform/WindowFrame.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,6 +19,11 @@
 
 namespace platform
 {
+
+QMargins Screen::frameMargins(QWidget *)
+{
+    return {};
+}
 
 namespace
 {
@@ -40,6 +46,7 @@ class RealClock : public Clock
 class RealScreen : public Screen
 {
   public:
+    QMargins frameMargins(QWidget *window) override { return windowManagerFrame(window); }
     ScreenMetrics metrics() override
     {
         ScreenMetrics m;

@@ -3,10 +3,13 @@
 // the desktop's document opener and the end of the program. Tests put fakes in.
 #include <QByteArray>
 #include <QDateTime>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <functional>
 #include <memory>
+
+class QWidget;
 
 namespace platform
 {
@@ -42,6 +45,8 @@ class Screen
   public:
     virtual ~Screen() = default;
     virtual ScreenMetrics metrics() = 0;
+    // The window manager's frame around a top-level window (see WindowFrame.h); none by default.
+    virtual QMargins frameMargins(QWidget *window);
 };
 
 class RandomSource
