@@ -2,6 +2,7 @@
 // The main window: MDI frame with the menu and the shared status bar.
 #include <QLabel>
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 #include <QStatusBar>
 
@@ -81,7 +82,12 @@ class MDIForm1 : public QMainWindow
   private:
     void buildMenu();
     void buildStatusBar();
+    // Moves and sizes the window so that it fills the work area with its window-manager frame.
     void fitToWorkArea();
+    // Whether it does, with the frame it was last fitted to.
+    bool fillsWorkArea();
+    // Fits the window again when the work area or the frame has changed.
+    void keepOnWorkArea();
     bool openProjectGuard();
 
     QMdiArea *mdi_ = nullptr;
@@ -90,6 +96,7 @@ class MDIForm1 : public QMainWindow
     QList<QAction *> actions_;
     QTimer *clock_ = nullptr;
     bool fitting_ = false;
+    QMargins fittedFrame_;
 };
 
 // Status-bar panels by number, usable from any module; quiet when there is no main window.

@@ -1,0 +1,78 @@
+// What a desktop with a window manager shows: the main window's frame on the work area.
+#include "TestSupport.h"
+
+#include "app/MDIForm1.h"
+#include "platform/WindowFrame.h"
+
+#include <QExposeEvent>
+#include <QScreen>
+#include <QStatusBar>
+#include <QWindow>
+
+using namespace platform;
+
+class DesktopTest : public test::AppTest
+{
+  protected:
+    app::MDIForm1 *m = nullptr;
+    void TearDown() override
+    {
+        m = nullptr;
+        AppTest::TearDown();
+    }
+    void restartMain()
+    {
+        delete m;
+        m = startMain();
+    }
+    // The status bar's bottom edge on the screen.
+    int statusBarBottom() const
+    {
+        QStatusBar *bar = m->StatusBar1();
+        return bar->mapTo(m, QPoint(0, bar->height() - 1)).y() + m->geometry().top();
+    }
+};
+
+// A 30-px panel at the bottom, at the top, at the left; frames of openbox and of a thicker kind.
+TEST_F(DesktopTest, MainWindowFillsTheWorkAreaWithItsFrame)
+{
+    const QRect areas[] = {{0, 0, 1280, 770}, {0, 30, 1280, 770}, {60, 0, 1220, 800}};
+    const QMargins frames[] = {{1, 20, 1, 5}, {4, 30, 4, 4}, {0, 0, 0, 0}};
+    for (const QRect &area : areas) {
+        for (const QMargins &frame : frames) {
+            SCOPED_TRACE(testing::Message() << "area " << area.x() << "," << area.y() << " " << area.width() << "x"
+                                            << area.height() << ", frame " << frame.left() << "," << frame.top() << ","
+                                            << frame.right() << "," << frame.bottom());
+            screen->m.workAreaPx = area;
+            screen->frame = frame;
+            restartMain();
+            EXPECT_EQ(m->geometry(), area.marginsRemoved(frame));
+            EXPECT_EQ(outerRect(m, frame), area);
+            EXPECT_LE(statusBarBottom(), area.bottom() - frame.bottom());
+            // Dragging an edge: the window snaps back, frame and all.
+            m->resize(500, 300);
+            EXPECT_EQ(m->geometry(), area.marginsRemoved(frame));
+        }
+    }
+}
+
+// A window manager that tells its frame only once it has framed the window.
+TEST_F(DesktopTest, MainWindowFitsAgainOnceTheWindowManagerHasFramedIt)
+{
+    screen->m.workAreaPx = QRect(0, 0, 1280, 770);
+    screen->frame = QMargins();
+    restartMain();
+    ASSERT_EQ(m->geometry(), QRect(0, 0, 1280, 770));
+    ASSERT_NE(m->windowHandle(), nullptr);
+
+    screen->frame = QMargins(1, 20, 1, 5);
+    QExposeEvent expose{QRegion(m->rect())};
+    QCoreApplication::sendEvent(m->windowHandle(), &expose);
+    EXPECT_EQ(m->geometry(), QRect(1, 20, 1278, 745));
+    EXPECT_LE(statusBarBottom(), 764);
+
+    // A panel that starts after the program.
+    screen->m.workAreaPx = QRect(0, 30, 1280, 740);
+    emit QGuiApplication::primaryScreen()->availableGeometryChanged(QRect());
+    EXPECT_EQ(m->geometry(), QRect(1, 50, 1278, 715));
+}
