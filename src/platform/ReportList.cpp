@@ -1,5 +1,6 @@
 #include "platform/ReportList.h"
 
+#include "platform/Handlers.h"
 #include "platform/Twips.h"
 
 #include <QHeaderView>
@@ -172,7 +173,7 @@ ReportListView::ReportListView(QWidget *parent) : QTreeView(parent), model_(new 
             [this] { header()->setHidden(model_->headers().isEmpty()); });
     connect(header(), &QHeaderView::sectionClicked, this, [this](int section) {
         if (onColumnClick)
-            onColumnClick(section);
+            runHandler([&] { onColumnClick(section); });
     });
 }
 

@@ -1,9 +1,10 @@
 #include "reference/frmPasport.h"
 
-#include "app/Sprav.h"
+#include "platform/Handlers.h"
 #include "platform/ListColumns.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
+#include "platform/Sprav.h"
 #include "reference/Pasp.h"
 #include "reference/RefControls.h"
 
@@ -60,7 +61,7 @@ frmPasport::frmPasport() : ReferenceForm(kFormName, QStringLiteral("Паспор
 
     cboPasGroup->onClick = [this] { cboPasGroup_Click(); };
     connect(lvwPasp, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { lvwPasp_ItemClick(index.row() + 1); });
+            [this](const QModelIndex &index) { platform::runHandler([&] { lvwPasp_ItemClick(index.row() + 1); }); });
 }
 
 void frmPasport::formLoad()

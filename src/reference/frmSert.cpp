@@ -1,9 +1,10 @@
 #include "reference/frmSert.h"
 
-#include "app/Sprav.h"
+#include "platform/Handlers.h"
 #include "platform/ListColumns.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
+#include "platform/Sprav.h"
 #include "reference/Sert.h"
 
 #include <algorithm>
@@ -82,9 +83,9 @@ frmSert::frmSert() : ReferenceForm(kFormName, QStringLiteral("Сертифика
 
     cboSertGroup->onClick = [this] { cboSertGroup_Click(); };
     connect(lvwSert, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { lvwSert_ItemClick(index.row() + 1); });
+            [this](const QModelIndex &index) { platform::runHandler([&] { lvwSert_ItemClick(index.row() + 1); }); });
     connect(lvwSertList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { lvwSertList_ItemClick(item); });
+            [this](QListWidgetItem *item) { platform::runHandler([&] { lvwSertList_ItemClick(item); }); });
 }
 
 void frmSert::formLoad()

@@ -2,7 +2,8 @@
 
 #include "sections/NewPart_Step5_Trube.h"
 
-#include "app/MDIForm1.h"
+#include "platform/Handlers.h"
+#include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "platform/RuNumber.h"
 #include "sections/ProjectSpec.h"
@@ -177,14 +178,16 @@ void frmProjectTrube::wireHandlers()
 
     cboTipIspolneniyTrube->onClick = [this] { cboTipIspolneniyTrube_Click(); };
     cboTipTrube->onClick = [this] { cboTipTrube_Click(); };
-    connect(lvwInfTrube, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { lvwInfTrube_ItemClick(index.row() + 1); });
+    connect(lvwInfTrube, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
+        platform::runHandler([&] { lvwInfTrube_ItemClick(index.row() + 1); });
+    });
     txtDlinaTrassuTrube->setNumberKind(platform::NumberKind::Length);
     txtDlinaTrassuTrube->rule = [this] { return txtDlinaTrassuTrube_Validate(); };
     cmdYes1Trube->onClick = [this] { cmdYes1Trube_Click(); };
 
-    connect(lvwAksTrube, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { lvwAksTrube_ItemClick(index.row() + 1); });
+    connect(lvwAksTrube, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
+        platform::runHandler([&] { lvwAksTrube_ItemClick(index.row() + 1); });
+    });
     txtKolAksTrube->setNumberKind(platform::NumberKind::Quantity);
     txtKolAksTrube->rule = [this] { return txtKolAksTrube_Validate(); };
     cmdAksTrube->onClick = [this] { cmdAksTrube_Click(); };
@@ -426,8 +429,11 @@ void frmProjectTrube::cmdFinishTrube_Click()
     if (opt1Trube->isChecked()) {
         SpecGrouping::finish({lvwSpecTrube, lvwSpecGroupTrube, SpecGrouping::Scope::Section, true});
     } else {
-        NewPart_Step5_Trube::BuildProjectSpecTrube(lvwSpecAllTrube, lvwSpecTrube);
-        SpecGrouping::finish({lvwSpecAllTrube, lvwSpecAllGroupTrube, SpecGrouping::Scope::Project, true});
+        SpecGrouping::wholeProject(
+            lvwSpecAllTrube, [this] { NewPart_Step5_Trube::BuildProjectSpecTrube(lvwSpecAllTrube, lvwSpecTrube); },
+            [this] {
+                SpecGrouping::finish({lvwSpecAllTrube, lvwSpecAllGroupTrube, SpecGrouping::Scope::Project, true});
+            });
     }
 }
 
