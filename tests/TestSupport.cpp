@@ -15,6 +15,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTabBar>
+#include <QWidget>
+#include <QWindow>
 
 #include <cmath>
 
@@ -58,6 +60,13 @@ void FakeClock::waitTick()
 FakeScreen::FakeScreen()
 {
     set(1280, 800);
+}
+
+QMargins FakeScreen::frameMargins(QWidget *window)
+{
+    if (frame)
+        return *frame;
+    return window->isVisible() && window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
 }
 
 void FakeScreen::set(int w, int h)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace app
 {
@@ -73,9 +74,13 @@ class FakeScreen : public platform::Screen
 {
   public:
     platform::ScreenMetrics m;
+    // The frame a window manager draws around top-level windows; unless a test sets one, the
+    // frame Qt knows once the window shows (the offscreen platform's thin one).
+    std::optional<QMargins> frame;
     FakeScreen();
     void set(int w, int h);
     platform::ScreenMetrics metrics() override { return m; }
+    QMargins frameMargins(QWidget *window) override;
 };
 
 class FakeOpener : public platform::DocumentOpener

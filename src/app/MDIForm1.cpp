@@ -11,6 +11,7 @@
 #include "platform/Services.h"
 #include "platform/Sprav.h"
 #include "platform/Twips.h"
+#include "platform/WindowFrame.h"
 #include "reference/frmKatalog.h"
 #include "reference/frmPasport.h"
 #include "reference/frmSecheniy.h"
@@ -21,11 +22,13 @@
 
 #include <QCloseEvent>
 #include <QDate>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QTime>
 #include <QTimer>
 
@@ -151,6 +154,8 @@ MDIForm1::MDIForm1()
     platform::forms::setMdiArea(mdi_);
     buildMenu();
     buildStatusBar();
+    if (QScreen *s = QGuiApplication::primaryScreen())
+        connect(s, &QScreen::availableGeometryChanged, this, &MDIForm1::keepOnWorkArea);
 }
 
 MDIForm1::~MDIForm1()
@@ -293,11 +298,17 @@ void MDIForm1::fitToWorkArea()
     if (fitting_)
         return;
     fitting_ = true;
-    const QRect wa = platform::services().screen->metrics().workAreaPx;
-    const QSize frameExtra = frameGeometry().size() - geometry().size();
-    move(wa.topLeft());
-    resize(wa.size() - frameExtra);
+    platform::Screen &screen = *platform::services().screen;
+    fittedFrame_ = screen.frameMargins(this);
+    platform::fitFrameToArea(this, screen.metrics().workAreaPx, fittedFrame_);
     fitting_ = false;
+}
+
+bool MDIForm1::fillsWorkArea()
+{
+    platform::Screen &screen = *platform::services().screen;
+    const QMargins frame = screen.frameMargins(this);
+    return frame == fittedFrame_ && platform::outerRect(this, frame) == screen.metrics().workAreaPx;
 }
 
 void MDIForm1::MDIForm_Load()
@@ -322,10 +333,7 @@ void MDIForm1::MDIForm_Load()
 void MDIForm1::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    if (isMinimized() || fitting_ || !isVisible())
-        return;
-    const QRect wa = platform::services().screen->metrics().workAreaPx;
-    if (frameGeometry() == wa)
+    if (isMinimized() || fitting_ || !isVisible() || fillsWorkArea())
         return;
     // Every change of size is undone: the window stays on the work area.
     setEnabled(false);
@@ -336,8 +344,11 @@ void MDIForm1::resizeEvent(QResizeEvent *event)
 void MDIForm1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    // The frame is known only once the window shows.
-    fitToWorkArea();
+    // A window manager that could not tell its frame before the window showed has framed it once
+    // the window is on the screen: the window is fitted again to that frame.
+    platform::whenExposed(this, [this] { keepOnWorkArea(); });
+    if (!fillsWorkArea())
+        fitToWorkArea();
 }
 
 void MDIForm1::changeEvent(QEvent *event)
@@ -345,6 +356,13 @@ void MDIForm1::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMaximized())
         setWindowState(windowState() & ~Qt::WindowMaximized);
+}
+
+void MDIForm1::keepOnWorkArea()
+{
+    // Also a panel that starts, moves or goes after the program.
+    if (isVisible() && !isMinimized() && !fillsWorkArea())
+        fitToWorkArea();
 }
 
 bool MDIForm1::openProjectGuard()

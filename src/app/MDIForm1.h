@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 #include <QStatusBar>
 
@@ -91,7 +92,12 @@ class MDIForm1 : public QMainWindow, public platform::MainFrame
   private:
     void buildMenu();
     void buildStatusBar();
+    // Moves and sizes the window so that it fills the work area with its window-manager frame.
     void fitToWorkArea();
+    // Whether it does, with the frame it was last fitted to.
+    bool fillsWorkArea();
+    // Fits the window again when the work area or the frame has changed.
+    void keepOnWorkArea();
     bool openProjectGuard();
 
     QMdiArea *mdi_ = nullptr;
@@ -103,6 +109,7 @@ class MDIForm1 : public QMainWindow, public platform::MainFrame
     // before the status bar goes.
     QPointer<sections::frmContainer> container_;
     bool fitting_ = false;
+    QMargins fittedFrame_;
 };
 
 // Status-bar panels by number; quiet when there is no main window.

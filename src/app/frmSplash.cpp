@@ -49,6 +49,14 @@ void frmSplash::Timer1_Timer()
     ProgressBar1->setValueD(std::min<double>(ProgressBar1->valueD() + 1, kBarMaximum - 1));
 }
 
+void frmSplash::showEvent(QShowEvent *event)
+{
+    platform::Form::showEvent(event);
+    // A window manager gives a splash window no keyboard focus of its own accord; without it a key
+    // would not close the splash.
+    activateWindow();
+}
+
 void frmSplash::keyPressEvent(QKeyEvent *)
 {
     platform::runHandler([this] { unload(); });

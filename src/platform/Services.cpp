@@ -1,6 +1,7 @@
 #include "platform/Services.h"
 
 #include "platform/DesktopOpener.h"
+#include "platform/WindowFrame.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -23,6 +24,11 @@
 namespace platform
 {
 
+QMargins Screen::frameMargins(QWidget *)
+{
+    return {};
+}
+
 namespace
 {
 
@@ -44,6 +50,7 @@ class RealClock : public Clock
 class RealScreen : public Screen
 {
   public:
+    QMargins frameMargins(QWidget *window) override { return windowManagerFrame(window); }
     ScreenMetrics metrics() override
     {
         ScreenMetrics m;

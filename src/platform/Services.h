@@ -3,11 +3,14 @@
 // the desktop's document opener and the end of the program. Tests put fakes in.
 #include <QByteArray>
 #include <QDateTime>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
+
+class QWidget;
 
 namespace platform
 {
@@ -43,6 +46,8 @@ class Screen
   public:
     virtual ~Screen() = default;
     virtual ScreenMetrics metrics() = 0;
+    // The window manager's frame around a top-level window (see WindowFrame.h); none by default.
+    virtual QMargins frameMargins(QWidget *window);
 };
 
 class RandomSource
