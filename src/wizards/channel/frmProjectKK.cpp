@@ -283,8 +283,7 @@ void frmProjectKK::wireHandlers()
 
     cboTipIspolneniyKK->onClick = [this] { cboTipIspolneniyKK_Click(); };
     cboTipKK->onClick = [this] { cboTipKK_Click(); };
-    connect(lvwInfKK, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { lvwInfKK_ItemClick(index.row() + 1); });
+    lvwInfKK->onItemClick = [this](int row) { lvwInfKK_ItemClick(row); };
     chkKrushkaKK->onClick = [this] { chkKrushkaKK_Click(); };
     cboKrushKK->onClick = [this] { cboKrushKK_Click(); };
     txtDlinaTrassuKK->setNumberKind(platform::NumberKind::Length);
@@ -295,15 +294,13 @@ void frmProjectKK::wireHandlers()
         Command2[i]->onClick = [this, i] { Command2_Click(i); };
     cmdYes2KK->onClick = [this] { cmdYes2KK_Click(); };
 
-    connect(lvwAkskk, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { lvwAkskk_ItemClick(index.row() + 1); });
+    lvwAkskk->onItemClick = [this](int row) { lvwAkskk_ItemClick(row); };
     txtKolAksKK->setNumberKind(platform::NumberKind::Quantity);
     txtKolAksKK->rule = [this] { return txtKolAksKK_Validate(); };
     cmdAksKK->onClick = [this] { cmdAksKK_Click(); };
     cmdYes3KK->onClick = [this] { cmdYes3KK_Click(); };
 
-    connect(lvwAksKKeui, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { lvwAksKKeui_ItemClick(index.row() + 1); });
+    lvwAksKKeui->onItemClick = [this](int row) { lvwAksKKeui_ItemClick(row); };
     txtKolKKeui->setNumberKind(platform::NumberKind::Quantity);
     txtKolKKeui->rule = [this] { return txtKolKKeui_Validate(); };
     cmdKKeui->onClick = [this] { cmdKKeui_Click(); };

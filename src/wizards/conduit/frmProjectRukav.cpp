@@ -125,8 +125,7 @@ void frmProjectRukav::wireHandlers()
 {
     TbsRukav->onClick = [this] { TbsRukav_Click(); };
 
-    connect(lvwInfRukav, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { lvwInfRukav_ItemClick(index.row() + 1); });
+    lvwInfRukav->onItemClick = [this](int row) { lvwInfRukav_ItemClick(row); };
     txtDlinaTrassuRukav->setNumberKind(platform::NumberKind::Length);
     txtDlinaTrassuRukav->rule = [this] { return txtDlinaTrassuRukav_Validate(); };
     cmdYes1Rukav->onClick = [this] { cmdYes1Rukav_Click(); };

@@ -177,14 +177,12 @@ void frmProjectTrube::wireHandlers()
 
     cboTipIspolneniyTrube->onClick = [this] { cboTipIspolneniyTrube_Click(); };
     cboTipTrube->onClick = [this] { cboTipTrube_Click(); };
-    connect(lvwInfTrube, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { lvwInfTrube_ItemClick(index.row() + 1); });
+    lvwInfTrube->onItemClick = [this](int row) { lvwInfTrube_ItemClick(row); };
     txtDlinaTrassuTrube->setNumberKind(platform::NumberKind::Length);
     txtDlinaTrassuTrube->rule = [this] { return txtDlinaTrassuTrube_Validate(); };
     cmdYes1Trube->onClick = [this] { cmdYes1Trube_Click(); };
 
-    connect(lvwAksTrube, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { lvwAksTrube_ItemClick(index.row() + 1); });
+    lvwAksTrube->onItemClick = [this](int row) { lvwAksTrube_ItemClick(row); };
     txtKolAksTrube->setNumberKind(platform::NumberKind::Quantity);
     txtKolAksTrube->rule = [this] { return txtKolAksTrube_Validate(); };
     cmdAksTrube->onClick = [this] { cmdAksTrube_Click(); };

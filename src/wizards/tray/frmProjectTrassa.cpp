@@ -350,8 +350,7 @@ void frmProjectTrassa::wireHandlers()
 
     cboTipIspolneniyLotok->onClick = [this] { cboTipIspolneniyLotok_Click(); };
     cboTipLotka->onClick = [this] { cboTipLotka_Click(); };
-    connect(lvwInf, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { lvwInf_ItemClick(index.row() + 1); });
+    lvwInf->onItemClick = [this](int row) { lvwInf_ItemClick(row); };
     chkKrushka->onClick = [this] { chkKrushka_Click(); };
     cboKrushLotok->onClick = [this] { cboKrushLotok_Click(); };
     txtDlinaTrassu->setNumberKind(platform::NumberKind::Length);
@@ -375,8 +374,7 @@ void frmProjectTrassa::wireHandlers()
         Command2[i]->onClick = [this, i] { Command2_Click(i); };
     cmdPodtverdity3->onClick = [this] { cmdPodtverdity3_Click(); };
 
-    connect(lvwAks, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { lvwAks_ItemClick(index.row() + 1); });
+    lvwAks->onItemClick = [this](int row) { lvwAks_ItemClick(row); };
     txtKol88->setNumberKind(platform::NumberKind::Quantity);
     txtKol88->rule = [this] { return txtKol88_Validate(); };
     cmdPomen->onClick = [this] { cmdPomen_Click(); };
