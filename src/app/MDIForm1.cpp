@@ -5,6 +5,7 @@
 #include "app/frmAbout.h"
 #include "app/frmTypeProject.h"
 #include "db/Db.h"
+#include "platform/Focus.h"
 #include "platform/Forms.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
@@ -314,6 +315,11 @@ void MDIForm1::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     // The frame is known only once the window shows.
     fitToWorkArea();
+}
+
+bool MDIForm1::focusNextPrevChild(bool next)
+{
+    return platform::focus::tabIntoActiveWindow(next) || QMainWindow::focusNextPrevChild(next);
 }
 
 void MDIForm1::changeEvent(QEvent *event)

@@ -77,6 +77,8 @@ class MDIForm1 : public QMainWindow
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // Tab from the status bar or the menu goes into the child window the user works in.
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void buildMenu();

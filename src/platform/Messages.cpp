@@ -1,5 +1,7 @@
 #include "platform/Messages.h"
 
+#include "platform/Focus.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -26,7 +28,11 @@ MessageService &messageService()
 
 MsgAnswer msgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title)
 {
-    return current()->show(text, title.isEmpty() ? kAppTitle : title, icon, buttons);
+    // The window and control the user worked in keep the focus once the box has closed.
+    const focus::Memo before = focus::remember();
+    const MsgAnswer answer = current()->show(text, title.isEmpty() ? kAppTitle : title, icon, buttons);
+    focus::restore(before);
+    return answer;
 }
 
 MsgAnswer QtMessageService::show(const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons)

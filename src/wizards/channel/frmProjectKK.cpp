@@ -94,6 +94,7 @@ frmProjectKK::frmProjectKK()
     setFont(controls::windowFont());
     buildControls();
     wireHandlers();
+    setStepFrames({fraStep1KK, fraStep2KK, fraStep3KK, fraStep4KK});
 }
 
 template <class T, class... Args> T *frmProjectKK::make(QWidget *parent, const QString &name, Args &&...args)

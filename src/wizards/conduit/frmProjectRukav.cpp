@@ -38,6 +38,7 @@ frmProjectRukav::frmProjectRukav()
     setWindowTitle(QStringLiteral("Металлорукав"));
     buildControls();
     wireHandlers();
+    setStepFrames({fraStep1Rukav, fraStep2Rukav});
 }
 
 void frmProjectRukav::buildControls()

@@ -61,6 +61,7 @@ frmProjectTrube::frmProjectTrube()
     setWindowTitle(QStringLiteral("Пластиковые трубы"));
     buildControls();
     wireHandlers();
+    setStepFrames({fraStep1Trube, fraStep2Trube, fraStep3Trube});
 }
 
 void frmProjectTrube::buildControls()

@@ -3,6 +3,7 @@
 #include "sections/NewPart_Step5.h"
 
 #include "app/MDIForm1.h"
+#include "platform/Focus.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/RuNumber.h"
@@ -110,6 +111,7 @@ frmProjectTrassa::frmProjectTrassa()
     setFont(controls::windowFont());
     buildControls();
     wireHandlers();
+    setStepFrames({fra1, fra2, fra3, fra4});
 }
 
 template <class T, class... Args> T *frmProjectTrassa::make(QWidget *parent, const QString &name, Args &&...args)
@@ -364,9 +366,9 @@ void frmProjectTrassa::wireHandlers()
     cmdRight->onClick = [this] { cmdRight_Click(); };
     txtKrMetr->setNumberKind(platform::NumberKind::Pitch);
     txtKrMetr->rule = [this] { return txtKrMetr_Validate(); };
-    connect(txtKrMetr, &QLineEdit::returnPressed, this, [this] { txtKrMetr_KeyPress(kEnterKey); });
+    platform::focus::onEnterKey(txtKrMetr, [this] { txtKrMetr_KeyPress(kEnterKey); });
     txtVusotaPodvesa->rule = [this] { return txtVusotaPodvesa_Validate(); };
-    connect(txtVusotaPodvesa, &QLineEdit::returnPressed, this, [this] { txtVusotaPodvesa_KeyPress(kEnterKey); });
+    platform::focus::onEnterKey(txtVusotaPodvesa, [this] { txtVusotaPodvesa_KeyPress(kEnterKey); });
     txtVusotaPodvesa->onLostFocus = [this] { txtVusotaPodvesa_LostFocus(); };
     cmdPodtverdity->onClick = [this] { cmdPodtverdity_Click(); };
 
