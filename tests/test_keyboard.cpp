@@ -169,6 +169,8 @@ class KeyboardTest : public test::AppTest
     frmProjectTrassa *trayOnStepFour()
     {
         frmProjectTrassa *w = openTray();
+        if (!w)
+            return nullptr;
         trayStepOne(w);
         trayStepTwo(w);
         trayStepThree(w);
@@ -260,6 +262,8 @@ class WindowsTest : public KeyboardTest, public ::testing::WithParamInterface<Wi
     Form *saveDialogOfATraySection()
     {
         frmProjectTrassa *w = trayOnStepFour();
+        if (!w)
+            return nullptr;
         click(w->cmdPodtverdity4);
         focusOn(w->cmdSave);
         press(Qt::Key_Return);
@@ -400,6 +404,7 @@ TEST_F(KeyboardTest, EveryStepThatShowsStartsAtItsFirstControl)
 TEST_F(KeyboardTest, ASectionStartedSwitchedOrLoadedStartsAtItsFirstControl)
 {
     frmProjectTrassa *w = trayOnStepFour();
+    ASSERT_NE(w, nullptr);
     click(w->cmdPodtverdity4);
 
     // "Новый участок" with Enter: a fresh window on step 1.
@@ -465,6 +470,7 @@ TEST_F(KeyboardTest, ASectionStartedSwitchedOrLoadedStartsAtItsFirstControl)
 TEST_F(KeyboardTest, TheKeysComeBackWhenAMessageBoxCloses)
 {
     frmProjectTrassa *w = openTray();
+    ASSERT_NE(w, nullptr);
     // A real box, closed as the user closes it: the window stays active, the button keeps the keys.
     platform::setMessageService(std::make_shared<platform::QtMessageService>());
     QString shown;
@@ -518,23 +524,29 @@ class ListsTest : public KeyboardTest, public ::testing::WithParamInterface<List
     QAbstractItemView *trayOnStepOne()
     {
         tray = openTray();
+        if (!tray)
+            return nullptr;
         EXPECT_TRUE(tray->cboTipIspolneniyLotok->selectText(test::kOcink));
         return tray->lvwInf;
     }
     QAbstractItemView *trayAccessories()
     {
         tray = trayOnStepFour();
-        return tray->lvwAks;
+        return tray ? tray->lvwAks : nullptr;
     }
     QAbstractItemView *channelOnStepOne()
     {
         channel = openChannel();
+        if (!channel)
+            return nullptr;
         EXPECT_TRUE(channel->cboTipIspolneniyKK->selectText(test::kElektro));
         return channel->lvwInfKK;
     }
     QAbstractItemView *channelOnStep(int step)
     {
         channel = openChannel();
+        if (!channel)
+            return nullptr;
         channelStepOne(channel);
         channelStepTwo(channel);
         if (step == 4)
@@ -544,19 +556,23 @@ class ListsTest : public KeyboardTest, public ::testing::WithParamInterface<List
     QAbstractItemView *pipeOnStepOne()
     {
         pipe = openPipe();
+        if (!pipe)
+            return nullptr;
         EXPECT_TRUE(pipe->cboTipIspolneniyTrube->selectText(kRigid));
         return pipe->lvwInfTrube;
     }
     QAbstractItemView *pipeAccessories()
     {
         pipe = openPipe();
+        if (!pipe)
+            return nullptr;
         pipeStepOne(pipe);
         return pipe->lvwAksTrube;
     }
     QAbstractItemView *conduitOnStepOne()
     {
         conduit = openConduit();
-        return conduit->lvwInfRukav;
+        return conduit ? conduit->lvwInfRukav : nullptr;
     }
     QAbstractItemView *passportsOfAGroup()
     {
@@ -785,6 +801,7 @@ TEST_F(KeyboardTest, AnAccessoryChosenAndAddedWithKeysOnly)
 {
     // Step 4 of a tray "Лоток перфорированный 200х50": the keys start on the accessory list.
     frmProjectTrassa *w = trayOnStepFour();
+    ASSERT_NE(w, nullptr);
     expectFocusIn(w, QStringLiteral("lvwAks"));
     press(Qt::Key_Down);
     press(Qt::Key_Down);
