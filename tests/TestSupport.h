@@ -17,6 +17,11 @@ namespace app
 class MDIForm1;
 }
 
+namespace platform
+{
+class OptionButton;
+}
+
 namespace test
 {
 
@@ -147,7 +152,11 @@ std::string screenName(const QSize &s);
 // box, the window), or that reach up to a frame's border line under its caption, each as
 // "name: where". Separator lines (which run past their frame's bottom by design), tab strips
 // (wider than the window by design) and Qt's own parts of a control are left out, and so is
-// every control named in except. An option whose caption does not fit is listed too.
+// every control named in except. An option whose caption does not fit is listed too
+// (captionWhole).
+// Whether an option's caption, wrapped at its words, fits its place whole, also where the
+// desktop rounds the scaled font up to the next whole pixel.
+bool captionWhole(const platform::OptionButton *option);
 QStringList controlsOutsideTheirFrames(const QWidget *window, const QStringList &except = {});
 
 // Rows of a table, each as its values joined by "|", in table order.

@@ -1,15 +1,16 @@
 #include "app/MDIForm1.h"
 
-#include "app/Sprav.h"
 #include "app/forStatusBar.h"
 #include "app/frmAbout.h"
 #include "app/frmTypeProject.h"
 #include "db/Db.h"
 #include "platform/Focus.h"
 #include "platform/Forms.h"
+#include "platform/Handlers.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
+#include "platform/Sprav.h"
 #include "platform/Twips.h"
 #include "reference/frmKatalog.h"
 #include "reference/frmPasport.h"
@@ -37,7 +38,6 @@ using platform::TwipRect;
 namespace
 {
 MDIForm1 *g_main = nullptr;
-QString g_fallbackPanels[8] = {{}, {}, {}, {}, {}, QStringLiteral("Участок №"), {}, QStringLiteral("0")};
 
 const QStringList kWizards = {QStringLiteral("frmProjectTrassa"), QStringLiteral("frmProjectKK"),
                               QStringLiteral("frmProjectRukav"), QStringLiteral("frmProjectTrube")};
@@ -138,6 +138,7 @@ void StatusPanel::setAutoSizeContents(bool on)
 MDIForm1::MDIForm1()
 {
     g_main = this;
+    platform::setMainFrame(this);
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(platform::kAppTitle);
     // The program's icon, the emblem the About box shows too.
@@ -155,6 +156,11 @@ MDIForm1::MDIForm1()
 
 MDIForm1::~MDIForm1()
 {
+    // The chooser and the progress bar belong to the container; the status bar only showed them.
+    if (container_)
+        container_->takeBackControls();
+    if (platform::mainFrame() == this)
+        platform::setMainFrame(nullptr);
     // Child windows go with the main window, asking nothing.
     for (platform::Form *f : platform::forms::loadedInOrder())
         platform::forms::forgetForm(f);
@@ -173,7 +179,7 @@ void MDIForm1::buildMenu()
     auto action = [this](const char *name, const QString &caption, void (MDIForm1::*handler)()) {
         auto *a = new QAction(caption, this);
         a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, handler);
+        connect(a, &QAction::triggered, this, [this, handler] { platform::runHandler([&] { (this->*handler)(); }); });
         actions_.append(a);
         return a;
     };
@@ -227,8 +233,10 @@ void MDIForm1::buildStatusBar()
     };
     clock_ = new QTimer(this);
     connect(clock_, &QTimer::timeout, this, [this] {
-        panels_[0]->refreshClock();
-        panels_[1]->refreshClock();
+        platform::runHandler([this] {
+            panels_[0]->refreshClock();
+            panels_[1]->refreshClock();
+        });
     });
     clock_->start(1000);
     layoutPanels();
@@ -250,6 +258,21 @@ void MDIForm1::layoutPanels()
 StatusPanel *MDIForm1::panel(int number) const
 {
     return number >= 1 && number <= panels_.size() ? panels_[number - 1] : nullptr;
+}
+
+QString MDIForm1::panelText(int number) const
+{
+    const StatusPanel *p = panel(number);
+    return p ? p->panelText() : QString();
+}
+
+void MDIForm1::setPanelText(int number, const QString &text)
+{
+    if (StatusPanel *p = panel(number)) {
+        p->setPanelText(text);
+        if (number == 5)
+            p->setAutoSizeContents(true);
+    }
 }
 
 double MDIForm1::scaleWidthTwips() const
@@ -290,6 +313,7 @@ void MDIForm1::MDIForm_Load()
             sw->hide();
     }
     sections::frmContainer *c = sections::container();
+    container_ = c;
     layoutPanels();
     forStatusBar::DockProgressBarInStatusPanel(c->ProgressBar1, statusBar_, 3);
     forStatusBar::DockComboInStatusPanel(c->cboPart, statusBar_, 5);
@@ -411,7 +435,7 @@ bool MDIForm1::MDIForm_QueryUnload()
             // The program ends all the same; the next start empties the tables again.
         }
         db::close();
-        platform::services().programExit->exit(0);
+        platform::endProgram(0);
         return true;
     }
     if (auto *load = platform::forms::peek<storage::frmLoad>())
@@ -426,31 +450,12 @@ bool MDIForm1::MDIForm_QueryUnload()
 
 void MDIForm1::closeEvent(QCloseEvent *event)
 {
-    if (MDIForm_QueryUnload())
+    bool agreed = false;
+    platform::runHandler([&] { agreed = MDIForm_QueryUnload(); });
+    if (agreed)
         event->accept();
     else
         event->ignore();
-}
-
-QString panelText(int number)
-{
-    if (MDIForm1 *m = MDIForm1::instance())
-        if (StatusPanel *p = m->panel(number))
-            return p->panelText();
-    return number >= 1 && number <= 7 ? g_fallbackPanels[number] : QString();
-}
-
-void setPanelText(int number, const QString &text)
-{
-    if (number >= 1 && number <= 7)
-        g_fallbackPanels[number] = text;
-    if (MDIForm1 *m = MDIForm1::instance()) {
-        if (StatusPanel *p = m->panel(number)) {
-            p->setPanelText(text);
-            if (number == 5)
-                p->setAutoSizeContents(true);
-        }
-    }
 }
 
 } // namespace app

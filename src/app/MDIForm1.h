@@ -1,5 +1,7 @@
 #pragma once
 // The main window: MDI frame with the menu and the shared status bar.
+#include "platform/MainFrame.h"
+
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
@@ -8,6 +10,11 @@
 class QMdiArea;
 class QAction;
 class QTimer;
+
+namespace sections
+{
+class frmContainer;
+}
 
 namespace app
 {
@@ -33,7 +40,7 @@ class StatusPanel : public QLabel
     bool autoSize_ = false;
 };
 
-class MDIForm1 : public QMainWindow
+class MDIForm1 : public QMainWindow, public platform::MainFrame
 {
     Q_OBJECT
   public:
@@ -47,11 +54,14 @@ class MDIForm1 : public QMainWindow
     QMdiArea *mdiArea() const { return mdi_; }
     QStatusBar *StatusBar1() const { return statusBar_; }
     StatusPanel *panel(int number) const; // 1..7
+    QString panelText(int number) const override;
+    // Panel 5, the active section's caption, sizes to fit it from the first text on.
+    void setPanelText(int number, const QString &text) override;
     QAction *menuItem(const QString &name) const;
 
     // Client area of the main window in twips.
-    double scaleWidthTwips() const;
-    double scaleHeightTwips() const;
+    double scaleWidthTwips() const override;
+    double scaleHeightTwips() const override;
 
     static bool FormLoadByName(const QString &name);
     // Places the panels side by side by their widths.
@@ -91,11 +101,14 @@ class MDIForm1 : public QMainWindow
     QList<StatusPanel *> panels_;
     QList<QAction *> actions_;
     QTimer *clock_ = nullptr;
+    // The container whose chooser and progress bar the status bar shows; they go back to it
+    // before the status bar goes.
+    QPointer<sections::frmContainer> container_;
     bool fitting_ = false;
 };
 
-// Status-bar panels by number, usable from any module; quiet when there is no main window.
-QString panelText(int number);
-void setPanelText(int number, const QString &text);
+// Status-bar panels by number; quiet when there is no main window.
+using platform::panelText;
+using platform::setPanelText;
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "platform/Focus.h"
 
 #include "platform/Forms.h"
+#include "platform/Handlers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -316,8 +317,7 @@ class EnterKey : public QObject
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             return false;
-        if (handler_)
-            handler_();
+        runHandler(handler_);
         return true;
     }
 

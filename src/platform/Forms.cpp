@@ -1,6 +1,7 @@
 #include "platform/Forms.h"
 
 #include "platform/Focus.h"
+#include "platform/Handlers.h"
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
@@ -61,6 +62,19 @@ void Form::afterCreate()
     focus::request(this, focus::Reason::Created);
 }
 
+void Form::discardUnloaded()
+{
+    unloading_ = true;
+    forms::forgetForm(this);
+    if (QMdiSubWindow *sw = subWindow()) {
+        sw->hide();
+        sw->deleteLater();
+    } else {
+        hide();
+        deleteLater();
+    }
+}
+
 void Form::useFixedFrame()
 {
     if (QMdiSubWindow *sw = subWindow())
@@ -89,14 +103,17 @@ void Form::closeEvent(QCloseEvent *event)
         return;
     }
     const CloseReason reason = pendingReason_;
-    if (!queryUnload(reason)) {
+    // A failure while the window asks stops the close: the window stays.
+    bool agreed = false;
+    runHandler([&] { agreed = queryUnload(reason); });
+    if (!agreed) {
         event->ignore();
         return;
     }
     unloading_ = true;
     event->accept();
     forms::forgetForm(this); // no longer loaded from this moment on
-    formUnload();
+    runHandler([this] { formUnload(); });
     if (QMdiSubWindow *sw = subWindow()) {
         sw->setAttribute(Qt::WA_DeleteOnClose);
         if (!sw->isHidden())
@@ -274,6 +291,21 @@ void attachChild(Form *form)
     focus::watchSubWindow(sw);
     sw->setObjectName(form->objectName() + QStringLiteral("_frame"));
     sw->hide();
+}
+
+void setAside(Form *form)
+{
+    forgetForm(form);
+    if (QMdiSubWindow *sw = form->subWindow())
+        sw->hide();
+    else
+        form->hide();
+}
+
+void putBack(Form *form)
+{
+    registerForm(form);
+    form->bringToFront();
 }
 
 } // namespace forms

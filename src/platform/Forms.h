@@ -43,6 +43,8 @@ class Form : public QWidget
 
     // Runs right after creation: puts the window in place, runs its load handler, shows it.
     void afterCreate();
+    // A window whose load failed goes at once, never shown: the next reference makes it afresh.
+    void discardUnloaded();
 
   protected:
     // A child of the main window (true) or a top-level window.
@@ -90,6 +92,11 @@ QList<Form *> loadedInOrder();
 // Puts a new window into the main window's client area (hidden until shown).
 void attachChild(Form *form);
 
+// A window set aside while another of its kind is made in its place: hidden and no longer loaded.
+// putBack brings it back as it was, when the new one could not be made; unload() ends it.
+void setAside(Form *form);
+void putBack(Form *form);
+
 // Created on first reference, shown when created, once.
 template <class T> T *get()
 {
@@ -98,7 +105,12 @@ template <class T> T *get()
     auto *f = new T();
     f->setObjectName(T::kFormName);
     registerForm(f);
-    f->afterCreate();
+    try {
+        f->afterCreate();
+    } catch (...) {
+        f->discardUnloaded();
+        throw;
+    }
     return f;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ReportList.h"
 
+#include "platform/Handlers.h"
 #include "platform/Twips.h"
 
 #include <QHeaderView>
@@ -173,8 +174,10 @@ bool ItemClickRule::chosen(const QModelIndex &index) const
 
 void ItemClickRule::raise(const QModelIndex &index)
 {
-    if (index.isValid() && handler_)
-        handler_(index.row() + 1);
+    if (index.isValid() && handler_) {
+        const int row = index.row() + 1;
+        runHandler([&] { handler_(row); });
+    }
 }
 
 void ItemClickRule::keyPress(const std::function<void()> &handle)
@@ -225,7 +228,7 @@ ReportListView::ReportListView(QWidget *parent) : QTreeView(parent), model_(new 
             [this] { header()->setHidden(model_->headers().isEmpty()); });
     connect(header(), &QHeaderView::sectionClicked, this, [this](int section) {
         if (onColumnClick)
-            onColumnClick(section);
+            runHandler([&] { onColumnClick(section); });
     });
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace platform
 {
@@ -78,7 +79,11 @@ class FileWriter
     virtual int write(const QString &path, const QByteArray &data) = 0;
 };
 
-enum class OpenResult { Ok, NoAssociation, Failed };
+// The disk's own writer: exclusive create, every write, the sync and the close checked.
+std::shared_ptr<FileWriter> makeRealFileWriter();
+
+// NoAnswer: the desktop did not answer within its deadline, and nothing was started.
+enum class OpenResult { Ok, NoAssociation, Failed, NoAnswer };
 
 class DocumentOpener
 {
@@ -111,6 +116,13 @@ struct Services {
 
 // The current services; real implementations until a test replaces them.
 Services &services();
+// Real implementations again; no end of the program asked.
 void resetRealServices();
+
+// Ends the program through services().programExit and remembers the code: an end asked before
+// the event loop runs (while the splash waits) is carried out by the start-up itself.
+void endProgram(int code);
+// The code of the end asked so far, if any.
+std::optional<int> endAsked();
 
 } // namespace platform

@@ -1,9 +1,10 @@
 #include "reference/frmPasport.h"
 
-#include "app/Sprav.h"
+#include "platform/Handlers.h"
 #include "platform/ListColumns.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
+#include "platform/Sprav.h"
 #include "reference/Pasp.h"
 #include "reference/RefControls.h"
 

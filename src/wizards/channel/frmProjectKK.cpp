@@ -2,7 +2,8 @@
 
 #include "sections/NewPart_Step5_KK.h"
 
-#include "app/MDIForm1.h"
+#include "platform/Handlers.h"
+#include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/RuNumber.h"
@@ -329,7 +330,7 @@ void frmProjectKK::formLoad()
         RESIZE::ResizeRule(this, scale_, size_, &RESIZE::ResizeFormControls);
     }
     Step1KK::FillExecutionTypesKK(cboTipIspolneniyKK);
-    if (app::MDIForm1 *m = app::MDIForm1::instance())
+    if (platform::MainFrame *m = platform::mainFrame())
         setFormGeometryTwips(0, 0, m->scaleWidthTwips(), m->scaleHeightTwips());
     Step1KK::LoadImageKK(img1KK, Step1KK::kDefaultPicture);
     Step1::CenterImageInPicture(img1KK, pct1KK);
@@ -682,8 +683,11 @@ void frmProjectKK::cmdFinishKK_Click()
     if (opt1KK->isChecked()) {
         SpecGrouping::finish({lvwSpecKK, lvwSpecGroupKK, SpecGrouping::Scope::Section, true});
     } else {
-        NewPart_Step5_KK::BuildProjectSpecKK(lvwSpecAllKK, lvwSpecKK);
-        SpecGrouping::finish({lvwSpecAllKK, lvwSpecAllGroupKK, SpecGrouping::Scope::Project, true});
+        SpecGrouping::wholeProject(
+            lvwSpecAllKK, [this] { NewPart_Step5_KK::BuildProjectSpecKK(lvwSpecAllKK, lvwSpecKK); },
+            [this] {
+                SpecGrouping::finish({lvwSpecAllKK, lvwSpecAllGroupKK, SpecGrouping::Scope::Project, true});
+            });
     }
 }
 

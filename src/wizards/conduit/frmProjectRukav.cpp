@@ -2,6 +2,7 @@
 
 #include "sections/NewPart_Step5_Rukav.h"
 
+#include "platform/Handlers.h"
 #include "platform/Messages.h"
 #include "platform/RuNumber.h"
 #include "sections/ProjectSpec.h"
@@ -288,8 +289,11 @@ void frmProjectRukav::cmdFinishRukav_Click()
     if (opt1Rukav->isChecked()) {
         SpecGrouping::finish({lvwSpecRukav, lvwSpecGroupRukav, SpecGrouping::Scope::Section, true});
     } else {
-        NewPart_Step5_Rukav::BuildProjectSpecRukav(lvwSpecAllRukav, lvwSpecRukav);
-        SpecGrouping::finish({lvwSpecAllRukav, lvwSpecAllGroupRukav, SpecGrouping::Scope::Project, true});
+        SpecGrouping::wholeProject(
+            lvwSpecAllRukav, [this] { NewPart_Step5_Rukav::BuildProjectSpecRukav(lvwSpecAllRukav, lvwSpecRukav); },
+            [this] {
+                SpecGrouping::finish({lvwSpecAllRukav, lvwSpecAllGroupRukav, SpecGrouping::Scope::Project, true});
+            });
     }
 }
 

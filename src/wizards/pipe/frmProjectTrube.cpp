@@ -2,7 +2,8 @@
 
 #include "sections/NewPart_Step5_Trube.h"
 
-#include "app/MDIForm1.h"
+#include "platform/Handlers.h"
+#include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "platform/RuNumber.h"
 #include "sections/ProjectSpec.h"
@@ -425,8 +426,11 @@ void frmProjectTrube::cmdFinishTrube_Click()
     if (opt1Trube->isChecked()) {
         SpecGrouping::finish({lvwSpecTrube, lvwSpecGroupTrube, SpecGrouping::Scope::Section, true});
     } else {
-        NewPart_Step5_Trube::BuildProjectSpecTrube(lvwSpecAllTrube, lvwSpecTrube);
-        SpecGrouping::finish({lvwSpecAllTrube, lvwSpecAllGroupTrube, SpecGrouping::Scope::Project, true});
+        SpecGrouping::wholeProject(
+            lvwSpecAllTrube, [this] { NewPart_Step5_Trube::BuildProjectSpecTrube(lvwSpecAllTrube, lvwSpecTrube); },
+            [this] {
+                SpecGrouping::finish({lvwSpecAllTrube, lvwSpecAllGroupTrube, SpecGrouping::Scope::Project, true});
+            });
     }
 }
 

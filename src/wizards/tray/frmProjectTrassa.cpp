@@ -9,6 +9,7 @@
 #include "platform/RuNumber.h"
 #include "sections/ProjectSpec.h"
 #include "specification/Excel88.h"
+#include "specification/SpecGrouping.h"
 #include "specification/Specification.h"
 #include "specification/SpecificationSort.h"
 #include "storage/SaveLoad.h"
@@ -408,7 +409,7 @@ void frmProjectTrassa::formLoad()
         RESIZE::ResizeRule(this, scale_, size_, &RESIZE::ResizeFormControls);
     }
     Step1::FillExecutionTypes(cboTipIspolneniyLotok);
-    if (app::MDIForm1 *m = app::MDIForm1::instance())
+    if (platform::MainFrame *m = platform::mainFrame())
         setFormGeometryTwips(0, 0, m->scaleWidthTwips(), m->scaleHeightTwips());
     Step1::LoadImage(Image1, kEmblem);
     lvwSpec->list()->setHeaders({QStringLiteral("Наименование"), QStringLiteral("Артикул"), QStringLiteral("Шт"),
@@ -828,12 +829,15 @@ void frmProjectTrassa::cmdFinish_Click()
             Specification::ShowSectionGroupView();
         }
     } else {
-        NewPart_Step5::BuildProjectSpec(lvwSpecAll, lvwSpec);
         shown = !platform::ownVisible(lvwSpecAllGroup);
-        if (shown) {
-            Specification::GroupProjectSpec(lvwSpecAllGroup);
-            Specification::ShowProjectGroupView();
-        }
+        SpecGrouping::wholeProject(
+            lvwSpecAll, [this] { NewPart_Step5::BuildProjectSpec(lvwSpecAll, lvwSpec); },
+            [&] {
+                if (shown) {
+                    Specification::GroupProjectSpec(lvwSpecAllGroup);
+                    Specification::ShowProjectGroupView();
+                }
+            });
     }
     fraZamena->setEnabled(shown);
 }
