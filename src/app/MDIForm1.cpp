@@ -4,6 +4,7 @@
 #include "app/frmAbout.h"
 #include "app/frmTypeProject.h"
 #include "db/Db.h"
+#include "platform/Focus.h"
 #include "platform/Forms.h"
 #include "platform/Handlers.h"
 #include "platform/Messages.h"
@@ -349,6 +350,11 @@ void MDIForm1::showEvent(QShowEvent *event)
     platform::whenExposed(this, [this] { keepOnWorkArea(); });
     if (!fillsWorkArea())
         fitToWorkArea();
+}
+
+bool MDIForm1::focusNextPrevChild(bool next)
+{
+    return platform::focus::tabIntoActiveWindow(next) || QMainWindow::focusNextPrevChild(next);
 }
 
 void MDIForm1::changeEvent(QEvent *event)

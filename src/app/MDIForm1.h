@@ -88,6 +88,8 @@ class MDIForm1 : public QMainWindow, public platform::MainFrame
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // Tab from the status bar or the menu goes into the child window the user works in.
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void buildMenu();

@@ -35,6 +35,12 @@ class Form : public QWidget
 
     bool isUnloading() const { return unloading_; }
 
+    // The frames of the window's steps, one shown at a time: a step frame that shows gets the
+    // focus on its first control.
+    void setStepFrames(const QList<QWidget *> &frames);
+    // What the user works in now: the step frame shown, else the whole window.
+    QWidget *workArea() const;
+
     // Runs right after creation: puts the window in place, runs its load handler, shows it.
     void afterCreate();
     // A window whose load failed goes at once, never shown: the next reference makes it afresh.
@@ -56,10 +62,16 @@ class Form : public QWidget
     // Runs once the close is accepted, before the window goes.
     virtual void formUnload() {}
     void closeEvent(QCloseEvent *event) override;
+    // Tab and Shift+Tab go round the controls of this window only.
+    bool focusNextPrevChild(bool next) override;
+    // Enter presses the focused button, else the window's default button.
+    void keyPressEvent(QKeyEvent *event) override;
 
   private:
     CloseReason pendingReason_ = CloseReason::User;
     bool unloading_ = false;
+    QList<QPointer<QWidget>> stepFrames_;
+    QObject *stepFrameWatch_ = nullptr;
 };
 
 namespace forms

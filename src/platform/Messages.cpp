@@ -1,5 +1,6 @@
 #include "platform/Messages.h"
 
+#include "platform/Focus.h"
 #include "platform/Forms.h"
 
 #include <QApplication>
@@ -32,7 +33,11 @@ MessageService &messageService()
 
 MsgAnswer msgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title)
 {
-    return current()->show(text, title.isEmpty() ? kAppTitle : title, icon, buttons);
+    // The window and control the user worked in keep the focus once the box has closed.
+    const focus::Memo before = focus::remember();
+    const MsgAnswer answer = current()->show(text, title.isEmpty() ? kAppTitle : title, icon, buttons);
+    focus::restore(before);
+    return answer;
 }
 
 QWidget *messageBoxParent()

@@ -60,8 +60,7 @@ frmPasport::frmPasport() : ReferenceForm(kFormName, QStringLiteral("Паспор
     place(lvwPasp, "lvwPasp", {1920, 2680, 11520, 4200});
 
     cboPasGroup->onClick = [this] { cboPasGroup_Click(); };
-    connect(lvwPasp, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { platform::runHandler([&] { lvwPasp_ItemClick(index.row() + 1); }); });
+    lvwPasp->onItemClick = [this](int row) { lvwPasp_ItemClick(row); };
 }
 
 void frmPasport::formLoad()

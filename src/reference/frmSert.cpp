@@ -75,17 +75,15 @@ frmSert::frmSert() : ReferenceForm(kFormName, QStringLiteral("Сертифика
     lblSertVubor->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(lblSertVubor, "lblSertVubor", {10560, 2550, 7680, 945});
     lblSERTIFlISTU = caption("lblSERTIFlISTU", QStringLiteral("Листы:"), {12672, 3580, 2000, 315});
-    lvwSertList = new QListWidget(this);
+    lvwSertList = new platform::ItemList(this);
     lvwSertList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvwSertList->setViewMode(QListView::ListMode);
     lvwSertList->setIconSize(QSize(12, 15));
     place(lvwSertList, "lvwSertList", {12672, 4100, 5760, 2780});
 
     cboSertGroup->onClick = [this] { cboSertGroup_Click(); };
-    connect(lvwSert, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { platform::runHandler([&] { lvwSert_ItemClick(index.row() + 1); }); });
-    connect(lvwSertList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { platform::runHandler([&] { lvwSertList_ItemClick(item); }); });
+    lvwSert->onItemClick = [this](int row) { lvwSert_ItemClick(row); };
+    lvwSertList->onItemClick = [this](int row) { lvwSertList_ItemClick(lvwSertList->item(row - 1)); };
 }
 
 void frmSert::formLoad()

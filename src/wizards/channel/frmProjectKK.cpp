@@ -95,6 +95,7 @@ frmProjectKK::frmProjectKK()
     setFont(controls::windowFont());
     buildControls();
     wireHandlers();
+    setStepFrames({fraStep1KK, fraStep2KK, fraStep3KK, fraStep4KK});
 }
 
 template <class T, class... Args> T *frmProjectKK::make(QWidget *parent, const QString &name, Args &&...args)
@@ -284,8 +285,7 @@ void frmProjectKK::wireHandlers()
 
     cboTipIspolneniyKK->onClick = [this] { cboTipIspolneniyKK_Click(); };
     cboTipKK->onClick = [this] { cboTipKK_Click(); };
-    connect(lvwInfKK, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { platform::runHandler([&] { lvwInfKK_ItemClick(index.row() + 1); }); });
+    lvwInfKK->onItemClick = [this](int row) { lvwInfKK_ItemClick(row); };
     chkKrushkaKK->onClick = [this] { chkKrushkaKK_Click(); };
     cboKrushKK->onClick = [this] { cboKrushKK_Click(); };
     txtDlinaTrassuKK->setNumberKind(platform::NumberKind::Length);
@@ -296,16 +296,13 @@ void frmProjectKK::wireHandlers()
         Command2[i]->onClick = [this, i] { Command2_Click(i); };
     cmdYes2KK->onClick = [this] { cmdYes2KK_Click(); };
 
-    connect(lvwAkskk, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { platform::runHandler([&] { lvwAkskk_ItemClick(index.row() + 1); }); });
+    lvwAkskk->onItemClick = [this](int row) { lvwAkskk_ItemClick(row); };
     txtKolAksKK->setNumberKind(platform::NumberKind::Quantity);
     txtKolAksKK->rule = [this] { return txtKolAksKK_Validate(); };
     cmdAksKK->onClick = [this] { cmdAksKK_Click(); };
     cmdYes3KK->onClick = [this] { cmdYes3KK_Click(); };
 
-    connect(lvwAksKKeui, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
-        platform::runHandler([&] { lvwAksKKeui_ItemClick(index.row() + 1); });
-    });
+    lvwAksKKeui->onItemClick = [this](int row) { lvwAksKKeui_ItemClick(row); };
     txtKolKKeui->setNumberKind(platform::NumberKind::Quantity);
     txtKolKKeui->rule = [this] { return txtKolKKeui_Validate(); };
     cmdKKeui->onClick = [this] { cmdKKeui_Click(); };

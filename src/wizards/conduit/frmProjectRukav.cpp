@@ -39,6 +39,7 @@ frmProjectRukav::frmProjectRukav()
     setWindowTitle(QStringLiteral("Металлорукав"));
     buildControls();
     wireHandlers();
+    setStepFrames({fraStep1Rukav, fraStep2Rukav});
 }
 
 void frmProjectRukav::buildControls()
@@ -126,9 +127,7 @@ void frmProjectRukav::wireHandlers()
 {
     TbsRukav->onClick = [this] { TbsRukav_Click(); };
 
-    connect(lvwInfRukav, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
-        platform::runHandler([&] { lvwInfRukav_ItemClick(index.row() + 1); });
-    });
+    lvwInfRukav->onItemClick = [this](int row) { lvwInfRukav_ItemClick(row); };
     txtDlinaTrassuRukav->setNumberKind(platform::NumberKind::Length);
     txtDlinaTrassuRukav->rule = [this] { return txtDlinaTrassuRukav_Validate(); };
     cmdYes1Rukav->onClick = [this] { cmdYes1Rukav_Click(); };

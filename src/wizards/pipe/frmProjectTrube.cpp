@@ -62,6 +62,7 @@ frmProjectTrube::frmProjectTrube()
     setWindowTitle(QStringLiteral("Пластиковые трубы"));
     buildControls();
     wireHandlers();
+    setStepFrames({fraStep1Trube, fraStep2Trube, fraStep3Trube});
 }
 
 void frmProjectTrube::buildControls()
@@ -178,16 +179,12 @@ void frmProjectTrube::wireHandlers()
 
     cboTipIspolneniyTrube->onClick = [this] { cboTipIspolneniyTrube_Click(); };
     cboTipTrube->onClick = [this] { cboTipTrube_Click(); };
-    connect(lvwInfTrube, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
-        platform::runHandler([&] { lvwInfTrube_ItemClick(index.row() + 1); });
-    });
+    lvwInfTrube->onItemClick = [this](int row) { lvwInfTrube_ItemClick(row); };
     txtDlinaTrassuTrube->setNumberKind(platform::NumberKind::Length);
     txtDlinaTrassuTrube->rule = [this] { return txtDlinaTrassuTrube_Validate(); };
     cmdYes1Trube->onClick = [this] { cmdYes1Trube_Click(); };
 
-    connect(lvwAksTrube, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
-        platform::runHandler([&] { lvwAksTrube_ItemClick(index.row() + 1); });
-    });
+    lvwAksTrube->onItemClick = [this](int row) { lvwAksTrube_ItemClick(row); };
     txtKolAksTrube->setNumberKind(platform::NumberKind::Quantity);
     txtKolAksTrube->rule = [this] { return txtKolAksTrube_Validate(); };
     cmdAksTrube->onClick = [this] { cmdAksTrube_Click(); };

@@ -2,8 +2,8 @@
 
 #include "sections/NewPart_Step5.h"
 
-#include "platform/Handlers.h"
-#include "platform/MainFrame.h"
+#include "app/MDIForm1.h"
+#include "platform/Focus.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/RuNumber.h"
@@ -112,6 +112,7 @@ frmProjectTrassa::frmProjectTrassa()
     setFont(controls::windowFont());
     buildControls();
     wireHandlers();
+    setStepFrames({fra1, fra2, fra3, fra4});
 }
 
 template <class T, class... Args> T *frmProjectTrassa::make(QWidget *parent, const QString &name, Args &&...args)
@@ -352,8 +353,7 @@ void frmProjectTrassa::wireHandlers()
 
     cboTipIspolneniyLotok->onClick = [this] { cboTipIspolneniyLotok_Click(); };
     cboTipLotka->onClick = [this] { cboTipLotka_Click(); };
-    connect(lvwInf, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { platform::runHandler([&] { lvwInf_ItemClick(index.row() + 1); }); });
+    lvwInf->onItemClick = [this](int row) { lvwInf_ItemClick(row); };
     chkKrushka->onClick = [this] { chkKrushka_Click(); };
     cboKrushLotok->onClick = [this] { cboKrushLotok_Click(); };
     txtDlinaTrassu->setNumberKind(platform::NumberKind::Length);
@@ -367,11 +367,9 @@ void frmProjectTrassa::wireHandlers()
     cmdRight->onClick = [this] { cmdRight_Click(); };
     txtKrMetr->setNumberKind(platform::NumberKind::Pitch);
     txtKrMetr->rule = [this] { return txtKrMetr_Validate(); };
-    connect(txtKrMetr, &QLineEdit::returnPressed, this,
-            [this] { platform::runHandler([this] { txtKrMetr_KeyPress(kEnterKey); }); });
+    platform::focus::onEnterKey(txtKrMetr, [this] { txtKrMetr_KeyPress(kEnterKey); });
     txtVusotaPodvesa->rule = [this] { return txtVusotaPodvesa_Validate(); };
-    connect(txtVusotaPodvesa, &QLineEdit::returnPressed, this,
-            [this] { platform::runHandler([this] { txtVusotaPodvesa_KeyPress(kEnterKey); }); });
+    platform::focus::onEnterKey(txtVusotaPodvesa, [this] { txtVusotaPodvesa_KeyPress(kEnterKey); });
     txtVusotaPodvesa->onLostFocus = [this] { txtVusotaPodvesa_LostFocus(); };
     cmdPodtverdity->onClick = [this] { cmdPodtverdity_Click(); };
 
@@ -379,8 +377,7 @@ void frmProjectTrassa::wireHandlers()
         Command2[i]->onClick = [this, i] { Command2_Click(i); };
     cmdPodtverdity3->onClick = [this] { cmdPodtverdity3_Click(); };
 
-    connect(lvwAks, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { platform::runHandler([&] { lvwAks_ItemClick(index.row() + 1); }); });
+    lvwAks->onItemClick = [this](int row) { lvwAks_ItemClick(row); };
     txtKol88->setNumberKind(platform::NumberKind::Quantity);
     txtKol88->rule = [this] { return txtKol88_Validate(); };
     cmdPomen->onClick = [this] { cmdPomen_Click(); };
