@@ -140,7 +140,7 @@ TEST_F(ConduitWindowTest, FasteningWithoutVariantsOrPitchAddsNoRow)
     chooseConduit(w, QStringLiteral("Металлорукав РЗ-ЦХ 32 мм"));
     EXPECT_EQ(w->img1Rukav->size(), pictureSize(QStringLiteral("\\Pictures\\Rukav\\Rukav.jpg")));
     w->txtDlinaTrassuRukav->setText(QStringLiteral("10"));
-    w->cmdYes1Rukav->runClickHandler();
+    test::userClick(w->cmdYes1Rukav);
     for (platform::Button *b : w->Command2)
         EXPECT_FALSE(ownEnabled(b)) << b->objectName().toStdString();
     EXPECT_EQ(w->lblPrimechRukav->text(), QStringLiteral("Для прокладки без крепежа, шаг=0!"));
@@ -185,7 +185,7 @@ TEST_F(ConduitWindowTest, CompositionRebuiltFromTheSectionReplacesTheList)
 {
     frmProjectRukav *w = openConduitWindow();
     chooseConduit(w, kZc20);
-    w->cmdYes1Rukav->runClickHandler();
+    test::userClick(w->cmdYes1Rukav);
     w->Command2[0]->runClickHandler();
     type(w->txtStepRukav, QStringLiteral("0,5"));
     w->cmdYes2Rukav->runClickHandler();

@@ -191,7 +191,7 @@ TEST_P(TubeLayoutTest, ConduitWindowOnBothSteps)
         // The chosen conduit under its caption.
         EXPECT_GE(w->lblRukav->y(), w->lblVuborRukav->y() + w->lblVuborRukav->height());
     }
-    w->cmdYes1Rukav->runClickHandler();
+    test::userClick(w->cmdYes1Rukav);
     {
         SCOPED_TRACE("step 2");
         checkWindowLevel(w, w->fraStep2Rukav);
