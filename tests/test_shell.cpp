@@ -132,10 +132,11 @@ TEST_F(ShellTest, ChooserAndProgressBarLiveAsLongAsTheContainer)
     c->cboPart->clearEntries();
     c->ProgressBar1->setValueD(50);
     EXPECT_EQ(c->cboPart->count(), 0);
-    delete c; // the main window forgot it
 
+    // Still known by its name, the container serves the next main window.
+    EXPECT_EQ(forms::peek<sections::frmContainer>(), c);
     m = startMain();
-    c = sections::container();
+    ASSERT_EQ(sections::container(), c);
     QPointer<QWidget> chooser = c->cboPart.data(), bar = c->ProgressBar1.data();
     ASSERT_EQ(chooser->parentWidget(), m->StatusBar1());
     delete c;
