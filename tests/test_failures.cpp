@@ -1,5 +1,6 @@
 // A database failure in a command: the command says why, the program runs on with every window and
 // the project as they were, and the same command works once the cause is gone.
+#include "StorageTestSupport.h"
 #include "TrayTestSupport.h"
 
 #include "app/Global.h"
@@ -359,6 +360,27 @@ class DatabaseFailureTest : public test::TrayTest, public ::testing::WithParamIn
                         EXPECT_EQ(test::entries(s->cboTip), Secheniy::cableSizes(s->cboMarka->entry(1)));
                         EXPECT_NE(test::entries(s->cboTip), Secheniy::cableSizes(s->cboMarka->entry(0)));
                     }};
+        if (name == QLatin1String("Load"))
+            // A saved project loaded with no project open: the dialog stays until it is loaded.
+            return {[this] {
+                        newTrayProject();
+                        tray()->cmdSave->click();
+                        msgs->expect(QStringLiteral("Проект успешно сохранен!"));
+                        test::typeAndSave(QStringLiteral("Проба"));
+                        msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), platform::MsgAnswer::Cancel);
+                        msgs->expect(QStringLiteral("Вы хотите закрыть проект?"));
+                        tray()->subWindow()->close();
+                        app::MDIForm1::instance()->menuItem(QStringLiteral("LoadProject"))->trigger();
+                        ASSERT_TRUE(test::loadDialog()->cboTypeProj->selectText(QStringLiteral("Лоток")));
+                        ASSERT_TRUE(test::loadDialog()->cboNameLoad->selectText(QStringLiteral("Проба")));
+                    },
+                    [] { click(test::loadDialog()->cmdLoad); },
+                    [] {
+                        ASSERT_NE(tray(), nullptr);
+                        EXPECT_EQ(test::loadDialog(), nullptr);
+                        EXPECT_EQ(app::panelText(5), kSection1);
+                        EXPECT_EQ(tray()->lvwSpec->list()->count(), test::rowCount(kSpecTable));
+                    }};
         if (name == QLatin1String("CloseProject"))
             return {[this] { newTrayProject(); }, [] { tray()->subWindow()->close(); },
                     [] {
@@ -437,7 +459,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Export", Cause::ExclusiveLock, "", nullptr}, Case{"Export", Cause::Trigger, "Группировка", nullptr},
         // A trigger cannot refuse a read: the lock that stops readers, or a missing table.
         // The tables are emptied before the window goes: a refusal keeps the project open.
-        Case{"CloseProject", Cause::WriteLock, "", kStopped}, Case{"CatalogSearch", Cause::ExclusiveLock, "", kStopped},
+        Case{"CloseProject", Cause::WriteLock, "", kStopped},
+        // Nothing of the load stays when its window cannot be made: no rows of it wait in the
+        // working tables for the next project.
+        Case{"Load", Cause::WriteLock, "", "Проект не загружен: "},
+        Case{"Load", Cause::Trigger, "ТекущийПроектСпецификация", "Проект не загружен: "},
+        Case{"Load", Cause::MissingTable, "ТипЛоток", "Проект не загружен: "},
+        Case{"Load", Cause::MissingTable, "Лоток_Крышка", "Проект не загружен: "},
+        Case{"CatalogSearch", Cause::ExclusiveLock, "", kStopped},
         Case{"CatalogSearch", Cause::MissingTable, "Каталог", kStopped},
         Case{"CalculatorOpens", Cause::ExclusiveLock, "", kStopped},
         Case{"CalculatorCableSizes", Cause::ExclusiveLock, "", kStopped},
