@@ -725,4 +725,50 @@ TEST_F(HandlerNestingTest, ATransactionOpenBelowAFailedCommandIsRolledBack)
     EXPECT_EQ(rows(), before + 1);
 }
 
+// "Вы хотите сохранить проект?" answered OK, the project saved in the dialog: the project closes
+// with its working tables emptied in the same write. Where the emptying is refused, nothing is
+// saved and the project stays open, rather than closing with its rows left for the next project.
+class SaveOnCloseTest : public test::TrayTest
+{
+};
+
+TEST_F(SaveOnCloseTest, TheProjectClosesOnlyWithItsWorkingTablesEmptied)
+{
+    watchEscapes();
+    startMain();
+    frmProjectTrassa *w = openTrayWindow();
+    ASSERT_NE(w, nullptr);
+    designSection(w, QStringLiteral("10"));
+    w->TabStrip1->selectTab(2);
+    // The whole-project list leaves the active section's rows in their scratch table.
+    w->opt2->setValue(true);
+    w->cmdFinish->click();
+    const QString scratch = QStringLiteral("ТекущийПроектАктивныйУчастокСпецификация");
+    ASSERT_GT(test::rowCount(scratch), 0);
+    db::execute(QStringLiteral("CREATE TRIGGER Отказ BEFORE DELETE ON \"%1\" BEGIN SELECT RAISE(ABORT, 'refused'); "
+                               "END")
+                    .arg(scratch));
+    const auto tables = allTables();
+
+    msgs->expect(QStringLiteral("Вы хотите сохранить проект?"));
+    w->subWindow()->close();
+    ASSERT_NE(test::saveDialog(), nullptr);
+    msgs->expect(QStringLiteral("Проект не сохранён: база данных отклонила запись"));
+    test::typeAndSave(QStringLiteral("Проба"));
+    EXPECT_EQ(tray(), w);
+    EXPECT_EQ(app::panelText(5), kSection1);
+    EXPECT_EQ(lines(allTables()), lines(tables));
+
+    db::execute(QStringLiteral("DROP TRIGGER Отказ"));
+    msgs->expect(QStringLiteral("Проект успешно сохранен!"));
+    test::typeAndSave(QStringLiteral("Проба"));
+    EXPECT_EQ(tray(), nullptr);
+    EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №"));
+    for (const QString &t : {QStringLiteral("ТекущийПроект"), kSpecTable, scratch})
+        EXPECT_EQ(test::rowCount(t), 0) << t.toStdString();
+    EXPECT_EQ(test::rowCount(QStringLiteral("ПроектСпецификация")), 1);
+    EXPECT_EQ(exitHook->code, -1);
+    expectNoEscape();
+}
+
 } // namespace
