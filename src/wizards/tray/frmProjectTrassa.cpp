@@ -2,8 +2,8 @@
 
 #include "sections/NewPart_Step5.h"
 
-#include "app/MDIForm1.h"
 #include "platform/Focus.h"
+#include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/RuNumber.h"
