@@ -1,5 +1,6 @@
 // A database failure in a command: the command says why, the program runs on with every window and
 // the project as they were, and the same command works once the cause is gone.
+#include "ChannelTestSupport.h"
 #include "StorageTestSupport.h"
 #include "TrayTestSupport.h"
 
@@ -769,6 +770,145 @@ TEST_F(SaveOnCloseTest, TheProjectClosesOnlyWithItsWorkingTablesEmptied)
     EXPECT_EQ(test::rowCount(QStringLiteral("ПроектСпецификация")), 1);
     EXPECT_EQ(exitHook->code, -1);
     expectNoEscape();
+}
+
+// Moving between a wizard's steps reads the next step's lists. Where the database refuses the
+// read, the step shown, the quantities the user gave and the section's rows stay as they were,
+// and the same command works once the cause is gone.
+
+// Another program holds the whole database while the user clicks.
+void clickWhileLocked(test::ScriptedMessages &msgs, const QString &dbPath, QWidget *button)
+{
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kBlocker);
+        other.setDatabaseName(dbPath);
+        ASSERT_TRUE(other.open());
+        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        msgs.expect(QStringLiteral("Команда не выполнена: база данных занята другой программой"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        other.rollback();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(kBlocker);
+}
+
+// The table is missing while the user clicks, as in a database of another make.
+void clickWithout(test::ScriptedMessages &msgs, const QString &table, QWidget *button)
+{
+    db::execute(QStringLiteral("ALTER TABLE \"%1\" RENAME TO \"%1_\"").arg(table));
+    msgs.expect(QStringLiteral("Команда не выполнена: в базе данных нет таблицы ") + table);
+    QTest::mouseClick(button, Qt::LeftButton);
+    db::execute(QStringLiteral("ALTER TABLE \"%1_\" RENAME TO \"%1\"").arg(table));
+}
+
+class ChannelStepFailureTest : public test::ChannelTest
+{
+  protected:
+    void SetUp() override
+    {
+        watchEscapes();
+        ChannelTest::SetUp();
+        db::setBusyTimeout(50);
+    }
+    void TearDown() override
+    {
+        ChannelTest::TearDown();
+        expectNoEscape();
+    }
+};
+
+TEST_F(ChannelStepFailureTest, ARefusedReadKeepsTheStepTheAccessoriesAndTheSection)
+{
+    wizards::channel::frmProjectKK *w = openChannelWindow();
+    ASSERT_NE(w, nullptr);
+    chooseChannel(w, test::kElektro, QStringLiteral("Магистральный"), QStringLiteral("Кабель-канал 100х60"));
+    typeInto(w->txtDlinaTrassuKK, QStringLiteral("7,5"));
+    w->cmdYes1KK->click();
+    w->Command2[2]->click();
+    w->cmdYes2KK->click();
+    giveAccessory(w, QStringLiteral("Угол внешний 100х60"), QStringLiteral("2"));
+    w->cmdYes3KK->click();
+    ASSERT_TRUE(ownVisible(w->fraStep4KK));
+    const QStringList section = test::listRows(w->lvwSpecKK);
+    const QStringList accessories = test::listRows(w->lvwAkskk);
+    ASSERT_EQ(section.filter(QStringLiteral("Угол внешний 100х60")).size(), 1);
+
+    // Back to step 3.
+    clickWhileLocked(*msgs, dbPath, w->cmdBack4KK);
+    EXPECT_TRUE(ownVisible(w->fraStep4KK));
+    EXPECT_FALSE(ownVisible(w->fraStep3KK));
+    EXPECT_EQ(test::listRows(w->lvwSpecKK), section);
+    EXPECT_EQ(test::listRows(w->lvwAkskk), accessories);
+    QTest::mouseClick(w->cmdBack4KK, Qt::LeftButton);
+    ASSERT_TRUE(ownVisible(w->fraStep3KK));
+    EXPECT_EQ(test::listRows(w->lvwAkskk), accessories);
+
+    // On to step 4 again, its devices' table missing.
+    clickWithout(*msgs, QStringLiteral("КК_ЭУИ"), w->cmdYes3KK);
+    EXPECT_TRUE(ownVisible(w->fraStep3KK));
+    EXPECT_FALSE(ownVisible(w->fraStep4KK));
+    EXPECT_EQ(test::listRows(w->lvwSpecKK), section);
+    QTest::mouseClick(w->cmdYes3KK, Qt::LeftButton);
+    EXPECT_TRUE(ownVisible(w->fraStep4KK));
+    EXPECT_EQ(test::listRows(w->lvwSpecKK), section);
+    EXPECT_EQ(exitHook->code, -1);
+}
+
+class TrayStepFailureTest : public test::TrayTest
+{
+  protected:
+    void SetUp() override
+    {
+        watchEscapes();
+        TrayTest::SetUp();
+    }
+    void TearDown() override
+    {
+        TrayTest::TearDown();
+        expectNoEscape();
+    }
+};
+
+// Step 3 confirmed again after a step back from step 4, while a table of step 4's lists is missing.
+TEST_F(TrayStepFailureTest, ARefusedReadKeepsStepThreeAndTheSection)
+{
+    for (const QString table : {QStringLiteral("Аксессуары"), QStringLiteral("Переходники")}) {
+        SCOPED_TRACE(table.toStdString());
+        frmProjectTrassa *w = openTrayWindow();
+        ASSERT_NE(w, nullptr);
+        test::TrayDesign d{test::kPerf, QStringLiteral("Лоток перфорированный 200х50"), QStringLiteral("10")};
+        d.hangerKind = QStringLiteral("Настенный");
+        d.lastStep = 3;
+        test::designTray(w, d);
+        ASSERT_TRUE(ownVisible(w->fra4));
+        w->cmdBack4->click();
+        ASSERT_TRUE(ownVisible(w->fra3));
+        const QStringList section = test::listRows(w->lvwSpec);
+        ASSERT_FALSE(section.filter(QStringLiteral("|Соединитель")).isEmpty());
+
+        clickWithout(*msgs, table, w->cmdPodtverdity3);
+        EXPECT_TRUE(ownVisible(w->fra3));
+        EXPECT_FALSE(ownVisible(w->fra4));
+        EXPECT_EQ(test::listRows(w->lvwSpec), section);
+
+        QTest::mouseClick(w->cmdPodtverdity3, Qt::LeftButton);
+        EXPECT_TRUE(ownVisible(w->fra4));
+        // The same rows (the composition comes back last row first, numbered anew).
+        const auto rows = [](const QStringList &keyed) {
+            QStringList out;
+            for (const QString &r : keyed)
+                out << r.section(QLatin1Char('|'), 1);
+            out.sort();
+            return out;
+        };
+        EXPECT_EQ(lines(rows(test::listRows(w->lvwSpec))), lines(rows(section)));
+        EXPECT_EQ(test::entries(w->cboPerehodnik).count(QStringLiteral("Нет")), 1);
+        EXPECT_EQ(exitHook->code, -1);
+        msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), platform::MsgAnswer::Cancel);
+        msgs->expect(QStringLiteral("Вы хотите закрыть проект?"));
+        w->subWindow()->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 } // namespace
