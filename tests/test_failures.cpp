@@ -141,6 +141,8 @@ QStringList scene()
     out.sort();
     out << QStringLiteral("panels: ") + app::panelText(5) + QStringLiteral(" / ") + app::panelText(7);
     out << QStringLiteral("chooser: ") + test::entries(sections::container()->cboPart).join(QLatin1Char(','));
+    out << QStringLiteral("progress: %1, ").arg(sections::container()->ProgressBar1->valueD()) +
+               app::panelText(2);
     if (frmProjectTrassa *w = tray()) {
         // The very window the user worked in, not one made again.
         out << QStringLiteral("tray window %1").arg(reinterpret_cast<quintptr>(w));

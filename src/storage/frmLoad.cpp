@@ -172,6 +172,7 @@ bool frmLoad::loadFamily(const ProjectFamily &f)
     // command: a refused statement, or a window that cannot be made, leaves the tables, the open
     // window, the caption, the count and the chooser as they were.
     const NewPart_Step5::SectionKind &kind = f.section();
+    const double progress = sections::container()->ProgressBar1->valueD();
     try {
         db::Transaction tx;
         clearCurrentProject(f);
@@ -185,6 +186,8 @@ bool frmLoad::loadFamily(const ProjectFamily &f)
             tx.commit();
         });
     } catch (const db::DbError &e) {
+        // The progress bar the copy moved is back where it was.
+        sections::container()->ProgressBar1->setValueD(progress);
         platform::msgBox(QStringLiteral("Проект не загружен: ") + e.message(), MsgButtons::Ok, MsgIcon::Critical,
                          QStringLiteral("Загрузка..."));
         return false;
