@@ -7,6 +7,7 @@
 #include "wizards/tray/TrayPartsCatalog.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace TrayPartsRows
 {
@@ -55,9 +56,14 @@ void fillAccessoryList(platform::ReportModel &list, const QString &tray, bool li
 // False, and nothing changed, when no accessory stands there.
 // Whether every number of the column, times factor, is a count the program keeps exactly.
 bool quantitiesCountable(const platform::ReportModel &list, int column, double factor);
+// The connecting kits the accessories on T tiers need, made whole after every row; nullopt when
+// the count goes beyond what the program counts.
+std::optional<std::int64_t> accessoryKits(const platform::ReportModel &accessories, double tiers);
 // Whether the accessories' quantities on T tiers and the connecting kits they need stay
 // countable.
 bool accessoriesCountable(const platform::ReportModel &accessories, double tiers);
+// Whether the adapter's pieces and kits on T tiers stay countable (true when none is used).
+bool adapterCountable(bool adapterUsed, const QString &adapterName, double tiers);
 
 bool setAccessoryQuantity(platform::ReportModel &list, const QString &position, const QString &quantity);
 // Whether the row at this position still carries this name: a pick made in an earlier

@@ -795,7 +795,9 @@ void frmProjectTrassa::cmdPodtverdity4_Click()
 {
     if (!platform::validateFocused(this))
         return;
-    if (!TrayPartsRows::accessoriesCountable(*lvwAks->list(), platform::numberOr0(lblKolTrassKoef->text()))) {
+    const double tiers = platform::numberOr0(lblKolTrassKoef->text());
+    if (!TrayPartsRows::accessoriesCountable(*lvwAks->list(), tiers) ||
+        !TrayPartsRows::adapterCountable(chPerehodnik->value() == 1, cboPerehodnik->text(), tiers)) {
         uncountable(platform::NumberKind::Quantity);
         return;
     }
