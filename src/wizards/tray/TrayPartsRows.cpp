@@ -240,6 +240,37 @@ void restoreLidQuantity(const ReportModel &section, ReportModel &accessories)
     }
 }
 
+void restoreStoredQuantities(const ReportModel &section, ReportModel &accessories, double tiers,
+                             const QString &trayType)
+{
+    // The catalog's starting quantities (the lid parts at T × K) are no part of what was stored.
+    for (int j = 1; j <= accessories.count(); ++j)
+        accessories.setCell(j, kQuantityColumn, QStringLiteral("0"));
+    Step4::RestoreAccessoryQuantities(section, accessories, tiers);
+    restoreLidQuantity(section, accessories);
+    // The lid's own accessory leaves the lid row as it was whether it was 0 or the lid's count;
+    // only the kits it brings tell the two apart.
+    const TrayPartsCounts::Kit kit = TrayPartsCounts::connectingKit(trayType);
+    std::int64_t stored = 0;
+    for (int i = 1; i <= section.count(); ++i) {
+        if (section.row(i).key.startsWith(QStringLiteral("acs")) && section.row(i).text == kit.name)
+            stored = platform::wholeCount(platform::numberOr0(section.cell(i, kQuantityColumn))).value_or(0);
+    }
+    if (accessoryKits(accessories, tiers) == stored)
+        return;
+    QList<std::pair<int, QString>> lidCounts;
+    for (int j = 1; j <= accessories.count(); ++j) {
+        if (accessories.row(j).text.startsWith(kLidWord)) {
+            lidCounts.append({j, accessories.cell(j, kQuantityColumn)});
+            accessories.setCell(j, kQuantityColumn, QStringLiteral("0"));
+        }
+    }
+    if (accessoryKits(accessories, tiers) == stored)
+        return;
+    for (const auto &[j, count] : lidCounts)
+        accessories.setCell(j, kQuantityColumn, count);
+}
+
 } // namespace TrayPartsRows
 
 namespace Step4

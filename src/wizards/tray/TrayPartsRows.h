@@ -90,6 +90,12 @@ bool addAdapterRows(platform::ReportModel &section, bool adapterUsed, const QStr
 // with "Крышка"), whose confirmed count step 4 writes into that row, not into an "acs" row.
 void restoreLidQuantity(const platform::ReportModel &section, platform::ReportModel &accessories);
 
+// The accessory list of a section brought back from the working tables shows what the section
+// stored: the quantity of each "acs" row (divided by its T tiers), the lid's count for the lid's
+// own accessory, and 0 for every accessory without a row, whatever the catalog starts it at.
+void restoreStoredQuantities(const platform::ReportModel &section, platform::ReportModel &accessories, double tiers,
+                             const QString &trayType);
+
 } // namespace TrayPartsRows
 
 namespace Step4
