@@ -319,6 +319,28 @@ bool ValidatingEdit::validateNow()
     return ok;
 }
 
+bool ValidatingEdit::validateOnLeaving()
+{
+    dirty_ = true;
+    return validateNow();
+}
+
+bool ValidatingEdit::recheck()
+{
+    if (!dirty_ && !lastRefused_)
+        return true;
+    const QString before = text();
+    if (!validateOnLeaving())
+        return false;
+    // Nobody left the box: a text the rule only wrote another way stands as it was.
+    const std::optional<Decimal> was = Decimal::parse(before), is = Decimal::parse(text());
+    if (text() != before && was && is && was->units == is->units && was->scale == is->scale) {
+        const QSignalBlocker block(this);
+        setText(before);
+    }
+    return true;
+}
+
 void ValidatingEdit::refuse(const QString &message)
 {
     setRefusedLook(true);
@@ -355,6 +377,30 @@ void ValidatingEdit::focusOutEvent(QFocusEvent *event)
     dirty_ = true;
     if (validateNow() && onLostFocus)
         onLostFocus();
+}
+
+bool validateFromOutside(QWidget *window)
+{
+    auto *edit = window ? qobject_cast<ValidatingEdit *>(window->focusWidget()) : nullptr;
+    if (!edit || !edit->isVisibleTo(window) || !edit->isEnabledTo(window))
+        return true;
+    if (edit->validateOnLeaving())
+        return true;
+    if (auto *form = qobject_cast<Form *>(window))
+        form->bringToFront();
+    edit->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool recheck(std::initializer_list<ValidatingEdit *> boxes, bool askEmpty)
+{
+    for (ValidatingEdit *box : boxes) {
+        if (!box || (!askEmpty && box->text().trimmed().isEmpty()))
+            continue;
+        if (!box->recheck())
+            return false;
+    }
+    return true;
 }
 
 bool validateFocused(QWidget *window)

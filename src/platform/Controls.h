@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "platform/RuNumber.h"
@@ -153,6 +154,11 @@ class ValidatingEdit : public QLineEdit
     std::function<void()> onLostFocus;
     // Runs the rule now (once per edit: a refused value already reported stays refused).
     bool validateNow();
+    // Runs the rule as when the focus leaves the box: a refused value is reported again.
+    bool validateOnLeaving();
+    // Whether the box holds a value its rule has accepted and nobody has changed since; else the
+    // rule runs now, as on leaving the box. For a command that reads a box it may not have left.
+    bool recheck();
     void setRefusedLook(bool refused);
     bool refused() const { return lastRefused_; }
     // Refuses the value as a rule does: red text, the message titled "Ошибка", focus kept. For a
@@ -173,5 +179,19 @@ class ValidatingEdit : public QLineEdit
 // The guard at the start of every command handler: validates the window's focused box and
 // says whether the command may act.
 bool validateFocused(QWidget *window);
+
+// The same guard for a command of another window that stores, switches or reads this one (the
+// section chooser, the save dialog, the menu, closing the window): the box being edited here is
+// asked as if the focus left it now, although the focus went to the other window without asking
+// it. On a refusal the box's message shows, the window comes to the front with the box red and
+// the focus in it, and the command must not act.
+bool validateFromOutside(QWidget *window);
+
+// A command that reads boxes besides the focused one (a step's confirmation) asks each whose
+// value was not accepted since it last changed, in order; false at the first refusal, which
+// shows its message and keeps the box red with the focus. An accepted value keeps its text when
+// the rule would only write the same number another way (the design's "1,0"). A box left empty
+// is asked too, unless the command names what is missing itself (askEmpty false).
+bool recheck(std::initializer_list<ValidatingEdit *> boxes, bool askEmpty = true);
 
 } // namespace platform
