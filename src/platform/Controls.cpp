@@ -310,6 +310,7 @@ bool ValidatingEdit::validateNow()
     }
     inRule_ = false;
     lastRefused_ = !ok;
+    leftUnasked_ = false;
     // A rule may write the accepted value back; that is no new edit.
     dirty_ = false;
     if (!ok) {
@@ -366,13 +367,20 @@ static QWidget *ownerWindow(QWidget *w)
 void ValidatingEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    // Focus taken by our own message box, a popup or another window is no leaving.
-    if (inRule_ || event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+    // Focus taken by our own message box, a popup or another window is no leaving. A command of
+    // that other window that acts on this one asks the box then (validateFromOutside).
+    if (inRule_)
         return;
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) {
+        leftUnasked_ = true;
+        return;
+    }
     // Nor is focus going to another child window of the main window, or to none (the window
     // being deactivated): only a move to another control of the same window asks the rule.
-    if (QWidget *next = QApplication::focusWidget(); !next || ownerWindow(next) != ownerWindow(this))
+    if (QWidget *next = QApplication::focusWidget(); !next || ownerWindow(next) != ownerWindow(this)) {
+        leftUnasked_ = true;
         return;
+    }
     // Every leave asks the rule again, a refused value included.
     dirty_ = true;
     if (validateNow() && onLostFocus)
@@ -381,15 +389,26 @@ void ValidatingEdit::focusOutEvent(QFocusEvent *event)
 
 bool validateFromOutside(QWidget *window)
 {
-    auto *edit = window ? qobject_cast<ValidatingEdit *>(window->focusWidget()) : nullptr;
-    if (!edit || !edit->isVisibleTo(window) || !edit->isEnabledTo(window))
+    if (!window)
         return true;
-    if (edit->validateOnLeaving())
-        return true;
-    if (auto *form = qobject_cast<Form *>(window))
-        form->bringToFront();
-    edit->setFocus(Qt::OtherFocusReason);
-    return false;
+    // The focused box; a window that lost its focus to another child window may no longer say
+    // which box had it, so the box the focus left unasked is asked too.
+    QList<ValidatingEdit *> boxes;
+    if (auto *focused = qobject_cast<ValidatingEdit *>(window->focusWidget()))
+        boxes.append(focused);
+    for (ValidatingEdit *box : window->findChildren<ValidatingEdit *>()) {
+        if (box->leftUnasked() && !boxes.contains(box))
+            boxes.append(box);
+    }
+    for (ValidatingEdit *box : boxes) {
+        if (!box->isVisibleTo(window) || !box->isEnabledTo(window) || box->validateOnLeaving())
+            continue;
+        if (auto *form = qobject_cast<Form *>(window))
+            form->bringToFront();
+        box->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
 }
 
 bool recheck(std::initializer_list<ValidatingEdit *> boxes, bool askEmpty)

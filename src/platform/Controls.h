@@ -159,6 +159,8 @@ class ValidatingEdit : public QLineEdit
     // Whether the box holds a value its rule has accepted and nobody has changed since; else the
     // rule runs now, as on leaving the box. For a command that reads a box it may not have left.
     bool recheck();
+    // Whether the focus went from the box to another window (or none) since its rule last ran.
+    bool leftUnasked() const { return leftUnasked_; }
     void setRefusedLook(bool refused);
     bool refused() const { return lastRefused_; }
     // Refuses the value as a rule does: red text, the message titled "Ошибка", focus kept. For a
@@ -174,6 +176,7 @@ class ValidatingEdit : public QLineEdit
     bool inRule_ = false;
     bool dirty_ = true;
     bool lastRefused_ = false;
+    bool leftUnasked_ = false;
 };
 
 // The guard at the start of every command handler: validates the window's focused box and
@@ -181,9 +184,9 @@ class ValidatingEdit : public QLineEdit
 bool validateFocused(QWidget *window);
 
 // The same guard for a command of another window that stores, switches or reads this one (the
-// section chooser, the save dialog, the menu, closing the window): the box being edited here is
-// asked as if the focus left it now, although the focus went to the other window without asking
-// it. On a refusal the box's message shows, the window comes to the front with the box red and
+// section chooser, the save dialog, the menu, closing the window): the box being edited here (the
+// focused one, or the one the focus left for another window) is asked as if the focus left it
+// now. On a refusal the box's message shows, the window comes to the front with the box red and
 // the focus in it, and the command must not act.
 bool validateFromOutside(QWidget *window);
 
