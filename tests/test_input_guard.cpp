@@ -360,3 +360,58 @@ std::vector<Case> cases()
 INSTANTIATE_TEST_SUITE_P(EachWayOut, InputGuardTest, testing::ValuesIn(cases()), caseName);
 
 } // namespace
+
+namespace
+{
+
+// The main window's menu ("Новый", "Загрузить") and its close (the program's exit) ask the box
+// being edited in the project window first, and do nothing more when it refuses.
+class MenuGuardTest : public test::TubeTest
+{
+};
+
+TEST_F(MenuGuardTest, MenuAndExitAskTheBoxFirst)
+{
+    startMain();
+    app::MDIForm1 *m = app::MDIForm1::instance();
+    m->activateWindow();
+    QApplication::setActiveWindow(m);
+    choose([](app::frmTypeProject *c) { c->optTypeLotok->setValue(true); });
+    auto *w = platform::forms::peek<frmProjectTrassa>();
+    ASSERT_NE(w, nullptr);
+    test::TrayDesign d{test::kPerf, QStringLiteral("Лоток перфорированный 100х50"), QStringLiteral("6")};
+    d.hangerKind = QStringLiteral("Настенный");
+    d.lastStep = 2;
+    test::designTray(w, d);
+    w->cmdBack3->click();
+    ASSERT_TRUE(platform::ownVisible(w->fra2));
+    InputGuardTest::typeWithKeys(w->txtKrMetr, QStringLiteral("abc"));
+
+    for (const auto &[name, command] : {std::pair{"Новый", &app::MDIForm1::NewProject_Click},
+                                        std::pair{"Загрузить", &app::MDIForm1::LoadProject_Click}}) {
+        SCOPED_TRACE(name);
+        msgs->expect(kText);
+        (m->*command)();
+        ASSERT_TRUE(msgs->allAnswered());
+        EXPECT_EQ(QApplication::focusWidget(), w->txtKrMetr);
+        EXPECT_EQ(w->txtKrMetr->palette().color(QPalette::Text), QColor(255, 0, 0));
+    }
+    EXPECT_EQ(platform::forms::peek<storage::frmLoad>(), nullptr);
+
+    // The main window's close asks the box before its own question, and the program stays.
+    msgs->expect(kText);
+    EXPECT_FALSE(m->close());
+    ASSERT_TRUE(msgs->allAnswered());
+    EXPECT_EQ(exitHook->code, -1);
+    EXPECT_EQ(platform::forms::peek<frmProjectTrassa>(), w);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtKrMetr);
+
+    // Put right, the menu says what it always says while a project is open.
+    InputGuardTest::typeWithKeys(w->txtKrMetr, QStringLiteral("1"));
+    msgs->expect(QStringLiteral("Вначале необходимо закрыть текущий проект!"));
+    m->NewProject_Click();
+    EXPECT_TRUE(msgs->allAnswered());
+    EXPECT_EQ(w->txtKrMetr->text(), QStringLiteral("1"));
+}
+
+} // namespace

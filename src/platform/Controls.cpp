@@ -282,6 +282,7 @@ void TabStrip::selectTab(int number)
 ValidatingEdit::ValidatingEdit(QWidget *parent) : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, [this] { dirty_ = true; });
+    connect(this, &QLineEdit::textEdited, this, [this] { typed_ = true; });
 }
 
 void ValidatingEdit::setRefusedLook(bool refused)
@@ -311,6 +312,7 @@ bool ValidatingEdit::validateNow()
     inRule_ = false;
     lastRefused_ = !ok;
     leftUnasked_ = false;
+    typed_ = false;
     // A rule may write the accepted value back; that is no new edit.
     dirty_ = false;
     if (!ok) {
@@ -331,11 +333,13 @@ bool ValidatingEdit::recheck()
     if (!dirty_ && !lastRefused_)
         return true;
     const QString before = text();
+    const bool typed = typed_;
     if (!validateOnLeaving())
         return false;
-    // Nobody left the box: a text the rule only wrote another way stands as it was.
+    // Nobody left the box: a text of the program's that the rule only wrote another way stands as
+    // it was.
     const std::optional<Decimal> was = Decimal::parse(before), is = Decimal::parse(text());
-    if (text() != before && was && is && was->units == is->units && was->scale == is->scale) {
+    if (!typed && text() != before && was && is && was->units == is->units && was->scale == is->scale) {
         const QSignalBlocker block(this);
         setText(before);
     }
@@ -368,8 +372,10 @@ void ValidatingEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
     // Focus taken by our own message box, a popup or another window is no leaving. A command of
-    // that other window that acts on this one asks the box then (validateFromOutside).
-    if (inRule_)
+    // that other window that acts on this one asks the box then (validateFromOutside). Nor is a
+    // window going away: its values go with it.
+    auto *form = qobject_cast<Form *>(ownerWindow(this));
+    if (inRule_ || (form && form->isUnloading()))
         return;
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) {
         leftUnasked_ = true;

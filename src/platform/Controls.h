@@ -177,6 +177,7 @@ class ValidatingEdit : public QLineEdit
     bool dirty_ = true;
     bool lastRefused_ = false;
     bool leftUnasked_ = false;
+    bool typed_ = false;
 };
 
 // The guard at the start of every command handler: validates the window's focused box and
@@ -192,8 +193,9 @@ bool validateFromOutside(QWidget *window);
 
 // A command that reads boxes besides the focused one (a step's confirmation) asks each whose
 // value was not accepted since it last changed, in order; false at the first refusal, which
-// shows its message and keeps the box red with the focus. An accepted value keeps its text when
-// the rule would only write the same number another way (the design's "1,0"). A box left empty
+// shows its message and keeps the box red with the focus. A value the program put there keeps its
+// text when the rule would only write the same number another way (the design's "1,0"); one the
+// user typed is written back as on leaving the box. A box left empty
 // is asked too, unless the command names what is missing itself (askEmpty false).
 bool recheck(std::initializer_list<ValidatingEdit *> boxes, bool askEmpty = true);
 
