@@ -4,6 +4,10 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config file
   qt6-base-dev libqt6sql6-sqlite libgl-dev libvulkan-dev
+  # Qt's own texts (context menus, the child windows' system menu) in Russian.
+  qt6-translations-l10n
+  # Under X the window manager is asked for a window's frame before the window shows.
+  libxcb1-dev
   libxlsxwriter-dev zlib1g-dev libsqlite3-dev
   googletest libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 xvfb xauth xdg-utils unzip

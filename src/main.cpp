@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "app/Global.h"
 #include "platform/Fonts.h"
+#include "platform/QtTranslations.h"
 
 int main(int argc, char *argv[])
 {
@@ -9,5 +10,6 @@ int main(int argc, char *argv[])
     // The program ends through its own exit question, not when a window closes.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installFontSubstitutes();
+    platform::installQtTranslations();
     return Global::Main();
 }

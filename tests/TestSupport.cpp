@@ -10,10 +10,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTabBar>
+#include <QWidget>
+#include <QWindow>
+
+#include <cmath>
 
 namespace test
 {
@@ -55,6 +60,13 @@ void FakeClock::waitTick()
 FakeScreen::FakeScreen()
 {
     set(1280, 800);
+}
+
+QMargins FakeScreen::frameMargins(QWidget *window)
+{
+    if (frame)
+        return *frame;
+    return window->isVisible() && window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
 }
 
 void FakeScreen::set(int w, int h)
@@ -144,6 +156,20 @@ static bool shownUpTo(const QWidget *w, const QWidget *window)
     return w == window;
 }
 
+bool captionWhole(const platform::OptionButton *option)
+{
+    // Text is drawn at a whole number of pixels. The scaled font's exact size lies between two
+    // of them, and a client area a few pixels larger than the test's (another frame or panel of
+    // the desktop) can round it up instead of down: the caption must fit at the larger size.
+    QFont font = option->font();
+    const double px = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * option->logicalDpiY() / 72.0;
+    font.setPixelSize(static_cast<int>(std::ceil(px - 1e-9)));
+    const QRect place = option->captionRect();
+    const QRect needed =
+        QFontMetrics(font).boundingRect(QRect(0, 0, place.width(), 10000), Qt::TextWordWrap, option->text());
+    return option->captionFits() && needed.width() <= place.width() && needed.height() <= place.height();
+}
+
 QStringList controlsOutsideTheirFrames(const QWidget *window, const QStringList &except)
 {
     QStringList out;
@@ -162,7 +188,7 @@ QStringList controlsOutsideTheirFrames(const QWidget *window, const QStringList 
                                   .arg(parent->objectName())
                                   .arg(parent->width())
                                   .arg(parent->height());
-        if (const auto *option = qobject_cast<const platform::OptionButton *>(c); option && !option->captionFits())
+        if (const auto *option = qobject_cast<const platform::OptionButton *>(c); option && !captionWhole(option))
             out << name + QStringLiteral(": caption clipped, ") + where;
         if (!parent->rect().contains(r))
             out << name + QStringLiteral(": outside, ") + where;

@@ -11,10 +11,16 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace app
 {
 class MDIForm1;
+}
+
+namespace platform
+{
+class OptionButton;
 }
 
 namespace test
@@ -68,9 +74,13 @@ class FakeScreen : public platform::Screen
 {
   public:
     platform::ScreenMetrics m;
+    // The frame a window manager draws around top-level windows; unless a test sets one, the
+    // frame Qt knows once the window shows (the offscreen platform's thin one).
+    std::optional<QMargins> frame;
     FakeScreen();
     void set(int w, int h);
     platform::ScreenMetrics metrics() override { return m; }
+    QMargins frameMargins(QWidget *window) override;
 };
 
 class FakeOpener : public platform::DocumentOpener
@@ -147,7 +157,11 @@ std::string screenName(const QSize &s);
 // box, the window), or that reach up to a frame's border line under its caption, each as
 // "name: where". Separator lines (which run past their frame's bottom by design), tab strips
 // (wider than the window by design) and Qt's own parts of a control are left out, and so is
-// every control named in except. An option whose caption does not fit is listed too.
+// every control named in except. An option whose caption does not fit is listed too
+// (captionWhole).
+// Whether an option's caption, wrapped at its words, fits its place whole, also where the
+// desktop rounds the scaled font up to the next whole pixel.
+bool captionWhole(const platform::OptionButton *option);
 QStringList controlsOutsideTheirFrames(const QWidget *window, const QStringList &except = {});
 
 // Rows of a table, each as its values joined by "|", in table order.

@@ -152,6 +152,27 @@ TEST(BannerList, EntryFieldsAndPictureNames)
         EXPECT_FALSE(BannerList::IsPictureFileName(QString::fromUtf8(bad))) << bad;
 }
 
+TEST(BannerList, AListIsTakenOnlyWithAnEntryThatNamesAPicture)
+{
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"an empty body", "", false},
+        {"blank lines", "\r\n\r\n", false},
+        {"cut before the link ends", "1.gif kanvelo.ex", false},
+        {"an error page", "<html><body>Сайт на обслуживании</body></html>", false},
+        {"no picture names", "NormDB.sqlite a.ru 468 60\r\n../1.gif a.ru 468 60\r\n", false},
+        {"one good entry among bad ones", "junk\r\n2.gif b.ru 468 60\r\n", true},
+        {"the one-line form", "1.gif a.ru 468 300 2.gif b.ru 468 300", true},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(BannerList::HasUsableEntry(BannerList::CutEntries(BannerList::SplitLines(c.bytes))), c.usable)
+            << c.name;
+}
+
 TEST(BannerList, EveryEntryIsEquallyLikely)
 {
     struct Case {
@@ -592,7 +613,7 @@ namespace
 class BannerServer : public QObject
 {
   public:
-    enum class Way { Serve, Silent, Trickle, Huge, HugeWithLength, Missing };
+    enum class Way { Serve, Silent, Trickle, Huge, HugeWithLength, Missing, Empty, BrokenChunks, Page };
     struct Answer {
         Way way = Way::Missing;
         QByteArray body;
@@ -646,6 +667,27 @@ class BannerServer : public QObject
             sent += a.body.size();
             s->disconnectFromHost();
             return;
+        case Way::Empty:
+            s->write("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            s->disconnectFromHost();
+            return;
+        case Way::BrokenChunks: {
+            // The first chunk whole, the second's size no number: the client sees the body end early.
+            const QByteArray first = a.body.left(a.body.size() / 2);
+            s->write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n" +
+                     QByteArray::number(first.size(), 16) + "\r\n" + first + "\r\nzz\r\n" + a.body.mid(first.size()) +
+                     "\r\n0\r\n\r\n");
+            sent += a.body.size();
+            s->disconnectFromHost();
+            return;
+        }
+        case Way::Page: {
+            const QByteArray page = "<html><body>Сайт на обслуживании</body></html>";
+            s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " +
+                     QByteArray::number(page.size()) + "\r\nConnection: close\r\n\r\n" + page);
+            s->disconnectFromHost();
+            return;
+        }
         case Way::Trickle: {
             // Never silent long enough for a timeout that only counts silence.
             s->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\nConnection: close\r\n\r\n");
@@ -707,6 +749,13 @@ TEST_F(BannerTest, ASlowSilentOrFloodingServerNeverHoldsTheProgram)
         {"a picture too large by its length", Way::Serve, Way::HugeWithLength, nullptr, false, 60000},
         {"a picture too large, its length unsaid", Way::Serve, Way::Huge, nullptr, false, 60000},
         {"a server that answers", Way::Serve, Way::Serve, "\\n.gif", false, 60000},
+        // Answers that are no list or no picture keep the earlier ones, as a failed download does.
+        {"an empty list", Way::Empty, Way::Missing, "\\b.gif", true, 60000},
+        {"a list cut short by a broken chunk", Way::BrokenChunks, Way::Missing, "\\b.gif", true, 60000},
+        {"an error page for the list", Way::Page, Way::Missing, "\\b.gif", true, 60000},
+        {"an empty picture", Way::Silent, Way::Empty, "\\b.gif", true, 1000},
+        {"a picture cut short by a broken chunk", Way::Silent, Way::BrokenChunks, "\\b.gif", true, 1000},
+        {"an error page for the picture", Way::Silent, Way::Page, "\\b.gif", true, 1000},
     };
     startMain();
     random->value = 0.5; // the second entry of the earlier list, the only one of the new

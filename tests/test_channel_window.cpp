@@ -595,6 +595,17 @@ TEST_P(ChannelLayoutTest, FramesShareOnePlaceAndNothingOverlaps)
     checkFrames("step 4");
     w->TbsKK->selectTab(2);
     EXPECT_EQ(test::controlsOutsideTheirFrames(w).join(QLatin1Char('\n')).toStdString(), "") << "specification";
+    // The options reach the lists; showing the tab again moves nothing.
+    // (touching in twips, they may share one pixel column once rounded)
+    EXPECT_NEAR(w->opt1KK->x() + w->opt1KK->width(), w->lvwSpecKK->x(), 1);
+    const auto spec = [w] {
+        return QList<QRect>{w->opt1KK->geometry(), w->opt2KK->geometry(), w->lvwSpecKK->geometry(),
+                            w->lvwSpecAllKK->geometry()};
+    };
+    const QList<QRect> shown = spec();
+    w->TbsKK->selectTab(1);
+    w->TbsKK->selectTab(2);
+    EXPECT_EQ(spec(), shown);
     w->TbsKK->selectTab(1);
     EXPECT_GT(w->optEUI1->y(), w->cmdKKeui->y() + w->cmdKKeui->height() - 1);
     EXPECT_GT(w->optEUI2->y(), w->optEUI1->y() + w->optEUI1->height() - 1);

@@ -3,9 +3,9 @@
 // every file it is given.
 #include "RefTestSupport.h"
 
-#include "app/Sprav.h"
 #include "platform/DesktopOpener.h"
 #include "platform/ReportList.h"
+#include "platform/Sprav.h"
 #include "specification/Excel88.h"
 
 #include <QDir>
@@ -69,14 +69,16 @@ bool waitFor(const std::function<bool()> &done)
     return done();
 }
 
-// What the desktop names as the file's program, once it has answered.
-std::optional<std::optional<QString>> programFor(const QString &file, int deadlineMs)
+// What the desktop says of the file's program, once it has answered.
+std::optional<platform::DesktopProgram> programFor(const QString &file, int deadlineMs)
 {
-    std::optional<std::optional<QString>> got;
-    platform::askDesktopProgram(file, deadlineMs, [&got](std::optional<QString> p) { got = p; });
+    std::optional<platform::DesktopProgram> got;
+    platform::askDesktopProgram(file, deadlineMs, [&got](platform::DesktopProgram p) { got = p; });
     waitFor([&] { return got.has_value(); });
     return got;
 }
+
+using Said = platform::DesktopProgram::Said;
 
 int rowOf(const platform::ReportListView *list, const QString &text)
 {
@@ -137,6 +139,28 @@ class DesktopHandOffTest : public test::RefTest
     }
 
     QString marker() const { return desktop.path() + QStringLiteral("/opened.txt"); }
+
+    // The given xdg-mime and an xdg-open that writes down what it is given, first on the search
+    // path.
+    void installTools(const QByteArray &xdgMime)
+    {
+        const QString bin = desktop.path() + QStringLiteral("/bin");
+        ASSERT_TRUE(QDir().mkpath(bin));
+        const std::pair<const char *, QByteArray> tools[] = {
+            {"xdg-mime", xdgMime},
+            {"xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + QFile::encodeName(marker()) + "'\n"},
+        };
+        for (const auto &[name, script] : tools) {
+            QFile f(bin + QLatin1Char('/') + QString::fromLatin1(name));
+            QFile::remove(f.fileName());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(script);
+            f.close();
+            ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        }
+        if (!qEnvironmentVariable("PATH").startsWith(bin))
+            env.set("PATH", bin + QLatin1Char(':') + qEnvironmentVariable("PATH"));
+    }
 
     // The files the program was given, once n of them have come (or after a bounded wait).
     QStringList openedFiles(int n) const
@@ -219,8 +243,10 @@ TEST_F(DesktopHandOffTest, NoProgramForTheTypeIsSaidByEveryCaller)
 TEST_F(DesktopHandOffTest, TheRegisteredProgramOpensTheDocumentsAndTheWorkbook)
 {
     registerProgram({kPdf, kXlsx});
-    EXPECT_EQ(programFor(document("\\Txt\\Manual.pdf"), platform::kAssociationDeadlineMs),
-              std::optional<QString>(QStringLiteral("kanvelo-test-viewer.desktop")));
+    const auto asked = programFor(document("\\Txt\\Manual.pdf"), platform::kAssociationDeadlineMs);
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_EQ(asked->said, Said::Program);
+    EXPECT_EQ(asked->entry, QStringLiteral("kanvelo-test-viewer.desktop"));
 
     app::MDIForm1 *m = main();
     m->Spr_Click();
@@ -236,32 +262,86 @@ TEST_F(DesktopHandOffTest, TheRegisteredProgramOpensTheDocumentsAndTheWorkbook)
     EXPECT_TRUE(msgs->shown.empty());
 }
 
-TEST_F(DesktopHandOffTest, ADesktopThatDoesNotAnswerInTimeDoesNotHoldTheWindow)
+TEST_F(DesktopHandOffTest, ADesktopThatDoesNotAnswerInTimeStartsNothingAndTheUserIsTold)
 {
-    // An xdg-mime that never answers and an xdg-open that writes down what it is given, first on
-    // the search path.
-    const QString bin = desktop.path() + QStringLiteral("/bin");
-    ASSERT_TRUE(QDir().mkpath(bin));
-    const std::pair<const char *, QByteArray> tools[] = {
-        {"xdg-mime", "#!/bin/sh\nexec sleep 60\n"},
-        {"xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + QFile::encodeName(marker()) + "'\n"},
+    const QString manual = document("\\Txt\\Manual.pdf");
+    const QString noAnswer = QStringLiteral(": система не ответила вовремя.");
+    struct Case {
+        const char *name;
+        QByteArray xdgMime;
+        int deadlineMs; // 0: the program's own
+        bool busy;      // the program is busy past the deadline right after the command
+        bool workbook;  // the export's workbook rather than the manual
     };
-    for (const auto &[name, script] : tools) {
-        QFile f(bin + QLatin1Char('/') + QString::fromLatin1(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(script);
-        f.close();
-        ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QByteArray answers = "#!/bin/sh\n[ \"$2\" = filetype ] && echo application/pdf || echo viewer.desktop\n";
+    const Case cases[] = {
+        {"never answers", "#!/bin/sh\nexec sleep 60\n", 0, false, false},
+        {"names the type, never the program",
+         "#!/bin/sh\n[ \"$2\" = filetype ] && echo application/pdf && exit 0\nexec sleep 60\n", 300, false, false},
+        {"answers only after the deadline", answers, 300, true, false},
+        {"never answers for the workbook", "#!/bin/sh\nexec sleep 60\n", 300, false, true},
+    };
+    startMain();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(marker());
+        installTools(c.xdgMime);
+        platform::services().opener =
+            c.deadlineMs ? platform::makeDesktopOpener(c.deadlineMs) : platform::makeDesktopOpener();
+        msgs->expectContaining(noAnswer);
+        QString file = manual;
+        if (c.workbook) {
+            const Excel88::ExportResult r = exportList();
+            ASSERT_TRUE(r.ok);
+            file = QFileInfo(r.workbook).absoluteFilePath();
+        } else {
+            main()->Spr_Click();
+        }
+        // The command returns while the desktop is still being asked.
+        EXPECT_TRUE(msgs->shown.empty());
+        if (c.busy)
+            QThread::msleep(static_cast<unsigned long>(c.deadlineMs) * 3); // no events handled meanwhile
+        ASSERT_TRUE(waitFor([&] { return msgs->allAnswered(); }));
+        ASSERT_EQ(msgs->shown.size(), 1u);
+        EXPECT_EQ(msgs->shown.back().text, QStringLiteral("Не удалось открыть файл ") + file + noAnswer);
+        EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Kanvelo"));
+        EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::Critical);
+        // Nothing is handed to the desktop after the deadline.
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(10);
+        }
+        EXPECT_FALSE(QFileInfo::exists(marker()));
+        msgs->shown.clear();
     }
-    env.set("PATH", bin + QLatin1Char(':') + qEnvironmentVariable("PATH"));
+    const auto asked = programFor(manual, 200);
+    ASSERT_TRUE(asked.has_value());
+    EXPECT_EQ(asked->said, Said::Late);
+}
 
-    // The menu command returns while the desktop is still being asked ...
-    main()->Spr_Click();
-    EXPECT_FALSE(QFileInfo::exists(marker()));
-    // ... and at the deadline the document is handed over all the same, with nothing said.
-    EXPECT_EQ(openedFiles(1), QStringList{document("\\Txt\\Manual.pdf")});
-    EXPECT_TRUE(msgs->shown.empty());
-    const auto asked = programFor(document("\\Txt\\Manual.pdf"), 200);
-    ASSERT_TRUE(asked.has_value()); // answered: the desktop could not say
-    EXPECT_FALSE(asked->has_value());
+TEST_F(DesktopHandOffTest, AHelperThatFloodsItsAnswerIsCutOffAndTheFileStillOpens)
+{
+    const QString manual = document("\\Txt\\Manual.pdf");
+    const std::pair<const char *, QByteArray> floods[] = {
+        {"endless lines", "#!/bin/sh\nexec yes viewer.desktop\n"},
+        {"one endless line", "#!/bin/sh\nexec tr '\\0' x < /dev/zero\n"},
+        {"a long line, then the end", "#!/bin/sh\nhead -c 100000 /dev/zero | tr '\\0' x\necho\n"},
+        {"its errors flooded, then an answer", "#!/bin/sh\nhead -c 50000000 /dev/zero >&2\n[ \"$2\" = filetype ] && "
+                                               "echo application/pdf || echo v.desktop\n"},
+    };
+    startMain();
+    for (const auto &[name, script] : floods) {
+        SCOPED_TRACE(name);
+        QFile::remove(marker());
+        installTools(script);
+        // Cut off long before the deadline: the helper said too much to be an answer.
+        const auto asked = programFor(manual, 60000);
+        ASSERT_TRUE(asked.has_value());
+        const bool answers = std::string(name).find("errors") != std::string::npos;
+        EXPECT_EQ(asked->said, answers ? Said::Program : Said::Unknown);
+        // The desktop's own opener still gets the file, and nothing is said.
+        main()->Spr_Click();
+        EXPECT_EQ(openedFiles(1), QStringList{manual});
+        EXPECT_TRUE(msgs->shown.empty());
+    }
 }

@@ -210,9 +210,13 @@ class InputGuardTest : public test::TubeTest, public testing::WithParamInterface
         k.design(window());
         EXPECT_TRUE(sections::container()->cboPart->selectText(kSection1));
         EXPECT_TRUE(sections::container()->cboPart->selectText(kSection2));
-        EXPECT_EQ(app::panelText(5), kSection2);
-        EXPECT_EQ(app::panelText(7), QStringLiteral("2"));
-        return k.toBox(window());
+        EXPECT_EQ(platform::panelText(5), kSection2);
+        EXPECT_EQ(platform::panelText(7), QStringLiteral("2"));
+        platform::ValidatingEdit *box = k.toBox(window());
+        // The focus settles where the window puts it before the user goes on, as between two
+        // actions of a user.
+        QCoreApplication::processEvents();
+        return box;
     }
 
     // The box clicked, its text selected and typed over with the keys.
@@ -305,7 +309,7 @@ TEST_P(InputGuardTest, RefusedValueIsNeverStoredWhicheverWayOut)
     EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Ошибка"));
     EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::Critical);
     EXPECT_EQ(window(), w) << "the window stays";
-    EXPECT_EQ(app::panelText(5), kSection2);
+    EXPECT_EQ(platform::panelText(5), kSection2);
     if (c.way == Way::Chooser)
         EXPECT_EQ(sections::container()->cboPart->currentText(), kSection2) << "the chooser shows the active section";
     EXPECT_EQ(box->text(), typed);
@@ -321,11 +325,11 @@ TEST_P(InputGuardTest, RefusedValueIsNeverStoredWhicheverWayOut)
     switch (c.way) {
     case Way::Chooser:
         takeWay(c.way, true);
-        EXPECT_EQ(app::panelText(5), kSection1);
+        EXPECT_EQ(platform::panelText(5), kSection1);
         break;
     case Way::NewSection:
         takeWay(c.way, true);
-        EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №3"));
+        EXPECT_EQ(platform::panelText(5), QStringLiteral("Участок №3"));
         break;
     case Way::SaveDialog:
         msgs->expect(QStringLiteral("Проект успешно сохранен!"));
@@ -385,6 +389,7 @@ TEST_F(MenuGuardTest, MenuAndExitAskTheBoxFirst)
     test::designTray(w, d);
     w->cmdBack3->click();
     ASSERT_TRUE(platform::ownVisible(w->fra2));
+    QCoreApplication::processEvents();
     InputGuardTest::typeWithKeys(w->txtKrMetr, QStringLiteral("abc"));
 
     for (const auto &[name, command] : {std::pair{"Новый", &app::MDIForm1::NewProject_Click},

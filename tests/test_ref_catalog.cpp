@@ -586,3 +586,28 @@ TEST_F(CatalogTest, ActivationLaysOutAndShowsTheDefaultPanel)
     k->TabStrip1->selectTab(3);
     EXPECT_TRUE(shows(k->Image3, QStringLiteral("\\Pictures\\Детали\\ГР\\KSP-50.jpg")));
 }
+
+TEST_F(CatalogTest, ShownAgainFromTheMenuAfterItsCloseBoxTheCatalogStartsAfresh)
+{
+    frmKatalog *k = openKatalog();
+    k->txtFind->setText(QStringLiteral("КП-100"));
+    k->cmdFind_Click();
+    k->listFind->setCurrentRow(0);
+    ASSERT_EQ(k->lblItog->text(), QStringLiteral("Консоль для профиля КП-100"));
+    k->TabStrip1->selectTab(2);
+    ASSERT_FALSE(shows(k->Image3, kEmblem));
+    ASSERT_NE(k->txtNote->text(), introText());
+
+    // The close box hides the window; the menu shows it again, with nothing else between.
+    EXPECT_FALSE(k->requestClose());
+    ASSERT_TRUE(k->subWindow()->isHidden());
+    EXPECT_EQ(openKatalog(), k);
+    EXPECT_FALSE(k->subWindow()->isHidden());
+    EXPECT_TRUE(shows(k->Image3, kEmblem));
+    expectCentred(k->Image3, k->Picture1);
+    EXPECT_EQ(k->txtNote->text(), introText());
+    // The product, its tabs and the hit list stay.
+    EXPECT_EQ(k->lblItog->text(), QStringLiteral("Консоль для профиля КП-100"));
+    EXPECT_EQ(k->TabStrip1->count(), 3);
+    EXPECT_TRUE(platform::ownVisible(k->listFind));
+}

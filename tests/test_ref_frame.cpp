@@ -2,8 +2,9 @@
 // client area, hiding instead of closing.
 #include "RefTestSupport.h"
 
-#include "app/RESIZE.h"
+#include "platform/RESIZE.h"
 
+#include <functional>
 #include <tuple>
 
 using platform::TwipRect;
@@ -81,6 +82,32 @@ TEST_F(RefFrameTest, ClosingHidesAndTheMenuShowsAgain)
     for (reference::ReferenceForm *f : std::initializer_list<reference::ReferenceForm *>{k, c, p, s}) {
         EXPECT_TRUE(f->subWindow()->isHidden()) << f->objectName().toStdString();
         EXPECT_TRUE(platform::forms::isLoaded(f->objectName()));
+    }
+}
+
+TEST_F(RefFrameTest, ShownAgainFromTheMenuRightAfterItsCloseBoxTheWindowIsActivated)
+{
+    // Closed and shown again with no other window between: the area never stopped counting the
+    // window as its active one, yet the window fills the client area again.
+    const struct {
+        const char *name;
+        std::function<reference::ReferenceForm *()> open;
+    } windows[] = {
+        {"frmKatalog", [this] { return openKatalog(); }},
+        {"frmSecheniy", [this] { return openSecheniy(); }},
+        {"frmPasport", [this] { return openPasport(); }},
+        {"frmSert", [this] { return openSert(); }},
+    };
+    for (const auto &w : windows) {
+        SCOPED_TRACE(w.name);
+        reference::ReferenceForm *f = w.open();
+        ASSERT_EQ(main()->mdiArea()->activeSubWindow(), f->subWindow());
+        f->subWindow()->setGeometry(30, 20, f->subWindow()->width() / 2, f->subWindow()->height() / 2);
+        EXPECT_FALSE(f->requestClose());
+        ASSERT_TRUE(f->subWindow()->isHidden());
+        EXPECT_EQ(w.open(), f);
+        EXPECT_FALSE(f->subWindow()->isHidden());
+        EXPECT_EQ(f->subWindow()->geometry(), main()->mdiArea()->viewport()->rect());
     }
 }
 

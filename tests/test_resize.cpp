@@ -1,9 +1,9 @@
 // Proportional scaling of windows on screens below 1280 x 800.
 #include "TestSupport.h"
 
-#include "app/RESIZE.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "platform/RESIZE.h"
 
 #include <QPushButton>
 

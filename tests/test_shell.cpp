@@ -7,17 +7,24 @@
 #include "app/frmTypeProject.h"
 #include "db/Db.h"
 #include "platform/Forms.h"
+#include "platform/MainFrame.h"
 #include "platform/Paths.h"
+#include "platform/QtTranslations.h"
+#include "reference/RefControls.h"
 #include "reference/frmKatalog.h"
 #include "sections/NewPart_Step5.h"
 #include "sections/frmContainer.h"
 #include "storage/frmLoad.h"
 #include "wizards/conduit/frmProjectRukav.h"
 
+#include <QFile>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QWheelEvent>
 
 using platform::MsgAnswer;
@@ -104,6 +111,37 @@ TEST_F(ShellTest, MainWindowHasItsMenuAndSevenPanels)
     EXPECT_EQ(c->lblTproject->text(), QStringLiteral("Label1"));
     EXPECT_EQ(c->cboPart->count(), 0);
     EXPECT_FALSE(c->isVisible());
+}
+
+// The status bar only shows the container's chooser and progress bar: when the main window goes
+// they go back to the container, and when the container goes they leave the status bar.
+TEST_F(ShellTest, ChooserAndProgressBarLiveAsLongAsTheContainer)
+{
+    sections::frmContainer *c = sections::container();
+    c->cboPart->addEntry(QStringLiteral("Участок №1"));
+    app::setPanelText(5, QStringLiteral("Участок №1"));
+    delete m;
+    m = nullptr;
+    EXPECT_EQ(platform::mainFrame(), nullptr);
+    EXPECT_EQ(platform::panelText(5), QStringLiteral("Участок №1"));
+    ASSERT_FALSE(c->cboPart.isNull());
+    ASSERT_FALSE(c->ProgressBar1.isNull());
+    EXPECT_EQ(c->cboPart->parentWidget(), c);
+    EXPECT_EQ(c->ProgressBar1->parentWidget(), c);
+    EXPECT_EQ(c->cboPart->count(), 1);
+    c->cboPart->clearEntries();
+    c->ProgressBar1->setValueD(50);
+    EXPECT_EQ(c->cboPart->count(), 0);
+    delete c; // the main window forgot it
+
+    m = startMain();
+    c = sections::container();
+    QPointer<QWidget> chooser = c->cboPart.data(), bar = c->ProgressBar1.data();
+    ASSERT_EQ(chooser->parentWidget(), m->StatusBar1());
+    delete c;
+    EXPECT_TRUE(chooser.isNull());
+    EXPECT_TRUE(bar.isNull());
+    EXPECT_TRUE(m->StatusBar1()->findChildren<QComboBox *>().isEmpty());
 }
 
 TEST_F(ShellTest, EveryChangeOfSizeIsUndone)
@@ -456,13 +494,92 @@ TEST_F(ShellTest, EveryUserChangeOfTabRunsTheTabHandler)
     w->unload();
 }
 
-TEST_F(ShellTest, AnErrorNoHandlerTrapsIsReportedAndEndsTheProgram)
+TEST_F(ShellTest, AFaultOfTheProgramInAHandlerIsReportedAndEndsTheProgram)
 {
     auto *w = openEditForm();
-    w->cmd->onClick = [] { db::execute(QStringLiteral("DELETE FROM НетТакойТаблицы")); };
-    msgs->expectContaining(QStringLiteral("НетТакойТаблицы"));
+    w->cmd->onClick = [] { throw std::logic_error("list index out of range"); };
+    msgs->expect(QStringLiteral("Ошибка выполнения программы: list index out of range"));
     QTest::mouseClick(w->cmd, Qt::LeftButton);
     EXPECT_EQ(msgs->shown.at(0).icon, MsgIcon::Critical);
     EXPECT_EQ(exitHook->code, 1);
     w->unload();
+}
+
+// Qt's own texts: the context menu of the text boxes and the child windows' system menu.
+class QtTextsTest : public test::AppTest
+{
+  protected:
+    void TearDown() override
+    {
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QLocale::setDefault(locale);
+        AppTest::TearDown();
+    }
+    // A menu's entries without their mnemonics, shortcuts and separators.
+    static QStringList entries(const QMenu *menu)
+    {
+        QStringList out;
+        for (const QAction *a : menu->actions())
+            if (!a->isSeparator())
+                out << a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+        return out;
+    }
+    static QStringList textBoxMenu(QWidget *box)
+    {
+        std::unique_ptr<QMenu> menu;
+        if (auto *line = qobject_cast<QLineEdit *>(box))
+            menu.reset(line->createStandardContextMenu());
+        else if (auto *text = qobject_cast<QPlainTextEdit *>(box))
+            menu.reset(text->createStandardContextMenu());
+        return menu ? entries(menu.get()) : QStringList();
+    }
+
+    QTranslator *translator = nullptr;
+    const QLocale locale;
+};
+
+TEST_F(QtTextsTest, QtsOwnTextsAreRussianWhateverTheLocale)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    translator = platform::installQtTranslations();
+    ASSERT_NE(translator, nullptr) << "Qt's Russian translation in " << platform::qtTranslationsFolder().toStdString();
+    app::MDIForm1 *m = startMain();
+    ASSERT_NE(m, nullptr);
+
+    // An input box and a read-only note.
+    platform::ValidatingEdit count;
+    reference::TextBox note;
+    EXPECT_EQ(textBoxMenu(&count).join(", ").toStdString(),
+              "Отменить действие, Повторить действие, Вырезать, Копировать, Вставить, Удалить, Выделить всё");
+    EXPECT_EQ(textBoxMenu(&note).join(", ").toStdString(), "Копировать, Выделить всё");
+
+    // The catalog, made at start-up, and a window made later.
+    m->NewProject_Click();
+    for (const platform::Form *f : {static_cast<platform::Form *>(forms::peek<reference::frmKatalog>()),
+                                    static_cast<platform::Form *>(forms::peek<app::frmTypeProject>())}) {
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(entries(f->subWindow()->systemMenu()).join(", ").toStdString(),
+                  "Восстановить, Переместить, Размер, Свернуть, Распахнуть, Оставаться сверху, Закрыть")
+            << f->objectName().toStdString();
+    }
+}
+
+TEST_F(QtTextsTest, WithoutTheTranslationTheProgramRunsWithQtsEnglishTexts)
+{
+    QTemporaryDir empty, damaged;
+    {
+        QFile f(damaged.filePath(QStringLiteral("qtbase_ru.qm")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a translation");
+    }
+    for (const QTemporaryDir *folder : {&empty, &damaged}) {
+        SCOPED_TRACE(folder->path().toStdString());
+        EXPECT_EQ(platform::installQtTranslations(folder->path()), nullptr);
+        platform::ValidatingEdit count;
+        EXPECT_EQ(textBoxMenu(&count).value(3).toStdString(), "Copy");
+    }
+    ASSERT_NE(startMain(), nullptr);
 }

@@ -8,6 +8,7 @@
 #include "sections/ProjectSpec.h"
 #include "sections/SectionStore.h"
 #include "specification/Excel88.h"
+#include "specification/WorkbookCheck.h"
 #include "wizards/channel/frmProjectKK.h"
 #include "wizards/tray/TrayFrames.h"
 #include "wizards/tray/TrayRules.h"
@@ -18,13 +19,17 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QXmlStreamReader>
 
 #include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <memory>
 #include <optional>
+#include <sys/resource.h>
 #include <thread>
 
 // Readable failures for Russian texts.
@@ -769,24 +774,116 @@ TEST_F(SpecOutputTest, TabsAndLineBreaksInsideAValueBecomeSpacesInTheTextFile)
                               "1\tKWT 200\tЛоток проволочный  200х60\t12\tЛоток \tУчасток №1\r\n"));
 }
 
+TEST(TextExport, EveryCharacterOfTheCodePageIsWrittenAsItsOwnByte)
+{
+    struct Case {
+        const char *what;
+        QString text;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"quotes and marks", QStringLiteral("‚„•™‰†‡‹›"), "\x82\x84\x95\x99\x89\x86\x87\x8B\x9B"},
+        {"signs", QStringLiteral("¤¦¬¶") + QChar(0x00AD), "\xA4\xA6\xAC\xB6\xAD"},
+        {"Ukrainian", QStringLiteral("ҐґЄєІіЇї"), "\xA5\xB4\xAA\xBA\xB2\xB3\xAF\xBF"},
+        {"Serbian and Macedonian", QStringLiteral("ЂЃѓЉЊЌЋЏђљњќћџЈјЅѕ"),
+         "\x80\x81\x83\x8A\x8C\x8D\x8E\x8F\x90\x9A\x9C\x9D\x9E\x9F\xA3\xBC\xBD\xBE"},
+        {"Russian", QStringLiteral("АЯаяЁё№«»"), "\xC0\xDF\xE0\xFF\xA8\xB8\xB9\xAB\xBB"},
+        {"a letter and its combining mark", QStringLiteral("и\u0306е\u0308"), "\xE9\xB8"},
+        {"what the code page lacks, one ? each", QStringLiteral("✓ẞ😀\u0301"), "????"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Excel88::toAnsi(c.text), c.bytes) << c.what;
+    // Against the code page as the system's converter knows it, where Qt has one.
+    QStringDecoder cp1251("windows-1251");
+    if (cp1251.isValid()) {
+        for (int b = 0x80; b <= 0xFF; ++b) {
+            const QByteArray byte(1, static_cast<char>(b));
+            const QString ch = cp1251.decode(byte);
+            if (b != 0x98)
+                EXPECT_EQ(Excel88::toAnsi(ch), byte) << b;
+        }
+    }
+}
+
+TEST_F(SpecOutputTest, ARowWithTypographicSignsIsWholeInTheTextFileAsInTheWorkbook)
+{
+    const QString name = QStringLiteral("Изделие 05 „Офис“™ • 5‰");
+    frmProjectTrassa *w = trayOnSpecTab({{"lot", name, "IZ-05", "1", "Лоток", "Участок №1"}});
+    w->cmdExcel->click();
+    EXPECT_EQ(fileBytes(folder() + "/Спецификация от 10.12.202607.TXT"),
+              Excel88::toAnsi("Поз.\tАртикул\tНаименование\tКол-во\tТип\tУчасток№\r\n") +
+                  "1\tIZ-05\t\xC8\xE7\xE4\xE5\xEB\xE8\xE5 05 \x84\xCE\xF4\xE8\xF1\x93\x99 \x95 5\x89"
+                  "\t1\t\xCB\xEE\xF2\xEE\xEA\t\xD3\xF7\xE0\xF1\xF2\xEE\xEA \xB9"
+                  "1\r\n");
+    EXPECT_EQ(readSheet(folder() + "/Спецификация от 10.12.2026 09_05_07.xlsx").value("E2"), name);
+}
+
+// The file-size limit of this process for as long as it lives; SIGXFSZ ignored meanwhile, so a
+// write past the limit fails with EFBIG as on a full disk rather than ending the tests.
+class FileSizeLimit
+{
+  public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit l = saved_;
+        l.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+  private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = SIG_DFL;
+};
+
+// Writes the text file whole, after which no file may grow past `limit` bytes: the disk is full
+// for the workbook, which the library writes itself.
+class DiskFullAfterText : public platform::FileWriter
+{
+  public:
+    explicit DiskFullAfterText(qsizetype limit) : limit_(limit) {}
+    int write(const QString &path, const QByteArray &data) override
+    {
+        const int error = real_->write(path, data);
+        full = std::make_unique<FileSizeLimit>(static_cast<rlim_t>(limit_));
+        return error;
+    }
+    std::unique_ptr<FileSizeLimit> full;
+
+  private:
+    qsizetype limit_;
+    std::shared_ptr<platform::FileWriter> real_ = platform::makeRealFileWriter();
+};
+
 struct WriteFailure {
     const char *what;
     int failOn;      // 0: the text file, 1: the workbook
     qsizetype limit; // bytes written before the disk is full; negative: that many short of the end
     QString file;    // named in the message
+    QString cause;
 };
 
 TEST_F(SpecOutputTest, AFailedWriteLeavesNothingUnderTheFinalNameAndSaysWhyOnce)
 {
     const QString stem = folder() + "/Спецификация от 10.12.2026";
     const QString text = stem + "07.TXT", book = stem + " 09_05_07.xlsx";
+    const QString full = QStringLiteral("диск заполнен"),
+                  tooLarge = QStringLiteral("файл больше, чем позволяет система");
     const std::vector<WriteFailure> cases = {
-        {"text, nothing written", 0, 0, stem + "07 (2).TXT"},
-        {"text, part of the header", 0, 10, stem + "07 (2).TXT"},
-        {"text, all but the last byte", 0, -1, stem + "07 (2).TXT"},
-        {"workbook, nothing written", 1, 0, stem + " 09_05_07 (2).xlsx"},
-        {"workbook, part of it", 1, 1000, stem + " 09_05_07 (2).xlsx"},
-        {"workbook, all but the last byte", 1, -1, stem + " 09_05_07 (2).xlsx"},
+        {"text, nothing written", 0, 0, stem + "07 (2).TXT", full},
+        {"text, part of the header", 0, 10, stem + "07 (2).TXT", full},
+        {"text, all but the last byte", 0, -1, stem + "07 (2).TXT", full},
+        {"workbook, nothing written", 1, 0, stem + " 09_05_07 (2).xlsx", tooLarge},
+        {"workbook, part of it", 1, 1000, stem + " 09_05_07 (2).xlsx", tooLarge},
+        // The library's working files are cut short, its archive not: read back, the workbook is not whole.
+        {"workbook, all but the last byte", 1, -1, stem + " 09_05_07 (2).xlsx",
+         QStringLiteral("книга записана не полностью (возможно, на диске не хватило места)")},
     };
     frmProjectTrassa *w = trayOnSpecTab(kOneTray);
     for (const WriteFailure &c : cases) {
@@ -799,18 +896,29 @@ TEST_F(SpecOutputTest, AFailedWriteLeavesNothingUnderTheFinalNameAndSaysWhyOnce)
         const QByteArray earlierText = fileBytes(text), earlierBook = fileBytes(book);
         ASSERT_FALSE(earlierBook.isEmpty());
 
-        auto failing = std::make_shared<FailingWriter>(c.failOn, c.limit);
-        platform::services().fileWriter = failing;
-        msgs->expect("Не удалось записать файл " + QDir::toNativeSeparators(c.file) + ": диск заполнен");
+        std::shared_ptr<FailingWriter> failing;
+        std::shared_ptr<DiskFullAfterText> workbookFails;
+        if (c.failOn == 0) {
+            failing = std::make_shared<FailingWriter>(0, c.limit);
+            platform::services().fileWriter = failing;
+        } else {
+            workbookFails = std::make_shared<DiskFullAfterText>(c.limit < 0 ? earlierBook.size() + c.limit : c.limit);
+            platform::services().fileWriter = workbookFails;
+        }
+        msgs->expect("Не удалось записать файл " + QDir::toNativeSeparators(c.file) + ": " + c.cause);
         w->cmdExcel->click();
+        if (workbookFails)
+            workbookFails->full.reset();
         EXPECT_TRUE(msgs->allAnswered());
         EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Экспорт в Excel"));
-        EXPECT_FALSE(failing->partial.isEmpty());
-        EXPECT_FALSE(QFile::exists(failing->partial));
+        if (failing) {
+            EXPECT_FALSE(failing->partial.isEmpty());
+            EXPECT_FALSE(QFile::exists(failing->partial));
+        }
         EXPECT_FALSE(QFile::exists(c.file));
         EXPECT_EQ(fileBytes(text), earlierText);
         EXPECT_EQ(fileBytes(book), earlierBook);
-        // A failed workbook keeps the text file, which was whole.
+        // A failed workbook keeps the text file, which was whole; nothing is left aside.
         QStringList left{QFileInfo(text).fileName(), QFileInfo(book).fileName()};
         if (c.failOn == 1)
             left << QFileInfo(stem + "07 (2).TXT").fileName();
@@ -822,7 +930,44 @@ TEST_F(SpecOutputTest, AFailedWriteLeavesNothingUnderTheFinalNameAndSaysWhyOnce)
     }
 }
 
-// Attributes of every element of that name, in order.
+TEST_F(SpecOutputTest, TheWorkbookIsMadeBesideItsFinalNameNotInTheTemporaryFolder)
+{
+    // A temporary folder that cannot be used (on a full disk, or missing) does not matter.
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(dir.filePath(QStringLiteral("нет такой папки"))));
+    frmProjectTrassa *w = trayOnSpecTab(kOneTray);
+    w->cmdExcel->click();
+    qputenv("TMPDIR", tmp);
+    const QString book = folder() + "/Спецификация от 10.12.2026 09_05_07.xlsx";
+    EXPECT_EQ(opener->opened, QStringList{book});
+    EXPECT_EQ(readSheet(book).value("E2"), QStringLiteral("Лоток А"));
+    // Nothing of the library's working files is left beside it.
+    EXPECT_EQ(folderFiles(folder()), (QStringList{QStringLiteral("Спецификация от 10.12.2026 09_05_07.xlsx"),
+                                                  QStringLiteral("Спецификация от 10.12.202607.TXT")}));
+}
+
+TEST_F(SpecOutputTest, AWorkbookIsTakenOnlyWhenItReadsBackWhole)
+{
+    frmProjectTrassa *w = trayOnSpecTab(kSection);
+    w->cmdSgrup->click();
+    w->cmdExcel->click();
+    const QByteArray book = fileBytes(folder() + "/Спецификация от 10.12.2026 09_05_07.xlsx");
+    ASSERT_TRUE(Excel88::IsWholeWorkbook(book));
+    const qsizetype sheet = book.indexOf("xl/worksheets/sheet1.xml");
+    ASSERT_GT(sheet, 0);
+    QByteArray flipped = book;
+    flipped[sheet + 40] = static_cast<char>(flipped[sheet + 40] ^ 0x55); // inside the sheet's packed data
+    const std::pair<const char *, QByteArray> broken[] = {
+        {"nothing", QByteArray()},
+        {"cut in its middle", book.left(book.size() / 2)},
+        {"without its last byte", book.chopped(1)},
+        {"a byte of a part changed", flipped},
+        {"no zip at all", QByteArray("PK\x03\x04 not really")},
+    };
+    for (const auto &[what, bytes] : broken)
+        EXPECT_FALSE(Excel88::IsWholeWorkbook(bytes)) << what;
+}
+
 std::vector<QXmlStreamAttributes> elements(const QByteArray &xml, const QString &name)
 {
     std::vector<QXmlStreamAttributes> out;
@@ -849,6 +994,138 @@ QStringList texts(const QByteArray &xml, const QString &name)
 double storedWidth(double characters)
 {
     return std::floor((std::floor(characters * 7 + 0.5) + 5) / 7 * 256) / 256;
+}
+
+// A cell range "AK42:AN42" as 1-based rows and columns.
+QRect cellRange(const QString &ref)
+{
+    const QStringList ends = ref.split(':');
+    auto cell = [](const QString &c) {
+        int i = 0, column = 0;
+        for (; c[i].isLetter(); ++i)
+            column = column * 26 + (c[i].unicode() - 'A' + 1);
+        return QPoint(column, c.mid(i).toInt());
+    };
+    return QRect(cell(ends[0]), cell(ends.value(1, ends[0])));
+}
+
+// Border lines of a sheet: "h r c" is the line above cell (row r, column c), "v r c" the line
+// left of it.
+QString hLine(int row, int column)
+{
+    return QStringLiteral("h %1 %2").arg(row).arg(column);
+}
+QString vLine(int row, int column)
+{
+    return QStringLiteral("v %1 %2").arg(row).arg(column);
+}
+
+// The lines a spreadsheet's border settings leave on a sheet, set range by range as Excel sets
+// them: the four edges drawn, the lines inside the range drawn or removed.
+struct BorderLines {
+    QSet<QString> lines;
+    void set(const QString &ref, bool insideVertical, bool insideHorizontal)
+    {
+        const QRect r = cellRange(ref);
+        for (int row = r.top(); row <= r.bottom(); ++row)
+            for (int column = r.left(); column <= r.right() + 1; ++column) {
+                const bool edge = column == r.left() || column == r.right() + 1;
+                if (edge || insideVertical)
+                    lines.insert(vLine(row, column));
+                else
+                    lines.remove(vLine(row, column));
+            }
+        for (int row = r.top(); row <= r.bottom() + 1; ++row)
+            for (int column = r.left(); column <= r.right(); ++column) {
+                const bool edge = row == r.top() || row == r.bottom() + 1;
+                if (edge || insideHorizontal)
+                    lines.insert(hLine(row, column));
+                else
+                    lines.remove(hLine(row, column));
+            }
+    }
+    // Outline and a line under every row, no vertical line inside.
+    void grid(const QString &ref) { set(ref, false, true); }
+    void outline(const QString &ref) { set(ref, false, false); }
+    void allLines(const QString &ref) { set(ref, true, true); }
+};
+
+// The lines the title-block sheet shows, as its border procedures draw and remove them in order.
+QSet<QString> titleBlockLines()
+{
+    BorderLines b;
+    for (const char *g : {"C1:E36", "F1:O36", "P1:AF36", "AG1:AI36", "AJ1:AN36"})
+        b.grid(g);
+    b.allLines("P37:AN47");
+    for (const char *g :
+         {"C37:D40", "E37:F40", "G37:H40", "I37:J40", "K37:M40", "N37:O40", "G42:J47", "K42:M47", "N42:O47"})
+        b.grid(g);
+    for (const char *o :
+         {"A32:A35", "B32:B35", "A36:A42", "B36:B42", "A43:A47", "B43:B47", "C41:D41", "E41:F41", "G41:H41", "I41:J41",
+          "K41:M41", "N41:O41", "C42:F42", "C43:F43", "C44:F44", "C45:F45", "C46:F46", "C47:F47", "AK42:AN42"})
+        b.outline(o);
+    return b.lines;
+}
+
+// The border lines a sheet of a workbook shows: a line between two cells shows when either cell's
+// style has it; lines inside a merged cell do not show.
+QSet<QString> shownLines(const QString &book, int sheet)
+{
+    // Which edges each border of the styles has, and which border each cell format uses.
+    std::vector<int> borders;
+    std::vector<std::size_t> formats;
+    enum { Left = 1, Right = 2, Top = 4, Bottom = 8 };
+    QXmlStreamReader st(unzip(book, QStringLiteral("xl/styles.xml")));
+    bool inFormats = false;
+    while (!st.atEnd()) {
+        const QXmlStreamReader::TokenType t = st.readNext();
+        if (t == QXmlStreamReader::EndElement && st.name() == QLatin1String("cellXfs"))
+            inFormats = false;
+        if (t != QXmlStreamReader::StartElement)
+            continue;
+        if (st.name() == QLatin1String("cellXfs"))
+            inFormats = true;
+        else if (st.name() == QLatin1String("xf") && inFormats)
+            formats.push_back(st.attributes().value(QLatin1String("borderId")).toUInt());
+        else if (st.name() == QLatin1String("border"))
+            borders.push_back(0);
+        else if (!st.attributes().value(QLatin1String("style")).isEmpty() && !borders.empty()) {
+            const int edge = st.name() == QLatin1String("left")     ? Left
+                             : st.name() == QLatin1String("right")  ? Right
+                             : st.name() == QLatin1String("top")    ? Top
+                             : st.name() == QLatin1String("bottom") ? Bottom
+                                                                    : 0;
+            borders.back() |= edge;
+        }
+    }
+    QSet<QString> lines, inside;
+    const QByteArray xml = unzip(book, QStringLiteral("xl/worksheets/sheet%1.xml").arg(sheet));
+    for (const QXmlStreamAttributes &a : elements(xml, "c")) {
+        const QRect at = cellRange(a.value(QLatin1String("r")).toString());
+        const std::size_t format = a.value(QLatin1String("s")).toUInt();
+        const std::size_t border = format < formats.size() ? formats[format] : 0;
+        const int edges = border < borders.size() ? borders[border] : 0;
+        const int row = at.top(), column = at.left();
+        if (edges & Left)
+            lines.insert(vLine(row, column));
+        if (edges & Right)
+            lines.insert(vLine(row, column + 1));
+        if (edges & Top)
+            lines.insert(hLine(row, column));
+        if (edges & Bottom)
+            lines.insert(hLine(row + 1, column));
+    }
+    for (const QXmlStreamAttributes &a : elements(xml, "mergeCell")) {
+        const QRect m = cellRange(a.value(QLatin1String("ref")).toString());
+        for (int row = m.top(); row <= m.bottom(); ++row)
+            for (int column = m.left(); column <= m.right(); ++column) {
+                if (column > m.left())
+                    inside.insert(vLine(row, column));
+                if (row > m.top())
+                    inside.insert(hLine(row, column));
+            }
+    }
+    return lines - inside;
 }
 
 // The page set-up of sheet `sheet` of a title-block workbook.
@@ -891,14 +1168,7 @@ void expectTitleBlockPage(const QString &book, int sheet)
     for (const QXmlStreamAttributes &a : elements(xml, "mergeCell")) {
         const QString ref = a.value("ref").toString();
         merges.insert(ref);
-        const QStringList ends = ref.split(':');
-        auto cell = [](const QString &c) {
-            int i = 0, column = 0;
-            for (; c[i].isLetter(); ++i)
-                column = column * 26 + (c[i].unicode() - 'A' + 1);
-            return QPoint(column, c.mid(i).toInt());
-        };
-        rects.emplace_back(cell(ends[0]), cell(ends[1]));
+        rects.push_back(cellRange(ref));
     }
     QStringList expected{"A32:A35",  "A36:A42",   "A43:A47",   "P37:AN38",  "P39:AN41",  "P42:AE44",
                          "P45:AE47", "AF43:AH44", "AI43:AJ44", "AK43:AN44", "AF45:AN47", "N45:O45"};
@@ -909,6 +1179,24 @@ void expectTitleBlockPage(const QString &book, int sheet)
     for (std::size_t i = 0; i < rects.size(); ++i)
         for (std::size_t j = i + 1; j < rects.size(); ++j)
             EXPECT_FALSE(rects[i].intersects(rects[j]));
+
+    // The border lines as the border procedures draw and remove them: among them, "Листов" in
+    // AK42 stands in one box, which the range over the whole title block divided before.
+    QSet<QString> expectedLines = titleBlockLines();
+    for (const QString &m : merges) {
+        const QRect r = cellRange(m);
+        for (int row = r.top(); row <= r.bottom(); ++row)
+            for (int column = r.left(); column <= r.right(); ++column) {
+                if (column > r.left())
+                    expectedLines.remove(vLine(row, column));
+                if (row > r.top())
+                    expectedLines.remove(hLine(row, column));
+            }
+    }
+    EXPECT_EQ(expectedLines.size(), 2005);
+    const QSet<QString> shown = shownLines(book, sheet);
+    EXPECT_EQ(QStringList((shown - expectedLines).values()).join(", ").toStdString(), "") << "lines not drawn";
+    EXPECT_EQ(QStringList((expectedLines - shown).values()).join(", ").toStdString(), "") << "lines missing";
 
     // The logo lies inside AF45:AN47, in the title block and the print area.
     const QByteArray drawing = unzip(book, QStringLiteral("xl/drawings/drawing%1.xml").arg(sheet));

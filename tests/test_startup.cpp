@@ -92,6 +92,27 @@ TEST_F(StartupTest, KeyOnTheSplashClosesItButTheWaitRunsOn)
     ASSERT_NE(app::MDIForm1::instance(), nullptr);
 }
 
+TEST_F(StartupTest, AnErrorWhileTheSplashWaitsEndsTheProgramAsReported)
+{
+    // An event handled during the wait fails as a fault of the program would.
+    clock->onTick = [](int tick) {
+        if (tick == 3)
+            QMetaObject::invokeMethod(
+                qApp, [] { throw std::logic_error("сбой"); }, Qt::QueuedConnection);
+    };
+    msgs->expect(QStringLiteral("Ошибка выполнения программы: сбой"));
+    EXPECT_EQ(Global::Startup(options), 1);
+    EXPECT_EQ(exitHook->code, 1);
+    // Ended there: no main window made, the splash gone, the database closed, the wait cut short.
+    EXPECT_EQ(app::MDIForm1::instance(), nullptr);
+    EXPECT_FALSE(platform::forms::isLoaded(QStringLiteral("frmSplash")));
+    EXPECT_FALSE(db::isOpen());
+    EXPECT_LT(clock->ticks, 10);
+    // The next start is not taken for another instance.
+    QLockFile again(options.lockPath);
+    EXPECT_TRUE(again.tryLock(0));
+}
+
 TEST_F(StartupTest, MissingDatabaseIsReportedAndNotCreated)
 {
     const QString missing = dir.path() + QStringLiteral("/нет такой папки/NormDB.sqlite");

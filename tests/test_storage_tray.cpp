@@ -262,11 +262,25 @@ TEST_F(TrayStorageTest, ProjectNamesAreTrimmedAndRefusedWhenTheLoadListCouldNotS
     design(openTrayWindow(), QStringLiteral("6"), QStringLiteral("2"));
     const QString controls = QStringLiteral("Имя проекта не должно содержать управляющих символов!");
     const QString tooLong = QStringLiteral("Имя проекта слишком длинное! Не более 100 символов.");
+    const QString invisible = QStringLiteral("Имя проекта не должно содержать невидимых символов!");
+    // "é" typed as "e" and a combining accent: one character of the name.
+    const QString eAccent = QStringLiteral("e\u0301");
     struct Case {
         QString typed;
         QString message; // a refusal, or the success
     };
     const Case cases[] = {
+        {QStringLiteral("База\u200B"), invisible},  // a zero-width space: a second "База" to the eye
+        {QStringLiteral("\u202EЦех 2"), invisible}, // a right-to-left override: shown turned round
+        {QStringLiteral("Цех\u00AD2"), invisible},  // a soft hyphen
+        {QStringLiteral("Цех\u2060 2"), invisible}, // a word joiner
+        {QStringLiteral("\uFEFFЦех"), invisible},   // a byte-order mark
+        {QStringLiteral("Цех\u3164"), invisible},   // a Hangul filler, a letter that shows nothing
+        {eAccent.repeated(101), tooLong},
+        {eAccent.repeated(60), kSaved},
+        {QStringLiteral("\u00E9").repeated(60), kOverwrite}, // the same name typed whole
+        {QStringLiteral("Ёлка"), kSaved},
+        {QStringLiteral("Е\u0308лка"), kOverwrite},
         {QStringLiteral("Цех\t2"), controls},
         {QStringLiteral("Цех\n2"), controls},
         {QStringLiteral("Цех\r\n2"), controls},
@@ -298,8 +312,80 @@ TEST_F(TrayStorageTest, ProjectNamesAreTrimmedAndRefusedWhenTheLoadListCouldNotS
         }
     }
     EXPECT_EQ(storage::savedProjectNames(storage::families()[0]),
-              (QStringList{QStringLiteral("База"), QString(100, QChar(u'Ж'))}));
+              (QStringList{QString(60, QChar(0x00E9)), QStringLiteral("Ёлка"), QStringLiteral("База"),
+                           QString(100, QChar(u'Ж'))}));
     EXPECT_EQ(savedSteps(QStringLiteral("База")).size(), 4);
+}
+
+TEST_F(TrayStorageTest, NamesSavedByEarlierVersionsLoadAsTheyWereAndTheSameLettersOverwriteThem)
+{
+    // Two projects as an earlier version saved them, names as typed: one with a combining accent,
+    // one with a zero-width space after it (and only its first section).
+    const QString decomposed = QStringLiteral("Cafe\u0301 2"), composed = QStringLiteral("Caf\u00E9 2");
+    const QString hidden = QStringLiteral("База\u200B");
+    twoSections();
+    msgs->expect(kSaved);
+    saveFromButton(QStringLiteral("Образец"));
+    for (const char *table : {"Проект", "ПроектСпецификация"}) {
+        const QString t = QString::fromUtf8(table);
+        db::execute(QStringLiteral("CREATE TEMP TABLE copy AS SELECT * FROM %1 WHERE ИмяПроекта = 'Образец'").arg(t));
+        db::execute(QStringLiteral("UPDATE copy SET ИмяПроекта = ?"), {hidden});
+        db::execute(QStringLiteral("DELETE FROM copy WHERE Участок = 'Участок №2'"));
+        db::execute(QStringLiteral("INSERT INTO %1 SELECT * FROM copy").arg(t));
+        db::execute(QStringLiteral("DROP TABLE copy"));
+        db::execute(QStringLiteral("UPDATE %1 SET ИмяПроекта = ? WHERE ИмяПроекта = 'Образец'").arg(t), {decomposed});
+    }
+    const QStringList hiddenSpec = savedSpec(hidden), decomposedSpec = savedSpec(decomposed);
+    ASSERT_FALSE(hiddenSpec.isEmpty());
+    ASSERT_GT(decomposedSpec.size(), hiddenSpec.size());
+    closeAllQuestions();
+
+    // Listed and loaded as they are stored.
+    EXPECT_EQ(storage::savedProjectNames(storage::families()[0]), (QStringList{decomposed, hidden}));
+    test::loadFromMenu(QStringLiteral("Лоток"), hidden);
+    ASSERT_NE(tray(), nullptr);
+    EXPECT_EQ(workingSpec(), hiddenSpec);
+    EXPECT_EQ(app::panelText(7), QStringLiteral("1"));
+    closeAllQuestions();
+    test::loadFromMenu(QStringLiteral("Лоток"), decomposed);
+    ASSERT_NE(tray(), nullptr);
+    EXPECT_EQ(workingSpec(), decomposedSpec);
+    EXPECT_EQ(app::panelText(7), QStringLiteral("2"));
+
+    // The same letters typed whole are that project: asked, then overwritten, not doubled.
+    tray()->TabStrip1->selectTab(2);
+    msgs->expect(kOverwrite);
+    msgs->expect(kSaved);
+    saveFromButton(composed);
+    EXPECT_EQ(storage::savedProjectNames(storage::families()[0]), (QStringList{composed, hidden}));
+    EXPECT_EQ(savedSpec(composed), workingSpec());
+    EXPECT_EQ(savedSteps(composed).size(), 8);
+    EXPECT_TRUE(savedSteps(decomposed).isEmpty());
+    EXPECT_TRUE(savedSpec(decomposed).isEmpty());
+    EXPECT_EQ(savedSpec(hidden), hiddenSpec); // a name that only looks alike is another project
+}
+
+TEST_F(TrayStorageTest, ANameAnEarlierVersionSavedWithBlanksAroundItIsOverwrittenByTheSameNameTyped)
+{
+    // Earlier versions kept the blanks the user typed; the same text typed now is saved trimmed.
+    const QString typed = QStringLiteral(" Цех 2 ");
+    twoSections();
+    msgs->expect(kSaved);
+    saveFromButton(QStringLiteral("Образец"));
+    for (const char *table : {"Проект", "ПроектСпецификация"})
+        db::execute(
+            QStringLiteral("UPDATE %1 SET ИмяПроекта = ? WHERE ИмяПроекта = 'Образец'").arg(QString::fromUtf8(table)),
+            {typed});
+    ASSERT_EQ(storage::savedProjectNames(storage::families()[0]), QStringList{typed});
+
+    msgs->expect(kOverwrite);
+    msgs->expect(kSaved);
+    saveFromButton(typed);
+    EXPECT_TRUE(msgs->allAnswered());
+    EXPECT_EQ(storage::savedProjectNames(storage::families()[0]), QStringList{QStringLiteral("Цех 2")});
+    EXPECT_TRUE(savedSteps(typed).isEmpty());
+    EXPECT_TRUE(savedSpec(typed).isEmpty());
+    EXPECT_EQ(savedSpec(QStringLiteral("Цех 2")), workingSpec());
 }
 
 namespace

@@ -136,6 +136,17 @@ TEST_P(TrayLayoutTest, EveryControlLiesInsideItsFrameOnEveryPage)
 
     w->TabStrip1->selectTab(2);
     EXPECT_EQ(test::controlsOutsideTheirFrames(w).join(QLatin1Char('\n')).toStdString(), "") << "specification";
+    // The options reach the lists; showing the tab again moves nothing.
+    // (touching in twips, they may share one pixel column once rounded)
+    EXPECT_NEAR(w->opt1->x() + w->opt1->width(), w->lvwSpec->x(), 1);
+    const auto spec = [w] {
+        return QList<QRect>{w->opt1->geometry(), w->opt2->geometry(), w->lvwSpec->geometry(),
+                            w->lvwSpecAll->geometry()};
+    };
+    const QList<QRect> shown = spec();
+    w->TabStrip1->selectTab(1);
+    w->TabStrip1->selectTab(2);
+    EXPECT_EQ(spec(), shown);
     // The other sections' list of the first section has no headers yet: no header bar, not one
     // blank header cell; the section list shows its own.
     EXPECT_TRUE(w->lvwSpecAll->header()->isHidden());

@@ -1,8 +1,8 @@
 #include "app/Application.h"
 
-#include "platform/Messages.h"
-#include "platform/Services.h"
+#include "platform/Handlers.h"
 
+#include <QtDebug>
 #include <exception>
 
 namespace app
@@ -12,19 +12,13 @@ bool Application::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception &e) {
-        ReportUnhandledError(QString::fromUtf8(e.what()));
     } catch (...) {
-        ReportUnhandledError(QStringLiteral("неизвестная ошибка"));
+        // A handler that Qt called without the boundary: told as the boundary tells it, and logged
+        // as the fault it is (the error went through Qt's own code on its way here).
+        qWarning("An error escaped an event handler to the application object");
+        platform::handleEscapedError(std::current_exception());
     }
     return false;
-}
-
-void ReportUnhandledError(const QString &description)
-{
-    platform::msgBox(QStringLiteral("Ошибка выполнения программы: ") + description, platform::MsgButtons::Ok,
-                     platform::MsgIcon::Critical);
-    platform::services().programExit->exit(1);
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #pragma once
-// The program's application object: an error that no handler traps is reported and ends
-// the program, instead of tearing it down with no word.
+// The program's application object: the last resort for an error that escapes an event no
+// handler boundary wraps. A database failure is told and the program runs on; any other error is
+// reported and ends the program, instead of tearing it down with no word.
 #include <QApplication>
 
 namespace app
@@ -12,8 +13,5 @@ class Application : public QApplication
     using QApplication::QApplication;
     bool notify(QObject *receiver, QEvent *event) override;
 };
-
-// Shows the error in a critical box and ends the program with exit code 1.
-void ReportUnhandledError(const QString &description);
 
 } // namespace app

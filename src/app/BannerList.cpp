@@ -82,6 +82,14 @@ bool IsPictureFileName(const QString &name)
     return true;
 }
 
+bool HasUsableEntry(const QStringList &entries)
+{
+    return std::any_of(entries.cbegin(), entries.cend(), [](const QString &e) {
+        const std::optional<Entry> fields = EntryFields(e);
+        return fields && IsPictureFileName(fields->fileName);
+    });
+}
+
 int PickIndex(int count, double r)
 {
     if (count <= 0)

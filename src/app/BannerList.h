@@ -35,6 +35,10 @@ std::optional<Entry> EntryFields(const QString &entry);
 // ".gif" name is taken: no folders, nothing that could overwrite the program's own files.
 bool IsPictureFileName(const QString &name);
 
+// Whether any of the entries names a picture that could be fetched and shown: a list without one
+// is no list at all (an empty answer, an error page, a body cut short).
+bool HasUsableEntry(const QStringList &entries);
+
 // 1-based entry for a random number r in [0, 1); 0 for an empty list.
 int PickIndex(int count, double r);
 

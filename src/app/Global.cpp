@@ -13,12 +13,14 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLockFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSignalBlocker>
+#include <cstdio>
 #include <memory>
 
 namespace Global
@@ -69,6 +71,43 @@ QString BannerHost()
 
 namespace
 {
+// Downloads into a file beside the target, which takes the target's place only when usable()
+// accepts it: a server that answers with nothing usable (an empty body, a body cut short, an
+// error page) leaves the earlier file for this and later starts, as a failed download does.
+void DownloadUsable(const QString &url, const QString &file, qint64 maxBytes,
+                    std::function<bool(const QString &)> usable, std::function<void(bool)> done)
+{
+    const QFileInfo target(file);
+    const QString fresh = target.dir().filePath(QLatin1Char('.') + target.fileName() + QStringLiteral(".new"));
+    DownloadUrlToFile(url, fresh, maxBytes, [fresh, file, usable = std::move(usable), done = std::move(done)](bool ok) {
+        ok = ok && usable(fresh) &&
+             std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(file).constData()) == 0;
+        QFile::remove(fresh);
+        done(ok);
+    });
+}
+
+bool UsableList(const QString &file)
+{
+    bool found = false;
+    const QStringList entries = BannerList::CutEntries(BannerList::ReadLines(file, &found));
+    return found && BannerList::HasUsableEntry(entries);
+}
+
+// A whole GIF: its signature at the start and its trailer byte at the end, so that a body cut
+// short never takes the place of a good picture.
+bool UsablePicture(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 14)
+        return false;
+    const QByteArray head = f.read(6);
+    if (head != "GIF87a" && head != "GIF89a")
+        return false;
+    char last = 0;
+    return f.seek(f.size() - 1) && f.getChar(&last) && last == ';';
+}
+
 // Runs a step of the banner that comes from the event loop: nothing of it may stop the program.
 bool guarded(const std::function<void()> &step)
 {
@@ -133,8 +172,8 @@ void FetchChosenPicture(const QString &host, const std::function<void()> &ended)
     };
     if (host.isEmpty())
         return show(false);
-    DownloadUrlToFile(QStringLiteral("http://") + host + BannerList::kPictureUrlPath + entry->fileName,
-                      platform::programPath(relative), kBannerPictureMaxBytes, show);
+    DownloadUsable(QStringLiteral("http://") + host + BannerList::kPictureUrlPath + entry->fileName,
+                   platform::programPath(relative), kBannerPictureMaxBytes, UsablePicture, show);
 }
 } // namespace
 
@@ -151,8 +190,8 @@ void ShowBanner(std::function<void()> ended)
     };
     if (host.isEmpty())
         return next(false);
-    DownloadUrlToFile(QStringLiteral("http://") + host + BannerList::kListUrlPath,
-                      platform::programPath(BannerList::kListFile), kBannerListMaxBytes, next);
+    DownloadUsable(QStringLiteral("http://") + host + BannerList::kListUrlPath,
+                   platform::programPath(BannerList::kListFile), kBannerListMaxBytes, UsableList, next);
 }
 
 void ReleaseInstanceLock()
@@ -199,8 +238,17 @@ int Startup(const StartupOptions &options)
     }
 
     // 6. Wait out the five seconds, handling window events; a slow open already counted.
-    while (svc.clock->now() < t0 + 5.0)
+    while (svc.clock->now() < t0 + 5.0 && !platform::endAsked())
         svc.clock->waitTick();
+    // An error reported while the splash waited ends the program here, not with the main window
+    // half made: the event loop that would carry out the end does not run yet.
+    if (const std::optional<int> code = platform::endAsked()) {
+        if (splash)
+            splash->unload();
+        db::close();
+        ReleaseInstanceLock();
+        return *code;
+    }
 
     // 7. A key may have closed the splash; then nothing is left to fill or unload.
     if (splash) {
@@ -240,7 +288,8 @@ int Main(const StartupOptions &options)
     const int early = Startup(options);
     if (early >= 0)
         return early;
-    const int code = QApplication::exec();
+    // An end asked before the event loop runs would be lost on it.
+    const int code = platform::endAsked() ? *platform::endAsked() : QApplication::exec();
     delete app::MDIForm1::instance();
     db::close();
     ReleaseInstanceLock();

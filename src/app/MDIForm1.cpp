@@ -1,15 +1,18 @@
 #include "app/MDIForm1.h"
 
-#include "app/Sprav.h"
 #include "app/forStatusBar.h"
 #include "app/frmAbout.h"
 #include "app/frmTypeProject.h"
 #include "db/Db.h"
+#include "platform/Focus.h"
 #include "platform/Forms.h"
+#include "platform/Handlers.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
+#include "platform/Sprav.h"
 #include "platform/Twips.h"
+#include "platform/WindowFrame.h"
 #include "reference/frmKatalog.h"
 #include "reference/frmPasport.h"
 #include "reference/frmSecheniy.h"
@@ -20,11 +23,13 @@
 
 #include <QCloseEvent>
 #include <QDate>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QTime>
 #include <QTimer>
 
@@ -36,7 +41,6 @@ using platform::TwipRect;
 namespace
 {
 MDIForm1 *g_main = nullptr;
-QString g_fallbackPanels[8] = {{}, {}, {}, {}, {}, QStringLiteral("Участок №"), {}, QStringLiteral("0")};
 
 const QStringList kWizards = {QStringLiteral("frmProjectTrassa"), QStringLiteral("frmProjectKK"),
                               QStringLiteral("frmProjectRukav"), QStringLiteral("frmProjectTrube")};
@@ -137,6 +141,7 @@ void StatusPanel::setAutoSizeContents(bool on)
 MDIForm1::MDIForm1()
 {
     g_main = this;
+    platform::setMainFrame(this);
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(platform::kAppTitle);
     // The program's icon, the emblem the About box shows too.
@@ -150,10 +155,17 @@ MDIForm1::MDIForm1()
     platform::forms::setMdiArea(mdi_);
     buildMenu();
     buildStatusBar();
+    if (QScreen *s = QGuiApplication::primaryScreen())
+        connect(s, &QScreen::availableGeometryChanged, this, &MDIForm1::keepOnWorkArea);
 }
 
 MDIForm1::~MDIForm1()
 {
+    // The chooser and the progress bar belong to the container; the status bar only showed them.
+    if (container_)
+        container_->takeBackControls();
+    if (platform::mainFrame() == this)
+        platform::setMainFrame(nullptr);
     // Child windows go with the main window, asking nothing.
     for (platform::Form *f : platform::forms::loadedInOrder())
         platform::forms::forgetForm(f);
@@ -172,7 +184,7 @@ void MDIForm1::buildMenu()
     auto action = [this](const char *name, const QString &caption, void (MDIForm1::*handler)()) {
         auto *a = new QAction(caption, this);
         a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, handler);
+        connect(a, &QAction::triggered, this, [this, handler] { platform::runHandler([&] { (this->*handler)(); }); });
         actions_.append(a);
         return a;
     };
@@ -226,8 +238,10 @@ void MDIForm1::buildStatusBar()
     };
     clock_ = new QTimer(this);
     connect(clock_, &QTimer::timeout, this, [this] {
-        panels_[0]->refreshClock();
-        panels_[1]->refreshClock();
+        platform::runHandler([this] {
+            panels_[0]->refreshClock();
+            panels_[1]->refreshClock();
+        });
     });
     clock_->start(1000);
     layoutPanels();
@@ -251,6 +265,21 @@ StatusPanel *MDIForm1::panel(int number) const
     return number >= 1 && number <= panels_.size() ? panels_[number - 1] : nullptr;
 }
 
+QString MDIForm1::panelText(int number) const
+{
+    const StatusPanel *p = panel(number);
+    return p ? p->panelText() : QString();
+}
+
+void MDIForm1::setPanelText(int number, const QString &text)
+{
+    if (StatusPanel *p = panel(number)) {
+        p->setPanelText(text);
+        if (number == 5)
+            p->setAutoSizeContents(true);
+    }
+}
+
 double MDIForm1::scaleWidthTwips() const
 {
     return platform::pxToTwips(mdi_->viewport()->width());
@@ -270,11 +299,17 @@ void MDIForm1::fitToWorkArea()
     if (fitting_)
         return;
     fitting_ = true;
-    const QRect wa = platform::services().screen->metrics().workAreaPx;
-    const QSize frameExtra = frameGeometry().size() - geometry().size();
-    move(wa.topLeft());
-    resize(wa.size() - frameExtra);
+    platform::Screen &screen = *platform::services().screen;
+    fittedFrame_ = screen.frameMargins(this);
+    platform::fitFrameToArea(this, screen.metrics().workAreaPx, fittedFrame_);
     fitting_ = false;
+}
+
+bool MDIForm1::fillsWorkArea()
+{
+    platform::Screen &screen = *platform::services().screen;
+    const QMargins frame = screen.frameMargins(this);
+    return frame == fittedFrame_ && platform::outerRect(this, frame) == screen.metrics().workAreaPx;
 }
 
 void MDIForm1::MDIForm_Load()
@@ -289,6 +324,7 @@ void MDIForm1::MDIForm_Load()
             sw->hide();
     }
     sections::frmContainer *c = sections::container();
+    container_ = c;
     layoutPanels();
     forStatusBar::DockProgressBarInStatusPanel(c->ProgressBar1, statusBar_, 3);
     forStatusBar::DockComboInStatusPanel(c->cboPart, statusBar_, 5);
@@ -298,10 +334,7 @@ void MDIForm1::MDIForm_Load()
 void MDIForm1::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    if (isMinimized() || fitting_ || !isVisible())
-        return;
-    const QRect wa = platform::services().screen->metrics().workAreaPx;
-    if (frameGeometry() == wa)
+    if (isMinimized() || fitting_ || !isVisible() || fillsWorkArea())
         return;
     // Every change of size is undone: the window stays on the work area.
     setEnabled(false);
@@ -312,8 +345,16 @@ void MDIForm1::resizeEvent(QResizeEvent *event)
 void MDIForm1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    // The frame is known only once the window shows.
-    fitToWorkArea();
+    // A window manager that could not tell its frame before the window showed has framed it once
+    // the window is on the screen: the window is fitted again to that frame.
+    platform::whenExposed(this, [this] { keepOnWorkArea(); });
+    if (!fillsWorkArea())
+        fitToWorkArea();
+}
+
+bool MDIForm1::focusNextPrevChild(bool next)
+{
+    return platform::focus::tabIntoActiveWindow(next) || QMainWindow::focusNextPrevChild(next);
 }
 
 void MDIForm1::changeEvent(QEvent *event)
@@ -321,6 +362,13 @@ void MDIForm1::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMaximized())
         setWindowState(windowState() & ~Qt::WindowMaximized);
+}
+
+void MDIForm1::keepOnWorkArea()
+{
+    // Also a panel that starts, moves or goes after the program.
+    if (isVisible() && !isMinimized() && !fillsWorkArea())
+        fitToWorkArea();
 }
 
 bool MDIForm1::openProjectGuard()
@@ -410,7 +458,7 @@ bool MDIForm1::MDIForm_QueryUnload()
             // The program ends all the same; the next start empties the tables again.
         }
         db::close();
-        platform::services().programExit->exit(0);
+        platform::endProgram(0);
         return true;
     }
     if (auto *load = platform::forms::peek<storage::frmLoad>())
@@ -425,31 +473,12 @@ bool MDIForm1::MDIForm_QueryUnload()
 
 void MDIForm1::closeEvent(QCloseEvent *event)
 {
-    if (MDIForm_QueryUnload())
+    bool agreed = false;
+    platform::runHandler([&] { agreed = MDIForm_QueryUnload(); });
+    if (agreed)
         event->accept();
     else
         event->ignore();
-}
-
-QString panelText(int number)
-{
-    if (MDIForm1 *m = MDIForm1::instance())
-        if (StatusPanel *p = m->panel(number))
-            return p->panelText();
-    return number >= 1 && number <= 7 ? g_fallbackPanels[number] : QString();
-}
-
-void setPanelText(int number, const QString &text)
-{
-    if (number >= 1 && number <= 7)
-        g_fallbackPanels[number] = text;
-    if (MDIForm1 *m = MDIForm1::instance()) {
-        if (StatusPanel *p = m->panel(number)) {
-            p->setPanelText(text);
-            if (number == 5)
-                p->setAutoSizeContents(true);
-        }
-    }
 }
 
 } // namespace app

@@ -1,13 +1,21 @@
 #pragma once
 // The main window: MDI frame with the menu and the shared status bar.
+#include "platform/MainFrame.h"
+
 #include <QLabel>
 #include <QMainWindow>
+#include <QMargins>
 #include <QPointer>
 #include <QStatusBar>
 
 class QMdiArea;
 class QAction;
 class QTimer;
+
+namespace sections
+{
+class frmContainer;
+}
 
 namespace app
 {
@@ -33,7 +41,7 @@ class StatusPanel : public QLabel
     bool autoSize_ = false;
 };
 
-class MDIForm1 : public QMainWindow
+class MDIForm1 : public QMainWindow, public platform::MainFrame
 {
     Q_OBJECT
   public:
@@ -47,11 +55,14 @@ class MDIForm1 : public QMainWindow
     QMdiArea *mdiArea() const { return mdi_; }
     QStatusBar *StatusBar1() const { return statusBar_; }
     StatusPanel *panel(int number) const; // 1..7
+    QString panelText(int number) const override;
+    // Panel 5, the active section's caption, sizes to fit it from the first text on.
+    void setPanelText(int number, const QString &text) override;
     QAction *menuItem(const QString &name) const;
 
     // Client area of the main window in twips.
-    double scaleWidthTwips() const;
-    double scaleHeightTwips() const;
+    double scaleWidthTwips() const override;
+    double scaleHeightTwips() const override;
 
     static bool FormLoadByName(const QString &name);
     // Places the panels side by side by their widths.
@@ -77,11 +88,18 @@ class MDIForm1 : public QMainWindow
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // Tab from the status bar or the menu goes into the child window the user works in.
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void buildMenu();
     void buildStatusBar();
+    // Moves and sizes the window so that it fills the work area with its window-manager frame.
     void fitToWorkArea();
+    // Whether it does, with the frame it was last fitted to.
+    bool fillsWorkArea();
+    // Fits the window again when the work area or the frame has changed.
+    void keepOnWorkArea();
     bool openProjectGuard();
 
     QMdiArea *mdi_ = nullptr;
@@ -89,11 +107,15 @@ class MDIForm1 : public QMainWindow
     QList<StatusPanel *> panels_;
     QList<QAction *> actions_;
     QTimer *clock_ = nullptr;
+    // The container whose chooser and progress bar the status bar shows; they go back to it
+    // before the status bar goes.
+    QPointer<sections::frmContainer> container_;
     bool fitting_ = false;
+    QMargins fittedFrame_;
 };
 
-// Status-bar panels by number, usable from any module; quiet when there is no main window.
-QString panelText(int number);
-void setPanelText(int number, const QString &text);
+// Status-bar panels by number; quiet when there is no main window.
+using platform::panelText;
+using platform::setPanelText;
 
 } // namespace app

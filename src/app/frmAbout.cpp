@@ -2,6 +2,7 @@
 
 #include "app/MDIForm1.h"
 
+#include "platform/Handlers.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
@@ -119,12 +120,12 @@ void frmAbout::keyPressEvent(QKeyEvent *event)
 {
     // OK is both the default and the cancel button; Enter on another focused button presses that one.
     if (event->key() == Qt::Key_Escape) {
-        cmdOK->click();
+        platform::runHandler([this] { cmdOK->click(); });
         return;
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         auto *focused = qobject_cast<QPushButton *>(focusWidget());
-        (focused && focused->window() == this ? focused : cmdOK)->click();
+        platform::runHandler([&] { (focused && focused->window() == this ? focused : cmdOK)->click(); });
         return;
     }
     platform::Form::keyPressEvent(event);
@@ -133,7 +134,7 @@ void frmAbout::keyPressEvent(QKeyEvent *event)
 bool frmAbout::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == lblURL && event->type() == QEvent::MouseButtonRelease) {
-        lblURL_Click();
+        platform::runHandler([this] { lblURL_Click(); });
         return true;
     }
     return platform::Form::eventFilter(watched, event);

@@ -2,6 +2,7 @@
 
 #include "app/Global.h"
 #include "app/MDIForm1.h"
+#include "platform/Handlers.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/RuNumber.h"
@@ -106,8 +107,8 @@ void BannerPicture::paintEvent(QPaintEvent *event)
 void BannerPicture::mouseReleaseEvent(QMouseEvent *event)
 {
     QFrame::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
-        onClick();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        platform::runHandler(onClick);
 }
 
 frmBanner::frmBanner() : platform::Form(kFormName)
@@ -123,7 +124,7 @@ frmBanner::frmBanner() : platform::Form(kFormName)
     Pic1->onClick = [this] { Pic1_Click(); };
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(Timer1, &QTimer::timeout, this, &frmBanner::Timer1_Timer);
+    connect(Timer1, &QTimer::timeout, this, [this] { platform::runHandler([this] { Timer1_Timer(); }); });
 
     // Working state kept in hidden controls, out of the user's reach.
     QLineEdit **texts[] = {&Text1, &Text2, &Text3, &Text4};
@@ -172,7 +173,7 @@ void frmBanner::formLoad()
             sw->mdiArea(), &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow *w) {
                 if (w && w == subWindow() && !isUnloading())
-                    Form_Activate();
+                    platform::runHandler([this] { Form_Activate(); });
             },
             Qt::QueuedConnection);
     }

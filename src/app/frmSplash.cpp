@@ -1,5 +1,6 @@
 #include "app/frmSplash.h"
 
+#include "platform/Handlers.h"
 #include "platform/Paths.h"
 #include "platform/Twips.h"
 
@@ -36,7 +37,7 @@ frmSplash::frmSplash() : platform::Form(kFormName)
     ProgressBar1->setValueD(0);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
+    connect(Timer1, &QTimer::timeout, this, [this] { platform::runHandler([this] { Timer1_Timer(); }); });
     if (QScreen *s = QGuiApplication::primaryScreen())
         move(s->geometry().center() - rect().center());
 }
@@ -48,9 +49,17 @@ void frmSplash::Timer1_Timer()
     ProgressBar1->setValueD(std::min<double>(ProgressBar1->valueD() + 1, kBarMaximum - 1));
 }
 
+void frmSplash::showEvent(QShowEvent *event)
+{
+    platform::Form::showEvent(event);
+    // A window manager gives a splash window no keyboard focus of its own accord; without it a key
+    // would not close the splash.
+    activateWindow();
+}
+
 void frmSplash::keyPressEvent(QKeyEvent *)
 {
-    unload();
+    platform::runHandler([this] { unload(); });
 }
 
 } // namespace app

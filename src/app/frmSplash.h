@@ -29,6 +29,7 @@ class frmSplash : public platform::Form
     bool isChildWindow() const override { return false; }
     bool showOnCreate() const override { return false; }
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 };
 
 } // namespace app

@@ -7,6 +7,7 @@
 #include <QSqlRecord>
 #include <QUrl>
 #include <QtDebug>
+#include <algorithm>
 
 namespace db
 {
@@ -30,10 +31,21 @@ const QString kConnection = QStringLiteral("DbConnection");
     throw DbError(QStringLiteral("внутренняя ошибка программы"));
 }
 
+// Nested writes join the outermost transaction: it alone commits or rolls back. A nested write
+// that ended without committing (its failure caught on the way up) dooms the whole. A transaction
+// rolled back under its writer (abandonOpenWork) refuses every statement until it ends.
+int g_depth = 0;
+bool g_doomed = false;
+bool g_abandoned = false;
+
+const char *const kCancelled = "изменения отменены из-за ошибки при записи";
+
 QSqlQuery run(const QString &sql, const QVariantList &params)
 {
     if (!isOpen())
         throw DbError("База данных не открыта");
+    if (g_abandoned && g_depth > 0)
+        throw DbError(QString::fromUtf8(kCancelled));
     QSqlQuery q(connection());
     q.setForwardOnly(true);
     if (!q.prepare(sql))
@@ -100,7 +112,7 @@ void open(const QString &path)
     // mode=rw never creates a file.
     d.setDatabaseName(QStringLiteral("file:") + QUrl::fromLocalFile(info.absoluteFilePath()).path(QUrl::FullyEncoded) +
                       QStringLiteral("?mode=rw"));
-    d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+    d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!d.open()) {
         const QSqlError err = d.lastError();
         qWarning().noquote() << "Database not opened:" << path << "::" << err.text();
@@ -118,6 +130,12 @@ void open(const QString &path)
         QSqlDatabase::removeDatabase(kConnection);
         throw DbError(QStringLiteral("Не удалось открыть базу данных %1: %2").arg(path, describe(err)));
     }
+    platform::setFailureCleanup(&abandonOpenWork);
+}
+
+void setBusyTimeout(int ms)
+{
+    execute(QStringLiteral("PRAGMA busy_timeout = %1").arg(std::max(0, ms)));
 }
 
 void close()
@@ -207,14 +225,6 @@ QVariant RecordSet::field(const QString &name) const
     return field(i);
 }
 
-namespace
-{
-// Nested writes join the outermost transaction: it alone commits or rolls back. A nested write
-// that ended without committing (its failure caught on the way up) dooms the whole.
-int g_depth = 0;
-bool g_doomed = false;
-} // namespace
-
 Transaction::Transaction()
 {
     if (g_depth == 0) {
@@ -230,20 +240,34 @@ Transaction::~Transaction()
     --g_depth;
     if (!done_ && g_depth > 0)
         g_doomed = true;
-    if (!done_ && g_depth == 0)
+    if (g_depth > 0)
+        return;
+    if (!done_ && !g_abandoned)
         connection().rollback(); // nothing to report: the write has already failed
+    g_abandoned = false;
 }
 
 void Transaction::commit()
 {
     if (g_depth == 1) {
+        if (g_abandoned)
+            throw DbError(QString::fromUtf8(kCancelled));
         if (g_doomed) {
             qWarning().noquote() << "Database write rolled back: a nested write failed";
-            throw DbError(QStringLiteral("изменения отменены из-за ошибки при записи"));
+            throw DbError(QString::fromUtf8(kCancelled));
         }
         run(QStringLiteral("COMMIT"), {});
     }
     done_ = true;
+}
+
+void abandonOpenWork()
+{
+    if (g_depth == 0 || g_abandoned || !isOpen())
+        return;
+    qWarning().noquote() << "Database write rolled back: a command failed while it was open";
+    connection().rollback();
+    g_abandoned = true;
 }
 
 } // namespace db

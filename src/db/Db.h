@@ -1,31 +1,35 @@
 #pragma once
 // The one database connection and a thin record-set layer over it. Values are
 // always bound, never written into the SQL text.
+#include "platform/Handlers.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QStringList>
 #include <QVariant>
-#include <stdexcept>
 #include <vector>
 
 namespace db
 {
 
 // A refused statement. Its text is the cause in words a user reads ("база данных занята другой
-// программой"); the statement and the driver's own text go to the log output only.
-class DbError : public std::runtime_error
+// программой"); the statement and the driver's own text go to the log output only. Where no
+// handler catches it, the platform's handler boundary does: the command stops, the program runs on.
+class DbError : public platform::Failure
 {
   public:
-    using std::runtime_error::runtime_error;
-    explicit DbError(const QString &cause) : std::runtime_error(cause.toStdString()) {}
-    QString message() const { return QString::fromUtf8(what()); }
+    using platform::Failure::Failure;
 };
 
 // The cause of a database failure as a user reads it, from SQLite's result code.
 QString describe(const QSqlError &error);
 
-// Opens the database file; a missing file is reported, never created.
+// Opens the database file; a missing file is reported, never created. A statement waits up to
+// kBusyTimeoutMs for a lock another program holds before it is refused as busy.
+inline constexpr int kBusyTimeoutMs = 5000;
 void open(const QString &path);
+// The wait for another program's lock on the open connection (the tests shorten it).
+void setBusyTimeout(int ms);
 void close();
 bool isOpen();
 QSqlDatabase connection();
@@ -67,7 +71,10 @@ class RecordSet
 // The first column of a query's rows, as text.
 QStringList textColumn(const QString &sql, const QVariantList &params = {});
 
-// A write that spans several statements: commit() or it rolls back when it goes.
+// A write that spans several statements: commit() or it rolls back when it goes. Nested ones join
+// the outermost. A failed command that Qt ran inside another command's open transaction (in a
+// message box's event loop, or a focus moved in code) rolls that transaction back too; the rest
+// of it is then refused.
 class Transaction
 {
   public:
@@ -80,5 +87,8 @@ class Transaction
   private:
     bool done_ = false;
 };
+
+// Rolls back a transaction still open when a command has failed (the handler boundary's cleanup).
+void abandonOpenWork();
 
 } // namespace db

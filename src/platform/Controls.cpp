@@ -1,11 +1,13 @@
 #include "platform/Controls.h"
 
 #include "platform/Forms.h"
+#include "platform/Handlers.h"
 #include "platform/Messages.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTimer>
@@ -15,10 +17,7 @@ namespace platform
 
 ComboBox::ComboBox(QWidget *parent) : QComboBox(parent)
 {
-    connect(this, &QComboBox::activated, this, [this](int) {
-        if (onClick)
-            onClick();
-    });
+    connect(this, &QComboBox::activated, this, [this](int) { runHandler(onClick); });
 }
 
 void ComboBox::addEntry(const QString &text)
@@ -65,10 +64,7 @@ bool ComboBox::selectIndex(int index)
 
 CheckBox::CheckBox(const QString &text, QWidget *parent) : QCheckBox(text, parent)
 {
-    connect(this, &QCheckBox::clicked, this, [this](bool) {
-        if (onClick)
-            onClick();
-    });
+    connect(this, &QCheckBox::clicked, this, [this](bool) { runHandler(onClick); });
 }
 
 void CheckBox::setValue(int v)
@@ -115,10 +111,7 @@ OptionButton::OptionButton(const QString &text, QWidget *parent) : QRadioButton(
 {
     setAutoExclusive(false);
     joinContainerGroup(this);
-    connect(this, &QRadioButton::clicked, this, [this](bool) {
-        if (onClick)
-            onClick();
-    });
+    connect(this, &QRadioButton::clicked, this, [this](bool) { runHandler(onClick); });
 }
 
 void OptionButton::paintEvent(QPaintEvent *)
@@ -217,10 +210,7 @@ int frameBorderTop(const QGroupBox *frame)
 
 Button::Button(const QString &text, QWidget *parent) : QPushButton(text, parent)
 {
-    connect(this, &QPushButton::clicked, this, [this](bool) {
-        if (onClick)
-            onClick();
-    });
+    connect(this, &QPushButton::clicked, this, [this](bool) { runHandler(onClick); });
 }
 
 void Button::click()
@@ -238,11 +228,11 @@ TabStrip::TabStrip(QWidget *parent) : QTabBar(parent)
             return;
         // A click on the tab already selected does not change the tab.
         if (index == currentIndex()) {
-            if (selectedTabClickRuns && onClick)
-                onClick();
+            if (selectedTabClickRuns)
+                runHandler(onClick);
             return;
         }
-        selectTab(index + 1);
+        runHandler([this, index] { selectTab(index + 1); });
     });
 }
 
@@ -250,8 +240,8 @@ void TabStrip::byUser(const std::function<void()> &event)
 {
     const int before = currentIndex();
     event();
-    if (currentIndex() != before && currentIndex() >= 0 && onClick)
-        onClick();
+    if (currentIndex() != before && currentIndex() >= 0)
+        runHandler(onClick);
 }
 
 void TabStrip::keyPressEvent(QKeyEvent *event)
@@ -298,18 +288,20 @@ bool ValidatingEdit::validateNow()
         return !lastRefused_;
     if (!dirty_)
         return !lastRefused_;
-    inRule_ = true;
     bool ok;
-    const std::optional<double> v = kind_ ? parseNumber(text()) : std::nullopt;
-    if (v && !countableInput(*kind_, *v)) {
-        // What cannot be counted is refused for every box alike, before the box's own rule.
-        setRefusedLook(true);
-        msgBox(uncountableMessage(*kind_), MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Ошибка"));
-        ok = false;
-    } else {
-        ok = rule ? rule() : true;
+    {
+        // A rule that fails leaves the box able to validate again.
+        const QScopedValueRollback inRule(inRule_, true);
+        const std::optional<double> v = kind_ ? parseNumber(text()) : std::nullopt;
+        if (v && !countableInput(*kind_, *v)) {
+            // What cannot be counted is refused for every box alike, before the box's own rule.
+            setRefusedLook(true);
+            msgBox(uncountableMessage(*kind_), MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Ошибка"));
+            ok = false;
+        } else {
+            ok = rule ? rule() : true;
+        }
     }
-    inRule_ = false;
     lastRefused_ = !ok;
     leftUnasked_ = false;
     typed_ = false;
@@ -389,8 +381,10 @@ void ValidatingEdit::focusOutEvent(QFocusEvent *event)
     }
     // Every leave asks the rule again, a refused value included.
     dirty_ = true;
-    if (validateNow() && onLostFocus)
-        onLostFocus();
+    runHandler([this] {
+        if (validateNow() && onLostFocus)
+            onLostFocus();
+    });
 }
 
 bool validateFromOutside(QWidget *window)

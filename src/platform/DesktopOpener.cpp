@@ -1,6 +1,7 @@
 #include "platform/DesktopOpener.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -9,6 +10,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtDebug>
+
+#include <memory>
+#include <optional>
 
 namespace platform
 {
@@ -21,7 +25,7 @@ namespace
 class AssociationQuery : public QObject
 {
   public:
-    using Answer = std::function<void(std::optional<QString>)>;
+    using Answer = std::function<void(DesktopProgram)>;
 
     AssociationQuery(const QString &file, int deadlineMs, Answer answer)
         : QObject(QCoreApplication::instance()), file_(file), answer_(std::move(answer))
@@ -29,29 +33,51 @@ class AssociationQuery : public QObject
         deadline_.setSingleShot(true);
         connect(&deadline_, &QTimer::timeout, this, [this] {
             qWarning().noquote() << "The desktop did not name a program for" << file_ << "in time";
-            finish(std::nullopt);
+            finish({DesktopProgram::Said::Late, {}});
         });
         deadline_.start(deadlineMs);
         ask({QStringLiteral("query"), QStringLiteral("filetype"), file_}, [this](std::optional<QString> type) {
             QString mime = type.value_or(QString()).section(QLatin1Char(';'), 0, 0).trimmed();
             if (mime.isEmpty())
                 mime = QMimeDatabase().mimeTypeForFile(file_).name();
-            ask({QStringLiteral("query"), QStringLiteral("default"), mime},
-                [this](std::optional<QString> program) { finish(program); });
+            ask({QStringLiteral("query"), QStringLiteral("default"), mime}, [this](std::optional<QString> program) {
+                if (!program)
+                    return finish({DesktopProgram::Said::Unknown, {}});
+                finish(
+                    {program->isEmpty() ? DesktopProgram::Said::NoProgram : DesktopProgram::Said::Program, *program});
+            });
         });
     }
 
   private:
-    // One line of xdg-mime's answer; nothing when it did not start or failed.
-    void ask(const QStringList &args, const Answer &then)
+    using Line = std::function<void(std::optional<QString>)>;
+
+    // The first line of xdg-mime's answer; nothing when it did not start, failed, or said more
+    // than an answer can be (such a helper is stopped: its output is never gathered whole).
+    void ask(const QStringList &args, const Line &then)
     {
         auto *p = new QProcess(this);
         p->setStandardInputFile(QProcess::nullDevice());
-        connect(p, &QProcess::finished, this, [p, then](int code, QProcess::ExitStatus status) {
+        p->setStandardErrorFile(QProcess::nullDevice());
+        auto heard = std::make_shared<QByteArray>();
+        auto take = [p, heard] {
+            *heard += p->read(kHelperAnswerMaxBytes + 1 - heard->size());
+            return heard->size() <= kHelperAnswerMaxBytes;
+        };
+        connect(p, &QProcess::readyReadStandardOutput, this, [this, p, take, then] {
+            if (take())
+                return;
+            p->disconnect(this);
+            p->kill();
+            p->waitForFinished(100);
             p->deleteLater();
-            if (status != QProcess::NormalExit || code != 0)
+            then(std::nullopt);
+        });
+        connect(p, &QProcess::finished, this, [p, heard, take, then](int code, QProcess::ExitStatus status) {
+            p->deleteLater();
+            if (status != QProcess::NormalExit || code != 0 || !take())
                 return then(std::nullopt);
-            then(QString::fromLocal8Bit(p->readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0).trimmed());
+            then(QString::fromLocal8Bit(*heard).section(QLatin1Char('\n'), 0, 0).trimmed());
         });
         connect(p, &QProcess::errorOccurred, this, [p, then](QProcess::ProcessError e) {
             if (e != QProcess::FailedToStart)
@@ -62,7 +88,7 @@ class AssociationQuery : public QObject
         p->start(QStringLiteral("xdg-mime"), args);
     }
 
-    void finish(const std::optional<QString> &program)
+    void finish(const DesktopProgram &program)
     {
         if (finished_)
             return;
@@ -88,6 +114,8 @@ class AssociationQuery : public QObject
 class DesktopOpener : public DocumentOpener
 {
   public:
+    explicit DesktopOpener(int deadlineMs) : deadlineMs_(deadlineMs) {}
+
     void open(const QString &pathOrUrl, Done done) override
     {
         auto report = [done](OpenResult r) {
@@ -99,28 +127,37 @@ class DesktopOpener : public DocumentOpener
         const QString file = QFileInfo(pathOrUrl).absoluteFilePath();
         if (!QFileInfo(file).isFile())
             return report(OpenResult::Failed);
-        askDesktopProgram(file, kAssociationDeadlineMs, [file, report](std::optional<QString> program) {
-            if (program && program->isEmpty())
+        const QDeadlineTimer deadline(deadlineMs_);
+        askDesktopProgram(file, deadlineMs_, [file, report, deadline](const DesktopProgram &program) {
+            using Said = DesktopProgram::Said;
+            // An answer that comes once the deadline has passed (a busy machine) starts nothing
+            // either: the user has been told that the file did not open.
+            if (program.said == Said::Late || deadline.hasExpired())
+                return report(OpenResult::NoAnswer);
+            if (program.said == Said::NoProgram)
                 return report(OpenResult::NoAssociation);
             // xdg-open waits for the program on some desktops: it runs on its own, never waited for.
             if (QProcess::startDetached(QStringLiteral("xdg-open"), {file}))
                 return report(OpenResult::Ok);
             // Without the desktop's tools nothing on this system opens the file.
-            report(program ? OpenResult::Failed : OpenResult::NoAssociation);
+            report(program.said == Said::Program ? OpenResult::Failed : OpenResult::NoAssociation);
         });
     }
+
+  private:
+    int deadlineMs_;
 };
 
 } // namespace
 
-void askDesktopProgram(const QString &file, int deadlineMs, std::function<void(std::optional<QString>)> answer)
+void askDesktopProgram(const QString &file, int deadlineMs, std::function<void(DesktopProgram)> answer)
 {
     new AssociationQuery(file, deadlineMs, std::move(answer));
 }
 
-std::shared_ptr<DocumentOpener> makeDesktopOpener()
+std::shared_ptr<DocumentOpener> makeDesktopOpener(int deadlineMs)
 {
-    return std::make_shared<DesktopOpener>();
+    return std::make_shared<DesktopOpener>(deadlineMs);
 }
 
 } // namespace platform

@@ -7,21 +7,34 @@
 #include <QString>
 #include <functional>
 #include <memory>
-#include <optional>
 
 namespace platform
 {
 
-// How long the desktop is asked about a file's program, at most, in all. Past it the file is
-// handed over all the same.
+// How long the desktop is given, at most, in all, to name a file's program. Past it nothing is
+// started: the user is told instead.
 constexpr int kAssociationDeadlineMs = 3000;
 
-// The desktop entry of the program the desktop opens the file's type with: an empty text when it
-// has none, nothing when the desktop could not say within the deadline. answer runs later, from
-// the event loop, once.
-void askDesktopProgram(const QString &file, int deadlineMs, std::function<void(std::optional<QString>)> answer);
+// The most read from a desktop helper's answer; one that says more is taken as no answer.
+constexpr qint64 kHelperAnswerMaxBytes = 4096;
 
-// The opener the program uses: asks the association, then hands the file to the desktop.
-std::shared_ptr<DocumentOpener> makeDesktopOpener();
+// What the desktop said of the program it opens a file's type with.
+struct DesktopProgram {
+    enum class Said {
+        Program,   // entry names the desktop entry
+        NoProgram, // the type has none
+        Unknown,   // the desktop's tools are missing, failed or said too much
+        Late,      // no answer within the deadline
+    };
+    Said said = Said::Unknown;
+    QString entry;
+};
+
+// Asks the desktop; answer runs later, from the event loop, once.
+void askDesktopProgram(const QString &file, int deadlineMs, std::function<void(DesktopProgram)> answer);
+
+// The opener the program uses: asks the association, then hands the file to the desktop, unless
+// the deadline has passed by then.
+std::shared_ptr<DocumentOpener> makeDesktopOpener(int deadlineMs = kAssociationDeadlineMs);
 
 } // namespace platform

@@ -1,10 +1,14 @@
 #include "platform/Forms.h"
 
+#include "platform/Focus.h"
+#include "platform/Handlers.h"
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 
 namespace platform
 {
@@ -55,6 +59,20 @@ void Form::afterCreate()
     } else {
         show();
     }
+    focus::request(this, focus::Reason::Created);
+}
+
+void Form::discardUnloaded()
+{
+    unloading_ = true;
+    forms::forgetForm(this);
+    if (QMdiSubWindow *sw = subWindow()) {
+        sw->hide();
+        sw->deleteLater();
+    } else {
+        hide();
+        deleteLater();
+    }
 }
 
 void Form::useFixedFrame()
@@ -85,14 +103,17 @@ void Form::closeEvent(QCloseEvent *event)
         return;
     }
     const CloseReason reason = pendingReason_;
-    if (!queryUnload(reason)) {
+    // A failure while the window asks stops the close: the window stays.
+    bool agreed = false;
+    runHandler([&] { agreed = queryUnload(reason); });
+    if (!agreed) {
         event->ignore();
         return;
     }
     unloading_ = true;
     event->accept();
     forms::forgetForm(this); // no longer loaded from this moment on
-    formUnload();
+    runHandler([this] { formUnload(); });
     if (QMdiSubWindow *sw = subWindow()) {
         sw->setAttribute(Qt::WA_DeleteOnClose);
         if (!sw->isHidden())
@@ -129,6 +150,90 @@ void Form::bringToFront()
         raise();
         activateWindow();
     }
+    focus::request(this, focus::Reason::Opened);
+}
+
+namespace
+{
+// Tells the window when one of its step frames shows.
+class StepFrameWatch : public QObject
+{
+  public:
+    explicit StepFrameWatch(Form *form) : QObject(form), form_(form) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShowToParent)
+            focus::request(form_, focus::Reason::FrameShown, static_cast<QWidget *>(watched));
+        return false;
+    }
+
+  private:
+    Form *form_;
+};
+} // namespace
+
+void Form::setStepFrames(const QList<QWidget *> &frames)
+{
+    if (!stepFrameWatch_)
+        stepFrameWatch_ = new StepFrameWatch(this);
+    stepFrames_.clear();
+    for (QWidget *f : frames) {
+        stepFrames_.append(f);
+        f->installEventFilter(stepFrameWatch_);
+    }
+}
+
+QWidget *Form::workArea() const
+{
+    for (const QPointer<QWidget> &f : stepFrames_)
+        if (f && f->isVisibleTo(this))
+            return f;
+    return const_cast<Form *>(this);
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    QWidget *focused = focusWidget();
+    if (focused && !focus::usable(focused, this) && isAncestorOf(focused)) {
+        // The focused control was hidden or disabled: the next one takes the focus for now, and
+        // the window settles it once the handler that did so has ended. A control hidden (a step
+        // or a tab left) hands the focus to the first control of what shows instead.
+        QWidget *to = focus::nextControl(this, focused, true);
+        if (to)
+            to->setFocus(reason);
+        else
+            focused->clearFocus();
+        focus::request(this, focus::Reason::Lost, focused->isVisibleTo(this) ? nullptr : to);
+        return true;
+    }
+    QWidget *to = focused && isAncestorOf(focused)
+                      ? focus::nextControl(this, focused, next)
+                      : (next ? focus::firstControl(workArea(), this) : focus::lastControl(this));
+    // A window without a control to go to lets the key through (a key closes the splash).
+    if (!to)
+        return false;
+    if (to != focused)
+        to->setFocus(reason);
+    return true;
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        QWidget *focused = focusWidget();
+        auto *button = qobject_cast<QPushButton *>(focused);
+        if (!button || !focus::usable(button, this))
+            button = focus::defaultButton(this);
+        if (button) {
+            event->accept();
+            static_cast<QAbstractButton *>(button)->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 namespace forms
@@ -183,8 +288,24 @@ void attachChild(Form *form)
         return;
     QMdiSubWindow *sw = mdiArea()->addSubWindow(form);
     sw->setAttribute(Qt::WA_DeleteOnClose);
+    focus::watchSubWindow(sw);
     sw->setObjectName(form->objectName() + QStringLiteral("_frame"));
     sw->hide();
+}
+
+void setAside(Form *form)
+{
+    forgetForm(form);
+    if (QMdiSubWindow *sw = form->subWindow())
+        sw->hide();
+    else
+        form->hide();
+}
+
+void putBack(Form *form)
+{
+    registerForm(form);
+    form->bringToFront();
 }
 
 } // namespace forms

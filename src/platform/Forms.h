@@ -35,8 +35,16 @@ class Form : public QWidget
 
     bool isUnloading() const { return unloading_; }
 
+    // The frames of the window's steps, one shown at a time: a step frame that shows gets the
+    // focus on its first control.
+    void setStepFrames(const QList<QWidget *> &frames);
+    // What the user works in now: the step frame shown, else the whole window.
+    QWidget *workArea() const;
+
     // Runs right after creation: puts the window in place, runs its load handler, shows it.
     void afterCreate();
+    // A window whose load failed goes at once, never shown: the next reference makes it afresh.
+    void discardUnloaded();
 
   protected:
     // A child of the main window (true) or a top-level window.
@@ -54,10 +62,16 @@ class Form : public QWidget
     // Runs once the close is accepted, before the window goes.
     virtual void formUnload() {}
     void closeEvent(QCloseEvent *event) override;
+    // Tab and Shift+Tab go round the controls of this window only.
+    bool focusNextPrevChild(bool next) override;
+    // Enter presses the focused button, else the window's default button.
+    void keyPressEvent(QKeyEvent *event) override;
 
   private:
     CloseReason pendingReason_ = CloseReason::User;
     bool unloading_ = false;
+    QList<QPointer<QWidget>> stepFrames_;
+    QObject *stepFrameWatch_ = nullptr;
 };
 
 namespace forms
@@ -78,6 +92,11 @@ QList<Form *> loadedInOrder();
 // Puts a new window into the main window's client area (hidden until shown).
 void attachChild(Form *form);
 
+// A window set aside while another of its kind is made in its place: hidden and no longer loaded.
+// putBack brings it back as it was, when the new one could not be made; unload() ends it.
+void setAside(Form *form);
+void putBack(Form *form);
+
 // Created on first reference, shown when created, once.
 template <class T> T *get()
 {
@@ -86,7 +105,12 @@ template <class T> T *get()
     auto *f = new T();
     f->setObjectName(T::kFormName);
     registerForm(f);
-    f->afterCreate();
+    try {
+        f->afterCreate();
+    } catch (...) {
+        f->discardUnloaded();
+        throw;
+    }
     return f;
 }
 

@@ -1,7 +1,14 @@
 #include "platform/Messages.h"
 
+#include "platform/Focus.h"
+#include "platform/Forms.h"
+
 #include <QApplication>
+#include <QGridLayout>
+#include <QMdiArea>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QStyle>
 
 namespace platform
 {
@@ -26,12 +33,42 @@ MessageService &messageService()
 
 MsgAnswer msgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title)
 {
-    return current()->show(text, title.isEmpty() ? kAppTitle : title, icon, buttons);
+    // The window and control the user worked in keep the focus once the box has closed.
+    const focus::Memo before = focus::remember();
+    const MsgAnswer answer = current()->show(text, title.isEmpty() ? kAppTitle : title, icon, buttons);
+    focus::restore(before);
+    return answer;
+}
+
+QWidget *messageBoxParent()
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    // Right after another box has closed no window is active yet.
+    if (QMdiArea *area = forms::mdiArea())
+        if (area->window()->isVisible())
+            return area->window();
+    // Before the main window shows: the splash, or whatever window of the program is on the screen.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+            return w;
+    return nullptr;
+}
+
+int messageBoxMinimumWidth(const QWidget *box, const QString &title)
+{
+    // The window manager sets the title in its own font, commonly bold, between the window's icon
+    // and its buttons (minimise, maximise, close), with some room around each; the box's font made
+    // bold and room for six title-bar squares keep it whole.
+    QFont font = box->font();
+    font.setBold(true);
+    const int squares = 6 * box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
+    return QFontMetrics(font).horizontalAdvance(title) + squares;
 }
 
 MsgAnswer QtMessageService::show(const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(messageBoxParent());
     box.setWindowTitle(title);
     // A lone carriage return breaks the line, as the system's boxes show it.
     QString shown = text;
@@ -67,6 +104,13 @@ MsgAnswer QtMessageService::show(const QString &text, const QString &title, MsgI
         box.setButtonText(QMessageBox::Yes, QStringLiteral("Да"));
         box.setButtonText(QMessageBox::No, QStringLiteral("Нет"));
         break;
+    }
+    // A box is at least as wide as its title, so the window manager does not cut the title.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        const QMargins m = grid->contentsMargins();
+        const int width = messageBoxMinimumWidth(&box, title) - m.left() - m.right();
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
     }
     switch (box.exec()) {
     case QMessageBox::Cancel:

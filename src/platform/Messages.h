@@ -3,6 +3,8 @@
 #include <QString>
 #include <memory>
 
+class QWidget;
+
 namespace platform
 {
 
@@ -26,7 +28,13 @@ MsgAnswer msgBox(const QString &text, MsgButtons buttons = MsgButtons::Ok, MsgIc
 void setMessageService(std::shared_ptr<MessageService> service);
 MessageService &messageService();
 
-// The real one: a modal QMessageBox.
+// The window a box belongs to: the active window, else the main window, else (before the main
+// window shows) the program's window on the screen.
+QWidget *messageBoxParent();
+// How wide a box must be for the window manager to show its title whole.
+int messageBoxMinimumWidth(const QWidget *box, const QString &title);
+
+// The real one: a modal QMessageBox with a parent window, wide enough for its title.
 class QtMessageService : public MessageService
 {
   public:

@@ -9,7 +9,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -18,33 +17,6 @@ namespace platform
 
 namespace
 {
-
-class RealFileWriter : public FileWriter
-{
-  public:
-    int write(const QString &path, const QByteArray &data) override
-    {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0)
-            return errno;
-        int error = 0;
-        for (qsizetype done = 0; done < data.size() && error == 0;) {
-            const ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
-            if (n > 0)
-                done += n;
-            else if (n < 0 && errno != EINTR)
-                error = errno;
-            else if (n == 0)
-                error = EIO;
-        }
-        // A full disk may show only when the data goes from the cache to the disk.
-        if (error == 0 && ::fsync(fd) != 0)
-            error = errno;
-        if (::close(fd) != 0 && error == 0)
-            error = errno;
-        return error;
-    }
-};
 
 // Moves from to to unless to exists; never replaces a file. 0, or the errno (EEXIST when taken).
 int moveNoReplace(const QString &from, const QString &to)
@@ -80,11 +52,6 @@ QString candidate(const QString &folder, const QString &stem, const QString &ext
 
 } // namespace
 
-std::shared_ptr<FileWriter> makeRealFileWriter()
-{
-    return std::make_shared<RealFileWriter>();
-}
-
 QString fileErrorText(int error)
 {
     switch (error) {
@@ -101,45 +68,96 @@ QString fileErrorText(int error)
         return QStringLiteral("папка не найдена");
     case ENAMETOOLONG:
         return QStringLiteral("слишком длинное имя файла");
+    case EFBIG:
+        return QStringLiteral("файл больше, чем позволяет система");
+    case ENOMEM:
+        return QStringLiteral("не хватает памяти");
     case EEXIST:
         return QStringLiteral("все имена файла заняты");
     case EIO:
         return QStringLiteral("ошибка ввода-вывода");
     default:
-        return QString::fromLocal8Bit(std::strerror(error));
+        // The system's own text would be English: the code says enough to look it up.
+        return QStringLiteral("ошибка записи, код %1").arg(error);
     }
+}
+
+namespace
+{
+constexpr int kMaxNames = 9999;
+
+QString partName(const QString &folder, const QString &stem, const QString &ext)
+{
+    // Hidden beside the final name, so that the move stays on one disk.
+    static std::atomic<int> serial{0};
+    return folder + QStringLiteral("/.") + stem + ext +
+           QStringLiteral(".%1-%2.part").arg(QCoreApplication::applicationPid()).arg(++serial);
+}
+} // namespace
+
+WrittenFile failedNewFile(const QString &folder, const QString &stem, const QString &ext, const QString &cause)
+{
+    WrittenFile failed{candidate(folder, stem, ext, 1), cause};
+    for (int n = 2; n <= kMaxNames && QFileInfo::exists(failed.file); ++n)
+        failed.file = candidate(folder, stem, ext, n);
+    return failed;
+}
+
+WrittenFile placeNewFile(const QString &part, const QString &folder, const QString &stem, const QString &ext)
+{
+    int error = EEXIST;
+    for (int n = 1; n <= kMaxNames; ++n) {
+        const QString name = candidate(folder, stem, ext, n);
+        error = moveNoReplace(part, name);
+        if (error == 0)
+            return {name, {}};
+        if (error != EEXIST)
+            break;
+    }
+    QFile::remove(part);
+    return failedNewFile(folder, stem, ext, fileErrorText(error));
+}
+
+QString reservePartFile(const QString &folder, const QString &stem, const QString &ext, int *error)
+{
+    *error = EEXIST;
+    for (int tries = 0; *error == EEXIST && tries < 100; ++tries) {
+        const QString part = partName(folder, stem, ext);
+        const int fd = ::open(QFile::encodeName(part).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            *error = 0;
+            return part;
+        }
+        *error = errno;
+    }
+    return QString();
+}
+
+int syncFile(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int error = ::fsync(fd) == 0 ? 0 : errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error;
 }
 
 WrittenFile writeNewFile(const QString &folder, const QString &stem, const QString &ext, const QByteArray &data)
 {
-    constexpr int kMaxNames = 9999;
-    // Written hidden beside the final name, so that the move stays on one disk.
-    static std::atomic<int> serial{0};
     QString part;
     int error = EEXIST;
     for (int tries = 0; error == EEXIST && tries < 100; ++tries) {
-        part = folder + QStringLiteral("/.") + stem + ext +
-               QStringLiteral(".%1-%2.part").arg(QCoreApplication::applicationPid()).arg(++serial);
+        part = partName(folder, stem, ext);
         error = services().fileWriter->write(part, data);
     }
-    const bool ours = error != EEXIST; // the writer made the file, whole or in part
-    if (error == 0) {
-        for (int n = 1; n <= kMaxNames; ++n) {
-            const QString name = candidate(folder, stem, ext, n);
-            error = moveNoReplace(part, name);
-            if (error == 0)
-                return {name, {}};
-            if (error != EEXIST)
-                break;
-        }
-    }
-    if (ours)
+    if (error == 0)
+        return placeNewFile(part, folder, stem, ext);
+    if (error != EEXIST) // the writer made the file, whole or in part
         QFile::remove(part);
-    // Named as the file would have been: the first name still free.
-    WrittenFile failed{candidate(folder, stem, ext, 1), fileErrorText(error)};
-    for (int n = 2; n <= kMaxNames && QFileInfo::exists(failed.file); ++n)
-        failed.file = candidate(folder, stem, ext, n);
-    return failed;
+    return failedNewFile(folder, stem, ext, fileErrorText(error));
 }
 
 } // namespace platform

@@ -1,8 +1,10 @@
 #include "platform/ReportList.h"
 
+#include "platform/Handlers.h"
 #include "platform/Twips.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <algorithm>
 
 namespace platform
@@ -156,6 +158,60 @@ QVariant ReportModel::headerData(int section, Qt::Orientation orientation, int r
     return section < headers_.size() ? headers_.at(section) : QString();
 }
 
+ItemClickRule::ItemClickRule(QAbstractItemView *view, const std::function<void(int)> &handler)
+    : view_(view), handler_(handler)
+{
+    QObject::connect(view, &QAbstractItemView::clicked, view, [this](const QModelIndex &index) {
+        clicked_ = true;
+        raise(index);
+    });
+}
+
+bool ItemClickRule::chosen(const QModelIndex &index) const
+{
+    return index.isValid() && view_->selectionModel() && view_->selectionModel()->isSelected(index);
+}
+
+void ItemClickRule::raise(const QModelIndex &index)
+{
+    if (index.isValid() && handler_) {
+        const int row = index.row() + 1;
+        runHandler([&] { handler_(row); });
+    }
+}
+
+void ItemClickRule::keyPress(const std::function<void()> &handle)
+{
+    const QModelIndex before = view_->currentIndex();
+    const int row = before.isValid() ? before.row() : -1;
+    const bool wasChosen = chosen(before);
+    handle();
+    // A row the keys moved to, or the highlighted row the space bar chose.
+    const QModelIndex now = view_->currentIndex();
+    if (chosen(now) && (now.row() != row || !wasChosen))
+        raise(now);
+}
+
+void ItemClickRule::mousePress(const std::function<void()> &handle)
+{
+    const QModelIndex before = view_->currentIndex();
+    rowBeforePress_ = before.isValid() && chosen(before) ? before.row() : -1;
+    pressed_ = true;
+    handle();
+}
+
+void ItemClickRule::mouseRelease(const std::function<void()> &handle)
+{
+    clicked_ = false;
+    handle();
+    // No click on one row (the mouse dragged the highlight to another row, or another button
+    // was used), yet the highlight moved: the row highlighted is the one chosen.
+    const QModelIndex now = view_->currentIndex();
+    if (pressed_ && !clicked_ && chosen(now) && now.row() != rowBeforePress_)
+        raise(now);
+    pressed_ = false;
+}
+
 ReportListView::ReportListView(QWidget *parent) : QTreeView(parent), model_(new ReportModel(this))
 {
     setModel(model_);
@@ -172,8 +228,23 @@ ReportListView::ReportListView(QWidget *parent) : QTreeView(parent), model_(new 
             [this] { header()->setHidden(model_->headers().isEmpty()); });
     connect(header(), &QHeaderView::sectionClicked, this, [this](int section) {
         if (onColumnClick)
-            onColumnClick(section);
+            runHandler([&] { onColumnClick(section); });
     });
+}
+
+void ReportListView::keyPressEvent(QKeyEvent *event)
+{
+    rule_.keyPress([&] { QTreeView::keyPressEvent(event); });
+}
+
+void ReportListView::mousePressEvent(QMouseEvent *event)
+{
+    rule_.mousePress([&] { QTreeView::mousePressEvent(event); });
+}
+
+void ReportListView::mouseReleaseEvent(QMouseEvent *event)
+{
+    rule_.mouseRelease([&] { QTreeView::mouseReleaseEvent(event); });
 }
 
 void ReportListView::setColumnWidthTwips(int column, double twips)
@@ -190,6 +261,23 @@ void ReportListView::applySort()
 {
     if (sorted)
         model_->sortByColumn(sortKey, sortOrder);
+}
+
+ItemList::ItemList(QWidget *parent) : QListWidget(parent) {}
+
+void ItemList::keyPressEvent(QKeyEvent *event)
+{
+    rule_.keyPress([&] { QListWidget::keyPressEvent(event); });
+}
+
+void ItemList::mousePressEvent(QMouseEvent *event)
+{
+    rule_.mousePress([&] { QListWidget::mousePressEvent(event); });
+}
+
+void ItemList::mouseReleaseEvent(QMouseEvent *event)
+{
+    rule_.mouseRelease([&] { QListWidget::mouseReleaseEvent(event); });
 }
 
 } // namespace platform

@@ -3,8 +3,10 @@
 // unique; rules address rows by key prefix and by 1-based position. The model is
 // readable without a window; ReportListView shows it.
 #include <QAbstractTableModel>
+#include <QListWidget>
 #include <QStringList>
 #include <QTreeView>
+#include <functional>
 
 namespace platform
 {
@@ -60,12 +62,39 @@ class ReportModel : public QAbstractTableModel
     QStringList headers_;
 };
 
+// A list's item click, as the list view of the system's platform raises it: a row clicked with the
+// mouse, and a row the user moves to with the keys (arrows, Home, End, the page keys, a typed
+// letter), so the row highlighted is always the row chosen. Rows filled or selected by the program
+// raise nothing.
+class ItemClickRule
+{
+  public:
+    // handler: the view's item click, given the row (1-based) the user chose.
+    ItemClickRule(QAbstractItemView *view, const std::function<void(int)> &handler);
+
+    void keyPress(const std::function<void()> &handle);
+    void mousePress(const std::function<void()> &handle);
+    void mouseRelease(const std::function<void()> &handle);
+
+  private:
+    bool chosen(const QModelIndex &index) const;
+    void raise(const QModelIndex &index);
+    QAbstractItemView *view_;
+    const std::function<void(int)> &handler_;
+    int rowBeforePress_ = -1;
+    bool pressed_ = false;
+    bool clicked_ = false;
+};
+
 class ReportListView : public QTreeView
 {
     Q_OBJECT
   public:
     explicit ReportListView(QWidget *parent = nullptr);
     ReportModel *list() const { return model_; }
+
+    // The item click: a row (1-based) chosen with the mouse or the keys.
+    std::function<void(int)> onItemClick;
 
     // Column widths in twips, as the windows lay them out.
     void setColumnWidthTwips(int column, double twips);
@@ -80,8 +109,32 @@ class ReportListView : public QTreeView
     // A click on a column header (0-based); no handler unless one is set.
     std::function<void(int)> onColumnClick;
 
+  protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
   private:
     ReportModel *model_;
+    ItemClickRule rule_{this, onItemClick};
+};
+
+// A plain list of entries with the same item click.
+class ItemList : public QListWidget
+{
+    Q_OBJECT
+  public:
+    explicit ItemList(QWidget *parent = nullptr);
+    // The item click: a row (1-based) chosen with the mouse or the keys.
+    std::function<void(int)> onItemClick;
+
+  protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+  private:
+    ItemClickRule rule_{this, onItemClick};
 };
 
 } // namespace platform

@@ -1,11 +1,12 @@
 #include "platform/Services.h"
 
 #include "platform/DesktopOpener.h"
-#include "platform/OutputFile.h"
+#include "platform/WindowFrame.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -16,8 +17,17 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace platform
 {
+
+QMargins Screen::frameMargins(QWidget *)
+{
+    return {};
+}
 
 namespace
 {
@@ -40,6 +50,7 @@ class RealClock : public Clock
 class RealScreen : public Screen
 {
   public:
+    QMargins frameMargins(QWidget *window) override { return windowManagerFrame(window); }
     ScreenMetrics metrics() override
     {
         ScreenMetrics m;
@@ -175,11 +186,43 @@ class RealWallClock : public WallClock
     QDateTime now() override { return QDateTime::currentDateTime(); }
 };
 
+class RealFileWriter : public FileWriter
+{
+  public:
+    int write(const QString &path, const QByteArray &data) override
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return errno;
+        int error = 0;
+        for (qsizetype done = 0; done < data.size() && error == 0;) {
+            const ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
+            if (n > 0)
+                done += n;
+            else if (n < 0 && errno != EINTR)
+                error = errno;
+            else if (n == 0)
+                error = EIO;
+        }
+        // A full disk may show only when the data goes from the cache to the disk.
+        if (error == 0 && ::fsync(fd) != 0)
+            error = errno;
+        if (::close(fd) != 0 && error == 0)
+            error = errno;
+        return error;
+    }
+};
+
 } // namespace
 
 std::shared_ptr<Downloader> networkDownloader(int deadlineMs)
 {
     return std::make_shared<NetworkDownloader>(deadlineMs);
+}
+
+std::shared_ptr<FileWriter> makeRealFileWriter()
+{
+    return std::make_shared<RealFileWriter>();
 }
 
 Services &services()
@@ -199,8 +242,26 @@ Services &services()
     return s;
 }
 
+namespace
+{
+std::optional<int> g_endAsked;
+} // namespace
+
+void endProgram(int code)
+{
+    if (!g_endAsked)
+        g_endAsked = code;
+    services().programExit->exit(code);
+}
+
+std::optional<int> endAsked()
+{
+    return g_endAsked;
+}
+
 void resetRealServices()
 {
+    g_endAsked.reset();
     Services &s = services();
     s.clock = std::make_shared<RealClock>();
     s.screen = std::make_shared<RealScreen>();

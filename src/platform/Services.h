@@ -3,10 +3,14 @@
 // the desktop's document opener and the end of the program. Tests put fakes in.
 #include <QByteArray>
 #include <QDateTime>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
+
+class QWidget;
 
 namespace platform
 {
@@ -42,6 +46,8 @@ class Screen
   public:
     virtual ~Screen() = default;
     virtual ScreenMetrics metrics() = 0;
+    // The window manager's frame around a top-level window (see WindowFrame.h); none by default.
+    virtual QMargins frameMargins(QWidget *window);
 };
 
 class RandomSource
@@ -78,7 +84,11 @@ class FileWriter
     virtual int write(const QString &path, const QByteArray &data) = 0;
 };
 
-enum class OpenResult { Ok, NoAssociation, Failed };
+// The disk's own writer: exclusive create, every write, the sync and the close checked.
+std::shared_ptr<FileWriter> makeRealFileWriter();
+
+// NoAnswer: the desktop did not answer within its deadline, and nothing was started.
+enum class OpenResult { Ok, NoAssociation, Failed, NoAnswer };
 
 class DocumentOpener
 {
@@ -111,6 +121,13 @@ struct Services {
 
 // The current services; real implementations until a test replaces them.
 Services &services();
+// Real implementations again; no end of the program asked.
 void resetRealServices();
+
+// Ends the program through services().programExit and remembers the code: an end asked before
+// the event loop runs (while the splash waits) is carried out by the start-up itself.
+void endProgram(int code);
+// The code of the end asked so far, if any.
+std::optional<int> endAsked();
 
 } // namespace platform

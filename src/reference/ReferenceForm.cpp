@@ -1,6 +1,7 @@
 #include "reference/ReferenceForm.h"
 
-#include "app/MDIForm1.h"
+#include "platform/Handlers.h"
+#include "platform/MainFrame.h"
 #include "platform/Paths.h"
 
 #include <QEvent>
@@ -33,8 +34,9 @@ void ReferenceForm::formLoad()
     if (QMdiSubWindow *sw = subWindow()) {
         sw->installEventFilter(this);
         if (QMdiArea *area = platform::forms::mdiArea())
-            connect(area, &QMdiArea::subWindowActivated, this,
-                    [this](QMdiSubWindow *activated) { onSubWindowActivated(activated); });
+            connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *activated) {
+                platform::runHandler([&] { onSubWindowActivated(activated); });
+            });
     }
 }
 
@@ -55,15 +57,26 @@ void ReferenceForm::onSubWindowActivated(QObject *sub)
 
 bool ReferenceForm::eventFilter(QObject *watched, QEvent *event)
 {
-    // A hidden window is active no more: showing it again activates it anew.
-    if (watched == subWindow() && event->type() == QEvent::Hide && !event->spontaneous())
-        active_ = false;
+    if (watched == subWindow() && !event->spontaneous()) {
+        // A hidden window is active no more: showing it again activates it anew.
+        if (event->type() == QEvent::Hide)
+            active_ = false;
+        // The area still counts a window it has hidden as its active one, so showing that window
+        // again brings no activation signal: the window activates itself.
+        if (event->type() == QEvent::Show && !active_) {
+            QMdiArea *area = subWindow()->mdiArea();
+            if (area && area->activeSubWindow() == subWindow()) {
+                active_ = true;
+                Form_Activate();
+            }
+        }
+    }
     return platform::Form::eventFilter(watched, event);
 }
 
 void ReferenceForm::Form_Activate()
 {
-    if (app::MDIForm1 *m = app::MDIForm1::instance())
+    if (platform::MainFrame *m = platform::mainFrame())
         setFormGeometryTwips(0, 0, m->scaleWidthTwips(), m->scaleHeightTwips());
     // The frame sizes its window later when it has just been shown; the layout below needs the
     // client area's size now.

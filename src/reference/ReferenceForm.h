@@ -1,8 +1,8 @@
 #pragma once
 // The reference windows fill the main window's client area each time they become the active
 // child window, scale on small screens and are hidden, not closed, when the user closes them.
-#include "app/RESIZE.h"
 #include "platform/Forms.h"
+#include "platform/RESIZE.h"
 
 namespace reference
 {

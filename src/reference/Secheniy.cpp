@@ -149,15 +149,18 @@ TwipRect layoutFillRect(const TwipRect &o)
 
 void FillCableBrandCombo(platform::ComboBox *combo)
 {
+    // Read before the box changes: a refused read leaves it as it was.
+    const QStringList brands = cableBrands();
     combo->clearEntries();
-    for (const QString &b : cableBrands())
+    for (const QString &b : brands)
         combo->addEntry(b);
 }
 
 void FillCableSizeCombo(platform::ComboBox *combo, const QString &brand)
 {
+    const QStringList sizes = cableSizes(brand);
     combo->clearEntries();
-    for (const QString &s : cableSizes(brand))
+    for (const QString &s : sizes)
         combo->addEntry(s);
 }
 
@@ -185,8 +188,9 @@ void UpdateCableSectionTotal(QLabel *total, platform::ReportListView *list)
 
 void FillFittingTrayCombo(QLabel *total, platform::ComboBox *combo)
 {
+    const QStringList trays = fittingTrays(platform::numberOr0(total->text()));
     combo->clearEntries();
-    for (const QString &t : fittingTrays(platform::numberOr0(total->text())))
+    for (const QString &t : trays)
         combo->addEntry(t);
 }
 

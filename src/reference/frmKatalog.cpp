@@ -1,9 +1,10 @@
 #include "reference/frmKatalog.h"
 
-#include "app/Sprav.h"
+#include "platform/Handlers.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/RuNumber.h"
+#include "platform/Sprav.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -138,11 +139,11 @@ frmKatalog::frmKatalog() : ReferenceForm(kFormName, QStringLiteral("Катало
     listFind->viewport()->installEventFilter(this);
     connect(listFind, &QListWidget::itemSelectionChanged, this, [this] {
         if (!listFind->selectedItems().isEmpty())
-            listFind_Click();
+            platform::runHandler([this] { listFind_Click(); });
     });
     connect(listFind, &QListWidget::itemClicked, this, [this](QListWidgetItem *) {
         if (listFind->currentRow() == hitRowAtPress_)
-            listFind_Click();
+            platform::runHandler([this] { listFind_Click(); });
     });
     LoadKatalog::LoadPanelPicture(Image3, LoadKatalog::kDefaultPicture);
 }
@@ -151,7 +152,7 @@ bool frmKatalog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == TreeView1->viewport() && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
-        TreeView1_Click();
+        platform::runHandler([this] { TreeView1_Click(); });
     if (watched == listFind->viewport() && event->type() == QEvent::MouseButtonPress)
         hitRowAtPress_ = listFind->selectedItems().isEmpty() ? -1 : listFind->currentRow();
     return ReferenceForm::eventFilter(watched, event);

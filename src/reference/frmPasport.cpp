@@ -1,9 +1,10 @@
 #include "reference/frmPasport.h"
 
-#include "app/Sprav.h"
+#include "platform/Handlers.h"
 #include "platform/ListColumns.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
+#include "platform/Sprav.h"
 #include "reference/Pasp.h"
 #include "reference/RefControls.h"
 
@@ -59,8 +60,7 @@ frmPasport::frmPasport() : ReferenceForm(kFormName, QStringLiteral("Паспор
     place(lvwPasp, "lvwPasp", {1920, 2680, 11520, 4200});
 
     cboPasGroup->onClick = [this] { cboPasGroup_Click(); };
-    connect(lvwPasp, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { lvwPasp_ItemClick(index.row() + 1); });
+    lvwPasp->onItemClick = [this](int row) { lvwPasp_ItemClick(row); };
 }
 
 void frmPasport::formLoad()

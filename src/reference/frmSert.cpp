@@ -1,9 +1,10 @@
 #include "reference/frmSert.h"
 
-#include "app/Sprav.h"
+#include "platform/Handlers.h"
 #include "platform/ListColumns.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
+#include "platform/Sprav.h"
 #include "reference/Sert.h"
 
 #include <algorithm>
@@ -74,17 +75,15 @@ frmSert::frmSert() : ReferenceForm(kFormName, QStringLiteral("Сертифика
     lblSertVubor->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(lblSertVubor, "lblSertVubor", {10560, 2550, 7680, 945});
     lblSERTIFlISTU = caption("lblSERTIFlISTU", QStringLiteral("Листы:"), {12672, 3580, 2000, 315});
-    lvwSertList = new QListWidget(this);
+    lvwSertList = new platform::ItemList(this);
     lvwSertList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvwSertList->setViewMode(QListView::ListMode);
     lvwSertList->setIconSize(QSize(12, 15));
     place(lvwSertList, "lvwSertList", {12672, 4100, 5760, 2780});
 
     cboSertGroup->onClick = [this] { cboSertGroup_Click(); };
-    connect(lvwSert, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { lvwSert_ItemClick(index.row() + 1); });
-    connect(lvwSertList, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { lvwSertList_ItemClick(item); });
+    lvwSert->onItemClick = [this](int row) { lvwSert_ItemClick(row); };
+    lvwSertList->onItemClick = [this](int row) { lvwSertList_ItemClick(lvwSertList->item(row - 1)); };
 }
 
 void frmSert::formLoad()

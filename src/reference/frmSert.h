@@ -29,7 +29,7 @@ class frmSert : public ReferenceForm
     platform::ComboBox *cboSertGroup;
     platform::ReportListView *lvwSert;
     QLabel *lblSertItog, *lblSertVubor, *lblSERTIFlISTU;
-    QListWidget *lvwSertList;
+    platform::ItemList *lvwSertList;
     QLabel *Image1;
 
     // Handlers.

@@ -1,7 +1,7 @@
 #include "sections/NewPart_Step5.h"
 
-#include "app/MDIForm1.h"
 #include "db/Db.h"
+#include "platform/MainFrame.h"
 
 namespace NewPart_Step5
 {
@@ -41,7 +41,7 @@ void deleteSectionRowsOf(const QString &stepTable, const QString &specTable, con
 void DeleteSectionRows()
 {
     deleteSectionRowsOf(QStringLiteral("ТекущийПроект"), QStringLiteral("ТекущийПроектСпецификация"),
-                        app::panelText(5));
+                        platform::panelText(5));
 }
 
 } // namespace NewPart_Step5
@@ -49,19 +49,19 @@ void DeleteSectionRows()
 void NewPart_Step5_KK::DeleteSectionRowsKK()
 {
     NewPart_Step5::deleteSectionRowsOf(QStringLiteral("ТекущийПроектКК"), QStringLiteral("ТекущийПроектСпецификацияКК"),
-                                       app::panelText(5));
+                                       platform::panelText(5));
 }
 
 void NewPart_Step5_Trube::DeleteSectionRowsTrube()
 {
     NewPart_Step5::deleteSectionRowsOf(QStringLiteral("ТекущийПроектТруба"),
-                                       QStringLiteral("ТекущийПроектСпецификацияТруба"), app::panelText(5));
+                                       QStringLiteral("ТекущийПроектСпецификацияТруба"), platform::panelText(5));
 }
 
 void NewPart_Step5_Rukav::DeleteSectionRowsRukav()
 {
     NewPart_Step5::deleteSectionRowsOf(QStringLiteral("ТекущийПроектРукав"),
-                                       QStringLiteral("ТекущийПроектСпецификацияРукав"), app::panelText(5));
+                                       QStringLiteral("ТекущийПроектСпецификацияРукав"), platform::panelText(5));
 }
 
 // ---- The tray section ----
@@ -152,7 +152,7 @@ void StoreSectionSteps(platform::CheckBox *adapter)
         w->lblNumStep->setText(QString::number(step));
     }
     const int k = std::clamp(w->lblNumStep->text().toInt(), 1, 4);
-    const QString c = app::panelText(5);
+    const QString c = platform::panelText(5);
     StepRowData row1{{QStringLiteral("Участок"), QStringLiteral("Шаг"), QStringLiteral("ТипЛотка"),
                       QStringLiteral("Лоток"), QStringLiteral("Крышка"), QStringLiteral("ДлинаТрассы")},
                      {c, 1, w->cboTipIspolneniyLotok->text(), w->lblLotok->text(), w->cboKrushLotok->text(),
@@ -411,10 +411,7 @@ const SectionKind &trayKind()
                 StoreSectionSteps(w->chPerehodnik);
         };
         s.storeSpec = [] { StoreSectionSpec(); };
-        s.unloadWindow = [] {
-            if (frmProjectTrassa *w = openTray())
-                w->unload();
-        };
+        s.window = []() -> platform::Form * { return openTray(); };
         s.otherSectionsList = [] { return wizards::tray::trassa()->lvwSpecAll; };
         s.restore = [](const QString &c) { RestoreSection(c); };
         s.reload = [](platform::ReportListView *l, const QString &c, int d) { FillSectionSpec(l, c, d); };
@@ -431,9 +428,9 @@ void NewSection()
     const QString adapter = frmProjectTrassa::state().LastAdapterName;
     platform::ReportListView *list = trayKind().sectionList();
     const int before = list ? list->list()->count() : 0;
-    const QString caption = app::panelText(5);
+    const QString caption = platform::panelText(5);
     newSection(trayKind());
-    if (before == 0 || app::panelText(5) == caption)
+    if (before == 0 || platform::panelText(5) == caption)
         return;
     if (!adapter.isEmpty() && adapter != QStringLiteral("Нет"))
         platform::msgBox(QStringLiteral("Новый участок.\rНа предыдущем участке был выбран переходник:\r") + adapter,

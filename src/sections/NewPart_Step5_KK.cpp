@@ -1,9 +1,9 @@
 #include "sections/NewPart_Step5_KK.h"
 
-#include "app/MDIForm1.h"
 #include "db/Db.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "sections/frmContainer.h"
 #include "wizards/channel/KKLayout.h"
@@ -78,7 +78,7 @@ void StoreSectionStepsKK()
         w->lblNumStepKK->setText(QString::number(step));
     }
     const int k = std::clamp(w->lblNumStepKK->text().toInt(), 1, 4);
-    const QString c = app::panelText(5);
+    const QString c = platform::panelText(5);
     QList<StepRowData> rows{{{QStringLiteral("Участок"), QStringLiteral("Шаг"), QStringLiteral("ТипИсполнения"),
                               QStringLiteral("ТипКК"), QStringLiteral("КК"), QStringLiteral("Крышка"),
                               QStringLiteral("КрышкаНаименование"), QStringLiteral("ДлинаТрассы")},
@@ -137,7 +137,7 @@ void CopyDeviceQtyKK(platform::ReportListView *spec, platform::ReportListView *d
         }
     }
     sections::container()->ProgressBar1->setValueD(0.0001);
-    app::setPanelText(2, QStringLiteral("Ready."));
+    platform::setPanelText(2, QStringLiteral("Ready."));
 }
 
 void FillSectionSpecKK(platform::ReportListView *list, const QString &caption, int dropped)
@@ -271,10 +271,7 @@ const SectionKind &channelKind()
             if (frmProjectKK *w = openChannel())
                 StoreSectionSpecKK(w->lvwSpecKK);
         };
-        s.unloadWindow = [] {
-            if (frmProjectKK *w = openChannel())
-                w->unload();
-        };
+        s.window = []() -> platform::Form * { return openChannel(); };
         s.otherSectionsList = [] { return wizards::channel::kk()->lvwSpecAllKK; };
         s.restore = [](const QString &c) { RestoreSectionKK(c); };
         s.reload = [](platform::ReportListView *l, const QString &c, int d) { FillSectionSpecKK(l, c, d); };

@@ -1,9 +1,9 @@
 #include "sections/NewPart_Step5_Rukav.h"
 
-#include "app/MDIForm1.h"
 #include "db/Db.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "wizards/conduit/RukavLayout.h"
 #include "wizards/conduit/Step2Rukav.h"
@@ -58,7 +58,7 @@ void StoreSectionStepsRukav()
             w->lblNumStepRukav->setText(QStringLiteral("2"));
     }
     const int k = std::clamp(w->lblNumStepRukav->text().toInt(), 1, 2);
-    const QString c = app::panelText(5);
+    const QString c = platform::panelText(5);
     QList<StepRowData> rows{
         {{QStringLiteral("Участок"), QStringLiteral("Шаг"), QStringLiteral("Рукав"), QStringLiteral("ДлинаТрассы")},
          {c, 1, w->lblRukav->text(), w->txtDlinaTrassuRukav->text()}}};
@@ -169,10 +169,7 @@ const SectionKind &kindRukav()
             if (frmProjectRukav *w = openConduit())
                 StoreSectionSpecRukav(w->lvwSpecRukav);
         };
-        s.unloadWindow = [] {
-            if (frmProjectRukav *w = openConduit())
-                w->unload();
-        };
+        s.window = []() -> platform::Form * { return openConduit(); };
         s.otherSectionsList = [] { return platform::forms::get<frmProjectRukav>()->lvwSpecAllRukav; };
         s.restore = [](const QString &c) { RestoreSectionRukav(c); };
         s.reload = [](platform::ReportListView *l, const QString &c, int d) { FillSectionSpecRukav(l, c, d); };

@@ -1,9 +1,9 @@
 #include "sections/NewPart_Step5_Trube.h"
 
-#include "app/MDIForm1.h"
 #include "db/Db.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "wizards/pipe/Step2Trube.h"
 #include "wizards/pipe/Step3Trube.h"
@@ -72,7 +72,7 @@ void StoreSectionStepsTrube()
         }
     }
     const int k = std::clamp(w->lblNumStepTrube->text().toInt(), 1, 3);
-    const QString c = app::panelText(5);
+    const QString c = platform::panelText(5);
     QList<StepRowData> rows{{{QStringLiteral("Участок"), QStringLiteral("Шаг"), QStringLiteral("ТипИсполнения"),
                               QStringLiteral("ТипТруба"), QStringLiteral("Труба"), QStringLiteral("ДлинаТрассы")},
                              {c, 1, w->cboTipIspolneniyTrube->text(), w->cboTipTrube->text(), w->lblTrube->text(),
@@ -208,10 +208,7 @@ const SectionKind &kindTrube()
             if (frmProjectTrube *w = openPipe())
                 StoreSectionSpecTrube(w->lvwSpecTrube);
         };
-        s.unloadWindow = [] {
-            if (frmProjectTrube *w = openPipe())
-                w->unload();
-        };
+        s.window = []() -> platform::Form * { return openPipe(); };
         s.otherSectionsList = [] { return platform::forms::get<frmProjectTrube>()->lvwSpecAllTrube; };
         s.restore = [](const QString &c) { RestoreSectionTrube(c); };
         s.reload = [](platform::ReportListView *l, const QString &c, int d) { FillSectionSpecTrube(l, c, d); };

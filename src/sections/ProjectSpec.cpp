@@ -1,7 +1,7 @@
 #include "sections/ProjectSpec.h"
 
-#include "app/MDIForm1.h"
 #include "db/Db.h"
+#include "platform/MainFrame.h"
 #include "platform/ReportList.h"
 #include "platform/RuNumber.h"
 #include "sections/SectionStore.h"
@@ -47,7 +47,7 @@ void addRows(platform::ReportModel *m, QList<ListedRow>::const_iterator from, QL
 void buildProjectSpecOf(const QString &specTable, platform::ReportListView *allList,
                         const platform::ReportListView *sectionList)
 {
-    const QString active = app::panelText(5);
+    const QString active = platform::panelText(5);
     const int activeNumber = sectionNumber(active);
     // The active section is listed from the wizard, never from its stored copy: stored rows of
     // it may be stale, and listing both would count it twice.

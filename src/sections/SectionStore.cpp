@@ -1,9 +1,9 @@
 #include "sections/SectionStore.h"
 
-#include "app/MDIForm1.h"
 #include "db/Db.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "platform/RuNumber.h"
 #include "sections/frmContainer.h"
@@ -33,21 +33,21 @@ QString sectionCaption(int number)
 int sectionCount()
 {
     bool ok = false;
-    const int n = app::panelText(7).trimmed().toInt(&ok);
+    const int n = platform::panelText(7).trimmed().toInt(&ok);
     return ok && n > 0 ? n : 0;
 }
 
 BusyScope::BusyScope()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    app::setPanelText(2, QStringLiteral("Loading..."));
+    platform::setPanelText(2, QStringLiteral("Loading..."));
     progress(0.0001);
 }
 
 BusyScope::~BusyScope()
 {
     progress(0.0001);
-    app::setPanelText(2, QStringLiteral("Ready."));
+    platform::setPanelText(2, QStringLiteral("Ready."));
     QGuiApplication::restoreOverrideCursor();
 }
 
@@ -88,7 +88,7 @@ void storeSpecRows(const QString &table, const platform::ReportListView *list, c
                                        QStringLiteral("Тип"),     QStringLiteral("Ключ")};
     for (int i = 1; i <= n; ++i) {
         const platform::ReportRow &r = m->row(i);
-        const QString caption = app::panelText(5);
+        const QString caption = platform::panelText(5);
         const QString key = makeStoredKey(words, caption, r.cell(3), r.key);
         const QString qty = r.cell(2);
         // The column is numeric: a quantity goes in as its value, an empty one as 0.
@@ -165,14 +165,12 @@ void fillChooser()
 
 void setActiveCaption(const QString &caption)
 {
-    app::setPanelText(5, caption);
-    if (app::MDIForm1 *m = app::MDIForm1::instance())
-        m->panel(5)->setAutoSizeContents(true);
+    platform::setPanelText(5, caption);
 }
 
 void correctCountAfterSwitch(const QString &caption, bool dropped)
 {
-    const int left = sectionNumber(app::panelText(5));
+    const int left = sectionNumber(platform::panelText(5));
     int count = sectionCount();
     if (dropped) {
         // Only the last counted section leaves the count: lowering it for a section below would
@@ -182,14 +180,14 @@ void correctCountAfterSwitch(const QString &caption, bool dropped)
     } else if (count < left) {
         count += 1;
     }
-    app::setPanelText(7, QString::number(count));
+    platform::setPanelText(7, QString::number(count));
     fillChooser();
     setActiveCaption(caption);
 }
 
 bool nextSectionAllowed()
 {
-    const int c = sectionNumber(app::panelText(5));
+    const int c = sectionNumber(platform::panelText(5));
     const int m = sectionCount();
     const int next = c < m ? m + 1 : c + 1;
     if (next <= kMaxSection)
@@ -201,11 +199,11 @@ bool nextSectionAllowed()
 
 void startNextSection()
 {
-    const int c = sectionNumber(app::panelText(5));
+    const int c = sectionNumber(platform::panelText(5));
     const int m = sectionCount();
     const int next = c < m ? m + 1 : c + 1;
     setActiveCaption(sectionCaption(next));
-    app::setPanelText(7, QString::number(m + 1));
+    platform::setPanelText(7, QString::number(m + 1));
     fillChooser();
 }
 
@@ -225,6 +223,38 @@ bool writeActiveSection(const SectionKind &kind)
     }
 }
 
+namespace
+{
+
+// Replaces the wizard window by one that build makes (the next section, or the chosen one, from
+// the working tables). The old window stays aside until the new one stands: when the build
+// fails, the half-made window goes, the old one comes back as it was with the caption, the count
+// and the chooser, and the failure goes on to the handler boundary, which tells why.
+void replaceWindow(platform::Form *old, const std::function<void()> &build)
+{
+    if (!old)
+        return build();
+    const QString caption = platform::panelText(5);
+    const QString count = platform::panelText(7);
+    platform::forms::setAside(old);
+    try {
+        build();
+    } catch (...) {
+        if (platform::Form *made = platform::forms::find(old->objectName()); made && made != old)
+            made->unload();
+        platform::forms::putBack(old);
+        if (platform::panelText(5) != caption || platform::panelText(7) != count) {
+            platform::setPanelText(7, count);
+            fillChooser();
+            setActiveCaption(caption);
+        }
+        throw;
+    }
+    old->unload();
+}
+
+} // namespace
+
 void newSection(const SectionKind &kind)
 {
     platform::ReportListView *list = kind.sectionList();
@@ -237,9 +267,10 @@ void newSection(const SectionKind &kind)
     }
     if (!nextSectionAllowed() || !writeActiveSection(kind))
         return;
-    kind.unloadWindow();
-    kind.fillAll(kind.otherSectionsList());
-    startNextSection();
+    replaceWindow(kind.window(), [&] {
+        kind.fillAll(kind.otherSectionsList());
+        startNextSection();
+    });
 }
 
 bool projectInputAccepted()
@@ -255,7 +286,7 @@ void showActiveSectionInChooser()
 {
     platform::ComboBox *c = sections::container()->cboPart;
     const QSignalBlocker block(c);
-    c->setCurrentIndex(c->findText(app::panelText(5), Qt::MatchExactly));
+    c->setCurrentIndex(c->findText(platform::panelText(5), Qt::MatchExactly));
 }
 
 void goToSection(const SectionKind &kind)
@@ -269,7 +300,7 @@ void goToSection(const SectionKind &kind)
         return;
     }
     const QString target = sections::container()->cboPart->text();
-    const QString active = app::panelText(5);
+    const QString active = platform::panelText(5);
     const int n = sectionNumber(target);
     const int c = sectionNumber(active);
     const int m = sectionCount();
@@ -278,10 +309,11 @@ void goToSection(const SectionKind &kind)
     if (list->list()->count() > 0) {
         if (!writeActiveSection(kind))
             return;
-        kind.unloadWindow();
-        kind.restore(target);
-        kind.reload(kind.sectionList(), target, 0);
-        kind.fillOthers(kind.otherSectionsList(), target);
+        replaceWindow(kind.window(), [&] {
+            kind.restore(target);
+            kind.reload(kind.sectionList(), target, 0);
+            kind.fillOthers(kind.otherSectionsList(), target);
+        });
         return;
     }
     if (platform::msgBox(QStringLiteral("Текущий участок пуст. Операция невозможна! Удалить пустой участок?"),
@@ -304,10 +336,11 @@ void goToSection(const SectionKind &kind)
             return;
         }
     }
-    kind.unloadWindow();
-    kind.restore(target);
-    kind.reload(kind.sectionList(), target, 1);
-    kind.fillOthers(kind.otherSectionsList(), target);
+    replaceWindow(kind.window(), [&] {
+        kind.restore(target);
+        kind.reload(kind.sectionList(), target, 1);
+        kind.fillOthers(kind.otherSectionsList(), target);
+    });
 }
 
 } // namespace NewPart_Step5

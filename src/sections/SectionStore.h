@@ -80,7 +80,7 @@ struct SectionKind {
     QString stepTable, specTable;
     std::function<platform::ReportListView *()> sectionList; // of the open window, null when none
     std::function<void()> deleteRows, storeSteps, storeSpec;
-    std::function<void()> unloadWindow;
+    std::function<platform::Form *()> window;                      // the open wizard, null when none
     std::function<platform::ReportListView *()> otherSectionsList; // creates the window when needed
     std::function<void(const QString &)> restore;
     std::function<void(platform::ReportListView *, const QString &, int)> reload;

@@ -22,6 +22,21 @@ frmContainer::frmContainer() : platform::Form(kFormName)
     lblTproject->setObjectName(QStringLiteral("lblTproject"));
 }
 
+frmContainer::~frmContainer()
+{
+    // Shown elsewhere, they are no children of this window, yet they call into it.
+    delete cboPart.data();
+    delete ProgressBar1.data();
+}
+
+void frmContainer::takeBackControls()
+{
+    if (cboPart)
+        cboPart->setParent(this);
+    if (ProgressBar1)
+        ProgressBar1->setParent(this);
+}
+
 void frmContainer::cboPart_Click()
 {
     const QString kind = lblTproject->text();

@@ -6,6 +6,7 @@
 #include "platform/ProgressBar.h"
 
 #include <QLabel>
+#include <QPointer>
 
 namespace sections
 {
@@ -16,10 +17,17 @@ class frmContainer : public platform::Form
   public:
     static inline const QString kFormName = QStringLiteral("frmContainer");
     frmContainer();
+    ~frmContainer() override;
 
-    platform::ComboBox *cboPart;
-    platform::ProgressBar *ProgressBar1;
+    // The container owns the chooser and the progress bar for its whole life, also while the main
+    // window's status bar shows them: it takes them back before the status bar goes, and they go
+    // with the container.
+    QPointer<platform::ComboBox> cboPart;
+    QPointer<platform::ProgressBar> ProgressBar1;
     QLabel *lblTproject;
+
+    // Called by the main window before its status bar goes.
+    void takeBackControls();
 
     // Chooser click: the section switch of the open project's kind.
     void cboPart_Click();

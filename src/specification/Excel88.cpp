@@ -1,14 +1,15 @@
 #include "specification/Excel88.h"
 
-#include "app/MDIForm1.h"
-#include "app/Sprav.h"
+#include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "platform/OutputFile.h"
 #include "platform/Paths.h"
 #include "platform/ReportList.h"
 #include "platform/RuNumber.h"
 #include "platform/Services.h"
+#include "platform/Sprav.h"
 #include "sections/frmContainer.h"
+#include "specification/WorkbookCheck.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,11 +18,11 @@
 #include <QHash>
 #include <QImageReader>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <map>
 #include <optional>
@@ -122,14 +123,14 @@ class BusyStatus
     BusyStatus()
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        app::setPanelText(2, QStringLiteral("Loading..."));
+        platform::setPanelText(2, QStringLiteral("Loading..."));
         progress(0.0001);
     }
     ~BusyStatus()
     {
         progress(100);
         QApplication::restoreOverrideCursor();
-        app::setPanelText(2, QStringLiteral("Ready."));
+        platform::setPanelText(2, QStringLiteral("Ready."));
         progress(0.0001);
     }
     static void progress(double v) { sections::container()->ProgressBar1->setValueD(v); }
@@ -210,29 +211,11 @@ class SheetBuilder
     }
     void merge(Rect r) { merges_.push_back({r, false, false}); }
 
-    // Outline and a line under every row, no vertical line inside.
-    void grid(const char *at)
-    {
-        const Rect r = rect(at);
-        for (int i = r.r1; i <= r.r2; ++i)
-            for (int j = r.c1; j <= r.c2; ++j)
-                edges_[key(i, j)] |= Top | Bottom | (j == r.c1 ? Left : 0) | (j == r.c2 ? Right : 0);
-    }
-    void outline(const char *at)
-    {
-        const Rect r = rect(at);
-        for (int i = r.r1; i <= r.r2; ++i)
-            for (int j = r.c1; j <= r.c2; ++j)
-                edges_[key(i, j)] |=
-                    (i == r.r1 ? Top : 0) | (i == r.r2 ? Bottom : 0) | (j == r.c1 ? Left : 0) | (j == r.c2 ? Right : 0);
-    }
-    void allLines(const char *at)
-    {
-        const Rect r = rect(at);
-        for (int i = r.r1; i <= r.r2; ++i)
-            for (int j = r.c1; j <= r.c2; ++j)
-                edges_[key(i, j)] |= Top | Bottom | Left | Right;
-    }
+    // Outline and a line under every row; the vertical lines inside are removed.
+    void grid(const char *at) { borders(rect(at), false, true); }
+    // Outline only; every line inside is removed.
+    void outline(const char *at) { borders(rect(at), false, false); }
+    void allLines(const char *at) { borders(rect(at), true, true); }
 
     // Writes everything; false when the library refused a call.
     bool writeAll()
@@ -276,6 +259,22 @@ class SheetBuilder
 
   private:
     static qint64 key(int row, int column) { return (static_cast<qint64>(row) << 16) | column; }
+
+    // The range's four edges drawn; the lines between its cells drawn or removed, on both cells
+    // beside each line, so a later range takes away what an earlier one drew across it.
+    void borders(const Rect &r, bool insideVertical, bool insideHorizontal)
+    {
+        for (int i = r.r1; i <= r.r2; ++i)
+            for (int j = r.c1; j <= r.c2; ++j) {
+                int &e = edges_[key(i, j)];
+                const int vertical = (j > r.c1 ? Left : 0) | (j < r.c2 ? Right : 0);
+                const int horizontal = (i > r.r1 ? Top : 0) | (i < r.r2 ? Bottom : 0);
+                e = insideVertical ? e | vertical : e & ~vertical;
+                e = insideHorizontal ? e | horizontal : e & ~horizontal;
+                e |=
+                    (i == r.r1 ? Top : 0) | (i == r.r2 ? Bottom : 0) | (j == r.c1 ? Left : 0) | (j == r.c2 ? Right : 0);
+            }
+    }
 
     bool write(int row, int column, const Content &c, lxw_format *f)
     {
@@ -420,10 +419,13 @@ void stampSheet(lxw_workbook *wb, lxw_worksheet *ws, const std::vector<SheetRow>
                           "AF45:AN47", "N45:O45"})
         s.merge(m);
     s.date(44, col("N"), today);
-    for (const char *g : {"C1:E36", "F1:O36", "P1:AF36", "AG1:AI36", "AJ1:AN36", "C37:D40", "E37:F40", "G37:H40",
-                          "I37:J40", "K37:M40", "N37:O40", "G42:J47", "K42:M47", "N42:O47"})
+    // In this order: a range takes away the lines inside it that an earlier one drew.
+    for (const char *g : {"C1:E36", "F1:O36", "P1:AF36", "AG1:AI36", "AJ1:AN36"})
         s.grid(g);
     s.allLines("P37:AN47");
+    for (const char *g :
+         {"C37:D40", "E37:F40", "G37:H40", "I37:J40", "K37:M40", "N37:O40", "G42:J47", "K42:M47", "N42:O47"})
+        s.grid(g);
     for (const char *o :
          {"A32:A35", "B32:B35", "A36:A42", "B36:B42", "A43:A47", "B43:B47", "C41:D41", "E41:F41", "G41:H41", "I41:J41",
           "K41:M41", "N41:O41", "C42:F42", "C43:F43", "C44:F44", "C45:F45", "C46:F46", "C47:F47", "AK42:AN42"})
@@ -477,43 +479,80 @@ void tableSheet(lxw_workbook *wb, lxw_worksheet *ws, const std::vector<SheetRow>
         throw std::runtime_error("sheet");
 }
 
-// The workbook is made in a scratch folder, then written beside the text file like it.
+// Why the library could not make the workbook, in the user's words. What the system said is
+// taken where it tells more than the library's own code (a full disk shows as a zip error).
+QString workbookFailure(lxw_error closed, int systemError)
+{
+    switch (systemError) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+    case EROFS:
+    case EIO:
+    case EACCES:
+    case EPERM:
+        return platform::fileErrorText(systemError);
+    default:
+        break;
+    }
+    switch (closed) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+        return QStringLiteral("не хватает памяти");
+    case LXW_ERROR_CREATING_XLSX_FILE:
+        return QStringLiteral("не удалось создать файл");
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+        return QStringLiteral("не удалось записать или прочитать рабочие файлы книги");
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        return QStringLiteral("ошибка записи книги");
+    default:
+        return QStringLiteral("не удалось собрать книгу");
+    }
+}
+
+// The workbook is made beside its final name (the library's working files too), so the room of
+// that one disk decides; it is moved under the name only when whole and on the disk.
 platform::WrittenFile writeWorkbook(const QString &stem, const std::function<void(lxw_workbook *)> &fill)
 {
-    platform::WrittenFile failed{folderPath() + QLatin1Char('/') + stem + kWorkbookExt, {}};
-    QTemporaryDir scratch;
-    if (!scratch.isValid()) {
-        failed.cause = QStringLiteral("не удалось создать временную папку");
-        return failed;
-    }
-    const QString part = scratch.filePath(QStringLiteral("book.xlsx"));
-    const QByteArray tmpdir = QFile::encodeName(scratch.path());
+    const QString folder = folderPath();
+    int error = 0;
+    const QString part = platform::reservePartFile(folder, stem, kWorkbookExt, &error);
+    if (part.isEmpty())
+        return platform::failedNewFile(folder, stem, kWorkbookExt, platform::fileErrorText(error));
+    auto fail = [&](const QString &cause) {
+        QFile::remove(part);
+        return platform::failedNewFile(folder, stem, kWorkbookExt, cause);
+    };
+    const QByteArray tmpdir = QFile::encodeName(folder);
     lxw_workbook_options options{};
     options.tmpdir = const_cast<char *>(tmpdir.constData());
     lxw_workbook *wb = workbook_new_opt(QFile::encodeName(part).constData(), &options);
-    if (!wb) {
-        failed.cause = QStringLiteral("не удалось создать временный файл");
-        return failed;
-    }
+    if (!wb)
+        return fail(QStringLiteral("не хватает памяти"));
     bool built = true;
     try {
         fill(wb);
     } catch (const std::exception &) {
         built = false;
     }
+    errno = 0;
     const lxw_error closed = workbook_close(wb);
-    if (!built || closed != LXW_NO_ERROR) {
-        failed.cause = QStringLiteral("не удалось собрать книгу");
-        if (closed != LXW_NO_ERROR)
-            failed.cause += QStringLiteral(" (%1)").arg(QString::fromUtf8(lxw_strerror(closed)));
-        return failed;
-    }
-    QFile in(part);
-    if (!in.open(QIODevice::ReadOnly)) {
-        failed.cause = QStringLiteral("не удалось прочитать временный файл");
-        return failed;
-    }
-    return platform::writeNewFile(folderPath(), stem, kWorkbookExt, in.readAll());
+    const int systemError = errno;
+    if (closed != LXW_NO_ERROR)
+        return fail(workbookFailure(closed, systemError));
+    if (!built)
+        return fail(QStringLiteral("не удалось собрать книгу"));
+    // The library goes on when a write of its working files fails (a disk that fills up), and by
+    // then what the system said is gone.
+    QFile written(part);
+    if (!written.open(QIODevice::ReadOnly) || !IsWholeWorkbook(written.readAll()))
+        return fail(QStringLiteral("книга записана не полностью (возможно, на диске не хватило места)"));
+    written.close();
+    if (const int e = platform::syncFile(part))
+        return fail(platform::fileErrorText(e));
+    return platform::placeNewFile(part, folder, stem, kWorkbookExt);
 }
 
 ExportResult exportList(const platform::ReportListView *list, bool grouped)
@@ -563,27 +602,36 @@ ExportResult exportList(const platform::ReportListView *list, bool grouped)
     return result;
 }
 
+// Windows-1251 from 0x80 to 0xFF (0x98 is unassigned). Written out in full: Qt's own converters
+// know this code page only when built with ICU.
+constexpr char16_t kCp1251High[128] = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A,
+    0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x0000, 0x2122,
+    0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6,
+    0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407, 0x00B0, 0x00B1, 0x0406, 0x0456,
+    0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457, 0x0410,
+    0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417, 0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D,
+    0x041E, 0x041F, 0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427, 0x0428, 0x0429, 0x042A,
+    0x042B, 0x042C, 0x042D, 0x042E, 0x042F, 0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,
+    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F, 0x0440, 0x0441, 0x0442, 0x0443, 0x0444,
+    0x0445, 0x0446, 0x0447, 0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F};
 } // namespace
 
 QByteArray toAnsi(const QString &text)
 {
-    static const QHash<char16_t, char> extra = {
-        {u'Ё', '\xA8'}, {u'ё', '\xB8'},      {u'№', '\xB9'}, {u'«', '\xAB'}, {u'»', '\xBB'}, {u'—', '\x97'},
-        {u'–', '\x96'}, {u'\u00A0', '\xA0'}, {u'°', '\xB0'}, {u'±', '\xB1'}, {u'§', '\xA7'}, {u'©', '\xA9'},
-        {u'®', '\xAE'}, {u'·', '\xB7'},      {u'…', '\x85'}, {u'“', '\x93'}, {u'”', '\x94'}, {u'‘', '\x91'},
-        {u'’', '\x92'}, {u'Ў', '\xA1'},      {u'ў', '\xA2'}, {u'Ї', '\xAF'}, {u'ї', '\xBF'}, {u'Є', '\xAA'},
-        {u'є', '\xBA'}, {u'І', '\xB2'},      {u'і', '\xB3'}, {u'µ', '\xB5'}, {u'€', '\x88'}};
+    static const QHash<char32_t, char> high = [] {
+        QHash<char32_t, char> h;
+        for (int i = 0; i < 128; ++i)
+            if (kCp1251High[i] != 0)
+                h.insert(kCp1251High[i], static_cast<char>(0x80 + i));
+        return h;
+    }();
+    // A letter typed as a base and a combining mark ("й" as "и" and a breve) is one letter here.
+    const QList<uint> points = text.normalized(QString::NormalizationForm_C).toUcs4();
     QByteArray out;
-    out.reserve(text.size());
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u < 0x80)
-            out.append(static_cast<char>(u));
-        else if (u >= 0x0410 && u <= 0x044F)
-            out.append(static_cast<char>(0xC0 + (u - 0x0410)));
-        else
-            out.append(extra.value(u, '?'));
-    }
+    out.reserve(points.size());
+    for (const uint u : points)
+        out.append(u < 0x80 ? static_cast<char>(u) : high.value(u, '?'));
     return out;
 }
 

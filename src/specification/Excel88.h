@@ -14,7 +14,8 @@ class ReportListView;
 namespace Excel88
 {
 
-// Single-byte Cyrillic text (Windows-1251); characters outside it become "?".
+// Single-byte Cyrillic text (Windows-1251, the whole code page); each character it lacks becomes
+// one "?".
 QByteArray toAnsi(const QString &text);
 
 // What an export wrote; empty names for files not written. An export never replaces a file:

@@ -83,4 +83,25 @@ bool finish(const Pair &p)
     return true;
 }
 
+void wholeProject(platform::ReportListView *plain, const std::function<void()> &build,
+                  const std::function<void()> &groupIt)
+{
+    platform::ReportModel *m = plain->list();
+    const QStringList headers = m->headers();
+    const QList<platform::ReportRow> rows = m->rows();
+    db::Transaction tx;
+    try {
+        build();
+        groupIt();
+        tx.commit();
+    } catch (...) {
+        m->clearHeaders();
+        m->clearRows();
+        m->setHeaders(headers);
+        for (const platform::ReportRow &r : rows)
+            m->addRow(r.key, r.text, r.sub);
+        throw;
+    }
+}
+
 } // namespace SpecGrouping

@@ -3,6 +3,8 @@
 // one row per name and article with the summed quantity. Shared by the four kinds.
 #include "platform/ReportList.h"
 
+#include <functional>
+
 namespace SpecGrouping
 {
 
@@ -31,5 +33,11 @@ struct Pair {
 };
 bool toggle(const Pair &p);
 bool finish(const Pair &p);
+
+// "Завершить расчёт проекта" with the other sections chosen: build makes the whole-project list in
+// the plain list, then groupIt groups it. One command: when a step fails, the plain list is back
+// as it was and nothing of the command stays in the tables.
+void wholeProject(platform::ReportListView *plain, const std::function<void()> &build,
+                  const std::function<void()> &groupIt);
 
 } // namespace SpecGrouping

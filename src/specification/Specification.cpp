@@ -5,6 +5,8 @@
 #include "wizards/tray/TrayLayout.h"
 #include "wizards/tray/frmProjectTrassa.h"
 
+#include <algorithm>
+
 namespace Specification
 {
 
@@ -33,14 +35,20 @@ void showSpecPage(frmProjectTrassa &w)
     QWidget *s = w.lvwSpec;
     QWidget *a = w.lvwSpecAll;
     QWidget *k = w.fraZamena;
-    g.set(s, {g.left(w.opt1) + 1.2 * g.width(w.opt1), g.top(t) + 500, g.width(t) - 2000 - g.width(w.cmdFinish),
-              0.3 * g.height(t)});
+    // The list keeps its place right of the option's designed width, which the option itself
+    // outgrows below.
+    g.set(s, {g.left(w.opt1) + 1.2 * w.scaleSet().scaled(w.opt1).width, g.top(t) + 500,
+              g.width(t) - 2000 - g.width(w.cmdFinish), 0.3 * g.height(t)});
     g.setTop(w.opt1, g.top(s));
     // The kit panel's height is kept free below the list, also while the panel stays hidden.
     g.set(a, {g.left(s), g.top(s) + g.height(s) + 100, g.width(s),
               std::max(0.0, 0.8 * g.height(t) - g.height(s) - g.height(k))});
     g.setLeft(w.opt2, 10);
     g.setTop(w.opt2, g.top(a));
+    // The options then fill the strip left of the lists, so their captions stay whole when the
+    // window is scaled down.
+    for (platform::OptionButton *o : {w.opt1, w.opt2})
+        g.setWidth(o, std::max(0.0, g.left(s) - g.left(o)));
     w.cmdSgrup->show();
     w.cmdExcel->show();
     w.cmdNovUchast->show();

@@ -27,14 +27,19 @@ void showSpecPage(frmProjectKK &w)
     QWidget *s = w.lvwSpecKK;
     QWidget *a = w.lvwSpecAllKK;
     g.setLeft(w.opt1KK, 10);
-    // The list right of its option, the buttons right of the list, inside the tab strip.
-    const double listLeft = g.left(w.opt1KK) + 1.2 * g.width(w.opt1KK);
+    // The list right of its option's designed width (the option itself outgrows it below), the
+    // buttons right of the list, inside the tab strip.
+    const double listLeft = g.left(w.opt1KK) + 1.2 * w.scaleSet().scaled(w.opt1KK).width;
     g.set(s, {listLeft, g.top(t) + 500, std::max(0.0, g.width(t) - listLeft - g.width(w.cmdFinishKK) - 1100),
               0.3 * g.height(t)});
     g.setTop(w.opt1KK, g.top(s));
     g.set(a, {g.left(s), g.top(s) + g.height(s) + 100, g.width(s), std::max(0.0, 0.8 * g.height(t) - g.height(s))});
     g.setLeft(w.opt2KK, 10);
     g.setTop(w.opt2KK, g.top(a));
+    // The options then fill the strip left of the lists, so their captions stay whole when the
+    // window is scaled down.
+    for (platform::OptionButton *o : {w.opt1KK, w.opt2KK})
+        g.setWidth(o, std::max(0.0, g.left(s) - g.left(o)));
     // The grouped lists lie over their plain lists whenever they show.
     for (auto [grouped, plain] : {std::pair<QWidget *, QWidget *>{w.lvwSpecGroupKK, s}, {w.lvwSpecAllGroupKK, a}})
         g.set(grouped, g.get(plain));

@@ -1,9 +1,9 @@
 #include "storage/SaveLoad.h"
 
-#include "app/MDIForm1.h"
 #include "db/Db.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "sections/NewPart_Step5.h"
 #include "sections/NewPart_Step5_KK.h"
@@ -100,18 +100,43 @@ const QStringList kSpecColumns = {QStringLiteral("Участок"), QStringLiter
                                   QStringLiteral("Шт"),      QStringLiteral("Тип"),          QStringLiteral("Ключ")};
 }
 
+namespace
+{
+// Characters that show nothing of their own but are not format characters: fillers, joiners and
+// variation selectors, which would make two names look alike.
+bool invisibleLetter(char32_t c)
+{
+    return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 || (c >= 0x180B && c <= 0x180F) ||
+           c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFFA0 || (c >= 0xE0100 && c <= 0xE01EF);
+}
+
+// The form a name is saved and compared in: without the blanks around it, in NFC.
+QString nameForm(const QString &name)
+{
+    return name.trimmed().normalized(QString::NormalizationForm_C);
+}
+} // namespace
+
 ProjectName checkProjectName(const QString &typed)
 {
-    ProjectName out{typed.trimmed(), QString()};
+    // One form for every name: a letter typed as a base and a combining accent is the same letter
+    // as the one typed whole, counts as one character and finds the same project.
+    ProjectName out{nameForm(typed), QString()};
     if (out.name.isEmpty()) {
         out.refusal = QStringLiteral("Вы не ввели имя проекта!");
         return out;
     }
-    // A tab, a line break or an escape code would show as a broken entry in the load list.
     for (const char32_t c : out.name.toUcs4()) {
         const QChar::Category cat = QChar::category(c);
+        // A tab, a line break or an escape code would show as a broken entry in the load list.
         if (cat == QChar::Other_Control || cat == QChar::Separator_Line || cat == QChar::Separator_Paragraph) {
             out.refusal = QStringLiteral("Имя проекта не должно содержать управляющих символов!");
+            return out;
+        }
+        // A zero-width space would save a second project that looks like the first; a direction
+        // override would show the name turned round.
+        if (cat == QChar::Other_Format || invisibleLetter(c)) {
+            out.refusal = QStringLiteral("Имя проекта не должно содержать невидимых символов!");
             return out;
         }
     }
@@ -120,16 +145,22 @@ ProjectName checkProjectName(const QString &typed)
     return out;
 }
 
-bool savedProjectExists(const ProjectFamily &f, const QString &name)
+QStringList savedNameForms(const ProjectFamily &f, const QString &name)
 {
-    // Either table: rows left in one of them alone would otherwise join the next save's.
-    for (const QString &t : {f.savedSteps, f.savedSpec}) {
-        db::RecordSet rs =
-            db::RecordSet::query(QStringLiteral("SELECT Count(*) FROM %1 WHERE ИмяПроекта = ?").arg(quoted(t)), {name});
-        if (!rs.eof() && rs.field(0).toInt() > 0)
-            return true;
+    // Either table: rows left in one of them alone would otherwise join the next save's. Earlier
+    // versions saved names as typed, so a name may be stored in another form of the same letters
+    // or with the blanks the user typed around it.
+    QStringList forms;
+    db::RecordSet rs =
+        db::RecordSet::query(QStringLiteral("SELECT ИмяПроекта FROM %1 UNION SELECT ИмяПроекта FROM %2 ORDER BY 1")
+                                 .arg(quoted(f.savedSteps), quoted(f.savedSpec)));
+    const QString wanted = nameForm(name);
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const QString stored = rs.text(0);
+        if (nameForm(stored) == wanted)
+            forms << stored;
     }
-    return false;
+    return forms;
 }
 
 void deleteSavedProject(const ProjectFamily &f, const QString &name)
@@ -223,7 +254,7 @@ void fillSectionCombo(const ProjectFamily &f)
         db::RecordSet::query(QStringLiteral("SELECT Участок FROM %1 ORDER BY rowid").arg(quoted(f.workSteps)));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         highest = std::max(highest, NewPart_Step5::sectionNumber(rs.text(0)));
-    app::setPanelText(7, QString::number(highest));
+    platform::setPanelText(7, QString::number(highest));
     NewPart_Step5::fillChooser();
 }
 

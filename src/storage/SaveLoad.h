@@ -38,15 +38,18 @@ const ProjectFamily *familyOf(const QString &word);
 
 // The longest project name, in characters: the load dialog's list still shows it whole.
 constexpr int kMaxProjectNameLength = 100;
-// A typed project name as it is saved (the blanks around it dropped), or why it cannot be.
+// A typed project name as it is saved (the blanks around it dropped, in Unicode's composed form
+// NFC, in which it is also counted), or why it cannot be: empty, control or invisible characters,
+// too long.
 struct ProjectName {
     QString name;
     QString refusal; // the message; empty when the name can be saved
 };
 ProjectName checkProjectName(const QString &typed);
 
-// Whether the family has a saved project of that name (in either of its tables).
-bool savedProjectExists(const ProjectFamily &f, const QString &name);
+// The stored names of the family's saved projects that are this name (compared without the
+// blanks around them and in NFC; in either of its tables), as they are stored, in name order.
+QStringList savedNameForms(const ProjectFamily &f, const QString &name);
 void deleteSavedProject(const ProjectFamily &f, const QString &name);
 // Every working row copied under the name; the comment goes on every step row.
 void saveProjectSteps(const ProjectFamily &f, const QString &name, const QString &comment);

@@ -185,10 +185,18 @@ bool frmLoad::loadFamily(const ProjectFamily &f)
     if (platform::Form *w = platform::forms::find(f.formName))
         w->unload();
     const NewPart_Step5::SectionKind &kind = f.section();
-    kind.restore(kFirstSection);
-    f.fillLoaded(kind.sectionList(), kFirstSection);
-    kind.fillOthers(kind.otherSectionsList(), kFirstSection);
-    fillSectionCombo(f);
+    try {
+        kind.restore(kFirstSection);
+        f.fillLoaded(kind.sectionList(), kFirstSection);
+        kind.fillOthers(kind.otherSectionsList(), kFirstSection);
+        fillSectionCombo(f);
+    } catch (...) {
+        // The tables hold the loaded project, but its window could not be made: no half-made
+        // window stays to be worked on. Loading the project again starts afresh.
+        if (platform::Form *w = platform::forms::find(f.formName))
+            w->unload();
+        throw;
+    }
     unload();
     if (platform::Form *w = platform::forms::find(f.formName)) {
         if (QMdiSubWindow *sw = w->subWindow()) {

@@ -1,7 +1,8 @@
 #include "storage/frmSave.h"
 
-#include "app/MDIForm1.h"
 #include "db/Db.h"
+#include "platform/Handlers.h"
+#include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
@@ -95,8 +96,8 @@ void frmSave::formLoad()
     if (QMdiSubWindow *sw = subWindow()) {
         // Queued: the dialog must not go while the frame is still switching windows.
         connect(
-            sw->mdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *w) { onSubWindowActivated(w); },
-            Qt::QueuedConnection);
+            sw->mdiArea(), &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow *w) { platform::runHandler([&] { onSubWindowActivated(w); }); }, Qt::QueuedConnection);
     }
 }
 
@@ -170,14 +171,16 @@ void frmSave::saveFamily(const ProjectFamily &f)
                          MsgIcon::Critical, QStringLiteral("Некорректные данные!"));
         return;
     }
-    bool overwrite = false;
+    // The same name saved by an earlier version in another form of its letters is this project.
+    QStringList stored;
     try {
-        overwrite = savedProjectExists(f, name);
+        stored = savedNameForms(f, name);
     } catch (const db::DbError &e) {
         platform::msgBox(QStringLiteral("Проект не сохранён: ") + e.message(), MsgButtons::Ok, MsgIcon::Critical,
                          kTitle);
         return;
     }
+    const bool overwrite = !stored.isEmpty();
     if (overwrite && platform::msgBox(QStringLiteral("Уже существуе! Переписать?"), MsgButtons::OkCancel,
                                       MsgIcon::Question, QStringLiteral("Проверка")) != MsgAnswer::Ok)
         return;
@@ -186,8 +189,8 @@ void frmSave::saveFamily(const ProjectFamily &f)
     // nothing changes at all: a refused statement never leaves a project half-written or lost.
     try {
         db::Transaction tx;
-        if (overwrite)
-            deleteSavedProject(f, name);
+        for (const QString &form : stored)
+            deleteSavedProject(f, form);
         const NewPart_Step5::SectionKind &kind = f.section();
         kind.deleteRows();
         kind.storeSteps();
@@ -211,8 +214,8 @@ void frmSave::saveFamily(const ProjectFamily &f)
     if (!window || window->closeFlag()->text().toInt() != 1)
         return;
     window->unload();
-    app::setPanelText(5, QStringLiteral("Участок №"));
-    app::setPanelText(7, QStringLiteral("0"));
+    platform::setPanelText(5, QStringLiteral("Участок №"));
+    platform::setPanelText(7, QStringLiteral("0"));
     sections::container()->cboPart->clearEntries();
     try {
         clearCurrentProject(f);

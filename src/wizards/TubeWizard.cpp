@@ -1,7 +1,7 @@
 #include "wizards/TubeWizard.h"
 
-#include "app/MDIForm1.h"
 #include "platform/ListColumns.h"
+#include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/RuNumber.h"
@@ -174,7 +174,7 @@ void TubeWizardForm::scaleAtLoad()
 
 void TubeWizardForm::fillClientArea()
 {
-    if (app::MDIForm1 *m = app::MDIForm1::instance())
+    if (platform::MainFrame *m = platform::mainFrame())
         setFormGeometryTwips(0, 0, m->scaleWidthTwips(), m->scaleHeightTwips());
 }
 
@@ -447,7 +447,7 @@ void confirmFastening(const TubeControls &c)
     // Counted again now: a count kept from before going back a step would not match the pitch
     // and the route length shown.
     c.count->setText(TubeSteps::fasteningCount(c.routeLength->text(), c.pitch->text()));
-    TubeSteps::addFasteningRows(*section, *c.choices->list(), c.count->text(), app::panelText(5));
+    TubeSteps::addFasteningRows(*section, *c.choices->list(), c.count->text(), platform::panelText(5));
     c.tabs->selectTab(2);
 }
 
@@ -477,7 +477,7 @@ void addProductRows(const TubeSteps::Kind &kind, const QString &name, platform::
     const std::optional<TubeSteps::Item> item = TubeSteps::product(kind, name);
     if (!item)
         return; // the confirmation refuses such a choice before it gets here
-    TubeSteps::addProductRow(*list->list(), kind, *item, count, app::panelText(5));
+    TubeSteps::addProductRow(*list->list(), kind, *item, count, platform::panelText(5));
     firstColumnShare(list);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // How the wizard windows make their controls: the system name as objectName, the window's
 // font, the design place when the design table has one, and the control in the window's scaling.
-#include "app/RESIZE.h"
+#include "platform/RESIZE.h"
 #include "wizards/DesignTable.h"
 
 #include <QFont>

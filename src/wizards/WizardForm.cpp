@@ -1,7 +1,8 @@
 #include "wizards/WizardForm.h"
 
-#include "app/MDIForm1.h"
+#include "db/Db.h"
 #include "platform/Controls.h"
+#include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "sections/NewPart_Step5.h"
 #include "sections/frmContainer.h"
@@ -28,7 +29,7 @@ WizardForm::WizardForm(const Kind &kind, RESIZE::RememberedSize &size)
 void WizardForm::formLoad()
 {
     RESIZE::LoadRule(this, scale_, size_, &RESIZE::ResizeFormControls);
-    if (app::MDIForm1 *m = app::MDIForm1::instance())
+    if (platform::MainFrame *m = platform::mainFrame())
         setFormGeometryTwips(0, 0, m->scaleWidthTwips(), m->scaleHeightTwips());
 }
 
@@ -52,6 +53,12 @@ bool WizardForm::queryUnload(platform::CloseReason reason)
     if (platform::msgBox(QStringLiteral("Вы хотите закрыть проект?"), MsgButtons::OkCancel, MsgIcon::Question,
                          QStringLiteral("Сохранение...")) != MsgAnswer::Ok)
         return false;
+    // The working tables are emptied while the window still stands: a refusal keeps the project open.
+    db::Transaction tx;
+    if (kind_.clearKindTables)
+        kind_.clearKindTables();
+    NewPart_Step5::ClearAllWorkingTables();
+    tx.commit();
     projectClosed_ = true;
     return true;
 }
@@ -60,13 +67,10 @@ void WizardForm::formUnload()
 {
     if (!projectClosed_)
         return;
-    // The project is gone: caption, count and chooser reset, the working tables emptied.
-    app::setPanelText(5, QStringLiteral("Участок №"));
-    app::setPanelText(7, QStringLiteral("0"));
+    // The project is gone: caption, count and chooser reset.
+    platform::setPanelText(5, QStringLiteral("Участок №"));
+    platform::setPanelText(7, QStringLiteral("0"));
     sections::container()->cboPart->clearEntries();
-    if (kind_.clearKindTables)
-        kind_.clearKindTables();
-    NewPart_Step5::ClearAllWorkingTables();
 }
 
 void WizardForm::resizeEvent(QResizeEvent *event)

@@ -1,8 +1,8 @@
 #pragma once
 // What the four wizard windows share: the window filling the main window's client area,
 // its scaling, the close flag and the close questions.
-#include "app/RESIZE.h"
 #include "platform/Forms.h"
+#include "platform/RESIZE.h"
 #include "platform/ReportList.h"
 
 #include <QLabel>

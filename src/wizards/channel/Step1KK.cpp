@@ -1,7 +1,7 @@
 #include "wizards/channel/Step1KK.h"
 
-#include "app/MDIForm1.h"
 #include "db/Db.h"
+#include "platform/MainFrame.h"
 #include "platform/Paths.h"
 #include "platform/RuNumber.h"
 #include "wizards/ProductTypeCatalog.h"
@@ -206,7 +206,8 @@ void ShowProductPictureKK(const QString &name, QLabel *image, QLabel *box)
 void AddProductRowsKK(const QString &channel, platform::ReportListView *list, platform::CheckBox *lidBox,
                       platform::ComboBox *lidCombo, const QString &pieces, const QString &lids)
 {
-    addProductRows(*list->list(), channel, lidBox->value() == 1, lidCombo->text(), pieces, lids, app::panelText(5));
+    addProductRows(*list->list(), channel, lidBox->value() == 1, lidCombo->text(), pieces, lids,
+                   platform::panelText(5));
     setFirstColumnShare(list);
 }
 

@@ -1,7 +1,7 @@
 #include "wizards/channel/Step2KK.h"
 
-#include "app/MDIForm1.h"
 #include "db/Db.h"
+#include "platform/MainFrame.h"
 #include "platform/RuNumber.h"
 #include "wizards/channel/frmProjectKK.h"
 #include "wizards/tray/TrayLayout.h"
@@ -80,7 +80,7 @@ void AddConnectorRowsKK(platform::ReportListView *section, platform::ReportListV
 {
     if (count->text().isEmpty())
         count->setText(QStringLiteral("0"));
-    addConnectorRows(*section->list(), *composition->list(), count->text(), app::panelText(5));
+    addConnectorRows(*section->list(), *composition->list(), count->text(), platform::panelText(5));
     platform::ReportModel *inf = wizards::channel::kk()->lvwInfKK->list();
     inf->clearHeaders();
     inf->clearRows();

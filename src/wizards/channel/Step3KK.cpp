@@ -1,6 +1,6 @@
 #include "wizards/channel/Step3KK.h"
 
-#include "app/MDIForm1.h"
+#include "platform/MainFrame.h"
 #include "platform/RuNumber.h"
 #include "wizards/tray/TrayPartsRows.h"
 #include "wizards/tray/fraVuborUPR.h"
@@ -27,7 +27,7 @@ bool setPickedQuantity(platform::ReportModel &list, const QString &position, con
 
 void AddAccessoryRowsKK(platform::ReportListView *section, platform::ReportListView *accessories)
 {
-    addAccessoryRows(*section->list(), *accessories->list(), app::panelText(5));
+    addAccessoryRows(*section->list(), *accessories->list(), platform::panelText(5));
 }
 
 void ShowProductDescriptionKK(const QString &name, wizards::channel::NoteBox *box)

@@ -1,7 +1,7 @@
 #include "wizards/channel/Step4KK.h"
 
-#include "app/MDIForm1.h"
 #include "db/Db.h"
+#include "platform/MainFrame.h"
 #include "platform/RuNumber.h"
 #include "wizards/channel/Step3KK.h"
 #include "wizards/tray/Step1.h"
@@ -160,7 +160,7 @@ void AddDeviceRowsKK(const QString &channel, platform::ReportListView *section, 
                      platform::OptionButton *option1, platform::OptionButton *option2)
 {
     const int variant = chosenVariant(option1->value(), option2->value(), platform::ownEnabled(option1));
-    addDeviceRows(*section->list(), *devices->list(), channel, variant, app::panelText(5));
+    addDeviceRows(*section->list(), *devices->list(), channel, variant, platform::panelText(5));
 }
 
 double GetDeviceModulesKK(const QString &channel, const QString &device, std::int64_t quantity)

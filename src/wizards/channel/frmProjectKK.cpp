@@ -2,7 +2,8 @@
 
 #include "sections/NewPart_Step5_KK.h"
 
-#include "app/MDIForm1.h"
+#include "platform/Handlers.h"
+#include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/RuNumber.h"
@@ -94,6 +95,7 @@ frmProjectKK::frmProjectKK()
     setFont(controls::windowFont());
     buildControls();
     wireHandlers();
+    setStepFrames({fraStep1KK, fraStep2KK, fraStep3KK, fraStep4KK});
 }
 
 template <class T, class... Args> T *frmProjectKK::make(QWidget *parent, const QString &name, Args &&...args)
@@ -283,8 +285,7 @@ void frmProjectKK::wireHandlers()
 
     cboTipIspolneniyKK->onClick = [this] { cboTipIspolneniyKK_Click(); };
     cboTipKK->onClick = [this] { cboTipKK_Click(); };
-    connect(lvwInfKK, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { lvwInfKK_ItemClick(index.row() + 1); });
+    lvwInfKK->onItemClick = [this](int row) { lvwInfKK_ItemClick(row); };
     chkKrushkaKK->onClick = [this] { chkKrushkaKK_Click(); };
     cboKrushKK->onClick = [this] { cboKrushKK_Click(); };
     txtDlinaTrassuKK->setNumberKind(platform::NumberKind::Length);
@@ -295,15 +296,13 @@ void frmProjectKK::wireHandlers()
         Command2[i]->onClick = [this, i] { Command2_Click(i); };
     cmdYes2KK->onClick = [this] { cmdYes2KK_Click(); };
 
-    connect(lvwAkskk, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { lvwAkskk_ItemClick(index.row() + 1); });
+    lvwAkskk->onItemClick = [this](int row) { lvwAkskk_ItemClick(row); };
     txtKolAksKK->setNumberKind(platform::NumberKind::Quantity);
     txtKolAksKK->rule = [this] { return txtKolAksKK_Validate(); };
     cmdAksKK->onClick = [this] { cmdAksKK_Click(); };
     cmdYes3KK->onClick = [this] { cmdYes3KK_Click(); };
 
-    connect(lvwAksKKeui, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { lvwAksKKeui_ItemClick(index.row() + 1); });
+    lvwAksKKeui->onItemClick = [this](int row) { lvwAksKKeui_ItemClick(row); };
     txtKolKKeui->setNumberKind(platform::NumberKind::Quantity);
     txtKolKKeui->rule = [this] { return txtKolKKeui_Validate(); };
     cmdKKeui->onClick = [this] { cmdKKeui_Click(); };
@@ -331,7 +330,7 @@ void frmProjectKK::formLoad()
         RESIZE::ResizeRule(this, scale_, size_, &RESIZE::ResizeFormControls);
     }
     Step1KK::FillExecutionTypesKK(cboTipIspolneniyKK);
-    if (app::MDIForm1 *m = app::MDIForm1::instance())
+    if (platform::MainFrame *m = platform::mainFrame())
         setFormGeometryTwips(0, 0, m->scaleWidthTwips(), m->scaleHeightTwips());
     Step1KK::LoadImageKK(img1KK, Step1KK::kDefaultPicture);
     Step1::CenterImageInPicture(img1KK, pct1KK);
@@ -685,8 +684,11 @@ void frmProjectKK::cmdFinishKK_Click()
     if (opt1KK->isChecked()) {
         SpecGrouping::finish({lvwSpecKK, lvwSpecGroupKK, SpecGrouping::Scope::Section, true});
     } else {
-        NewPart_Step5_KK::BuildProjectSpecKK(lvwSpecAllKK, lvwSpecKK);
-        SpecGrouping::finish({lvwSpecAllKK, lvwSpecAllGroupKK, SpecGrouping::Scope::Project, true});
+        SpecGrouping::wholeProject(
+            lvwSpecAllKK, [this] { NewPart_Step5_KK::BuildProjectSpecKK(lvwSpecAllKK, lvwSpecKK); },
+            [this] {
+                SpecGrouping::finish({lvwSpecAllKK, lvwSpecAllGroupKK, SpecGrouping::Scope::Project, true});
+            });
     }
 }
 

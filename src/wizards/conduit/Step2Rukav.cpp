@@ -1,6 +1,6 @@
 #include "wizards/conduit/Step2Rukav.h"
 
-#include "app/MDIForm1.h"
+#include "platform/MainFrame.h"
 #include "wizards/TubeSteps.h"
 #include "wizards/TubeWizard.h"
 #include "wizards/conduit/frmProjectRukav.h"
@@ -31,7 +31,7 @@ void ComputeFasteningCountRukav(QLineEdit *pitch, QLabel *count, const QString &
 
 void AddConnectorRowsRukav(platform::ReportListView *section, platform::ReportListView *composition, QLabel *count)
 {
-    TubeSteps::addFasteningRows(*section->list(), *composition->list(), count->text(), app::panelText(5));
+    TubeSteps::addFasteningRows(*section->list(), *composition->list(), count->text(), platform::panelText(5));
 }
 
 } // namespace Step2Rukav

@@ -2,6 +2,7 @@
 
 #include "sections/NewPart_Step5_Rukav.h"
 
+#include "platform/Handlers.h"
 #include "platform/Messages.h"
 #include "platform/RuNumber.h"
 #include "sections/ProjectSpec.h"
@@ -38,6 +39,7 @@ frmProjectRukav::frmProjectRukav()
     setWindowTitle(QStringLiteral("Металлорукав"));
     buildControls();
     wireHandlers();
+    setStepFrames({fraStep1Rukav, fraStep2Rukav});
 }
 
 void frmProjectRukav::buildControls()
@@ -125,8 +127,7 @@ void frmProjectRukav::wireHandlers()
 {
     TbsRukav->onClick = [this] { TbsRukav_Click(); };
 
-    connect(lvwInfRukav, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { lvwInfRukav_ItemClick(index.row() + 1); });
+    lvwInfRukav->onItemClick = [this](int row) { lvwInfRukav_ItemClick(row); };
     txtDlinaTrassuRukav->setNumberKind(platform::NumberKind::Length);
     txtDlinaTrassuRukav->rule = [this] { return txtDlinaTrassuRukav_Validate(); };
     cmdYes1Rukav->onClick = [this] { cmdYes1Rukav_Click(); };
@@ -289,8 +290,11 @@ void frmProjectRukav::cmdFinishRukav_Click()
     if (opt1Rukav->isChecked()) {
         SpecGrouping::finish({lvwSpecRukav, lvwSpecGroupRukav, SpecGrouping::Scope::Section, true});
     } else {
-        NewPart_Step5_Rukav::BuildProjectSpecRukav(lvwSpecAllRukav, lvwSpecRukav);
-        SpecGrouping::finish({lvwSpecAllRukav, lvwSpecAllGroupRukav, SpecGrouping::Scope::Project, true});
+        SpecGrouping::wholeProject(
+            lvwSpecAllRukav, [this] { NewPart_Step5_Rukav::BuildProjectSpecRukav(lvwSpecAllRukav, lvwSpecRukav); },
+            [this] {
+                SpecGrouping::finish({lvwSpecAllRukav, lvwSpecAllGroupRukav, SpecGrouping::Scope::Project, true});
+            });
     }
 }
 

@@ -1,7 +1,7 @@
 #include "wizards/pipe/Step2Trube.h"
 
-#include "app/MDIForm1.h"
 #include "db/Db.h"
+#include "platform/MainFrame.h"
 #include "platform/RuNumber.h"
 #include "wizards/TubeWizard.h"
 #include "wizards/pipe/frmProjectTrube.h"
@@ -63,7 +63,7 @@ void ShowProductDescriptionTrube(const QString &name, wizards::tray::NoteBox *bo
 
 void AddAccessoryRowsTrube(platform::ReportListView *section, platform::ReportListView *accessories)
 {
-    addAccessoryRows(*section->list(), *accessories->list(), app::panelText(5));
+    addAccessoryRows(*section->list(), *accessories->list(), platform::panelText(5));
 }
 
 } // namespace Step2Trube

@@ -1,6 +1,6 @@
 #include "wizards/pipe/Step3Trube.h"
 
-#include "app/MDIForm1.h"
+#include "platform/MainFrame.h"
 #include "wizards/TubeSteps.h"
 #include "wizards/TubeWizard.h"
 #include "wizards/pipe/frmProjectTrube.h"
@@ -28,7 +28,7 @@ void SetupConnectorButtonsTrube(const QString &pipe, QLabel *note)
 
 void AddConnectorRowsTrube(platform::ReportListView *section, platform::ReportListView *composition, QLabel *count)
 {
-    TubeSteps::addFasteningRows(*section->list(), *composition->list(), count->text(), app::panelText(5));
+    TubeSteps::addFasteningRows(*section->list(), *composition->list(), count->text(), platform::panelText(5));
 }
 
 } // namespace Step3Trube

@@ -2,7 +2,8 @@
 
 #include "sections/NewPart_Step5_Trube.h"
 
-#include "app/MDIForm1.h"
+#include "platform/Handlers.h"
+#include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "platform/RuNumber.h"
 #include "sections/ProjectSpec.h"
@@ -61,6 +62,7 @@ frmProjectTrube::frmProjectTrube()
     setWindowTitle(QStringLiteral("Пластиковые трубы"));
     buildControls();
     wireHandlers();
+    setStepFrames({fraStep1Trube, fraStep2Trube, fraStep3Trube});
 }
 
 void frmProjectTrube::buildControls()
@@ -177,14 +179,12 @@ void frmProjectTrube::wireHandlers()
 
     cboTipIspolneniyTrube->onClick = [this] { cboTipIspolneniyTrube_Click(); };
     cboTipTrube->onClick = [this] { cboTipTrube_Click(); };
-    connect(lvwInfTrube, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { lvwInfTrube_ItemClick(index.row() + 1); });
+    lvwInfTrube->onItemClick = [this](int row) { lvwInfTrube_ItemClick(row); };
     txtDlinaTrassuTrube->setNumberKind(platform::NumberKind::Length);
     txtDlinaTrassuTrube->rule = [this] { return txtDlinaTrassuTrube_Validate(); };
     cmdYes1Trube->onClick = [this] { cmdYes1Trube_Click(); };
 
-    connect(lvwAksTrube, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { lvwAksTrube_ItemClick(index.row() + 1); });
+    lvwAksTrube->onItemClick = [this](int row) { lvwAksTrube_ItemClick(row); };
     txtKolAksTrube->setNumberKind(platform::NumberKind::Quantity);
     txtKolAksTrube->rule = [this] { return txtKolAksTrube_Validate(); };
     cmdAksTrube->onClick = [this] { cmdAksTrube_Click(); };
@@ -427,8 +427,11 @@ void frmProjectTrube::cmdFinishTrube_Click()
     if (opt1Trube->isChecked()) {
         SpecGrouping::finish({lvwSpecTrube, lvwSpecGroupTrube, SpecGrouping::Scope::Section, true});
     } else {
-        NewPart_Step5_Trube::BuildProjectSpecTrube(lvwSpecAllTrube, lvwSpecTrube);
-        SpecGrouping::finish({lvwSpecAllTrube, lvwSpecAllGroupTrube, SpecGrouping::Scope::Project, true});
+        SpecGrouping::wholeProject(
+            lvwSpecAllTrube, [this] { NewPart_Step5_Trube::BuildProjectSpecTrube(lvwSpecAllTrube, lvwSpecTrube); },
+            [this] {
+                SpecGrouping::finish({lvwSpecAllTrube, lvwSpecAllGroupTrube, SpecGrouping::Scope::Project, true});
+            });
     }
 }
 

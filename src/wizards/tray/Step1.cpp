@@ -1,7 +1,7 @@
 #include "wizards/tray/Step1.h"
 
-#include "app/MDIForm1.h"
 #include "db/Db.h"
+#include "platform/MainFrame.h"
 #include "platform/Paths.h"
 #include "platform/RuNumber.h"
 #include "wizards/ProductTypeCatalog.h"
@@ -180,7 +180,7 @@ void AddProductRows(const QString &tray, platform::ReportListView *list, const Q
     const std::optional<ProductRows> rows = productRows(tray, lid, lidWanted);
     if (!rows)
         return; // the confirmation refuses such a choice before it gets here
-    const QString section = app::panelText(5);
+    const QString section = platform::panelText(5);
     platform::ReportModel *m = list->list();
     m->addRow(QStringLiteral("lot"), rows->trayName, {rows->trayArticle, QString(), QStringLiteral("Лоток"), section});
     if (lidWanted)

@@ -1,6 +1,6 @@
 #include "wizards/tray/Step2.h"
 
-#include "app/MDIForm1.h"
+#include "platform/MainFrame.h"
 #include "platform/Paths.h"
 #include "platform/RuNumber.h"
 #include "wizards/tray/Step1.h"
@@ -92,7 +92,8 @@ void AddHangerRows(platform::ReportListView *section, platform::ReportListView *
                       platform::formatNumber(tiers * platform::numberOr0(w->lblKolKrushekKoef->text())));
     TrayPartsRows::addHangerRows(
         *rows, *composition->list(),
-        {w->lblKolPodvesovKoef->text(), w->lblKolTrassKoef->text(), w->txtVusotaPodvesa->text()}, app::panelText(5));
+        {w->lblKolPodvesovKoef->text(), w->lblKolTrassKoef->text(), w->txtVusotaPodvesa->text()},
+        platform::panelText(5));
     w->lvwInf->list()->clearHeaders();
     w->lvwInf->list()->clearRows();
 }

@@ -1,6 +1,6 @@
 #include "wizards/tray/Step3.h"
 
-#include "app/MDIForm1.h"
+#include "platform/MainFrame.h"
 #include "platform/Paths.h"
 #include "platform/RuNumber.h"
 #include "wizards/tray/TrayPartsCatalog.h"
@@ -39,7 +39,7 @@ void AddConnectorRows(platform::ReportListView *section, platform::ReportListVie
 {
     frmProjectTrassa *w = trassa();
     TrayPartsRows::addConnectorRows(*section->list(), *composition->list(),
-                                    platform::numberOr0(w->lblKolSoedKoef->text()), app::panelText(5));
+                                    platform::numberOr0(w->lblKolSoedKoef->text()), platform::panelText(5));
     w->lvwInf->list()->clearHeaders();
     w->lvwInf->list()->clearRows();
 }

@@ -1,6 +1,6 @@
 #include "wizards/tray/Step4.h"
 
-#include "app/MDIForm1.h"
+#include "platform/MainFrame.h"
 #include "platform/RuNumber.h"
 #include "wizards/tray/TrayPartsCatalog.h"
 #include "wizards/tray/frmProjectTrassa.h"
@@ -30,7 +30,7 @@ void AddAccessoryRows(platform::ReportListView *section, platform::ReportListVie
     frmProjectTrassa *w = trassa();
     TrayPartsRows::addAccessoryRows(*section->list(), *accessories->list(),
                                     platform::numberOr0(w->lblKolTrassKoef->text()), w->cboTipLotka->text(),
-                                    app::panelText(5));
+                                    platform::panelText(5));
 }
 
 } // namespace fra4Upr
@@ -51,7 +51,7 @@ void AddAdapterRows(platform::ReportListView *section, platform::CheckBox *used,
     frmProjectTrassa *w = trassa();
     TrayPartsRows::addAdapterRows(*section->list(), used->value() == 1, adapter->text(),
                                   platform::numberOr0(w->lblKolTrassKoef->text()), w->cboTipLotka->text(),
-                                  app::panelText(5));
+                                  platform::panelText(5));
 }
 
 } // namespace Step4_1

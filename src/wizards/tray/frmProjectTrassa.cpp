@@ -3,11 +3,13 @@
 #include "sections/NewPart_Step5.h"
 
 #include "app/MDIForm1.h"
+#include "platform/Focus.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/RuNumber.h"
 #include "sections/ProjectSpec.h"
 #include "specification/Excel88.h"
+#include "specification/SpecGrouping.h"
 #include "specification/Specification.h"
 #include "specification/SpecificationSort.h"
 #include "storage/SaveLoad.h"
@@ -110,6 +112,7 @@ frmProjectTrassa::frmProjectTrassa()
     setFont(controls::windowFont());
     buildControls();
     wireHandlers();
+    setStepFrames({fra1, fra2, fra3, fra4});
 }
 
 template <class T, class... Args> T *frmProjectTrassa::make(QWidget *parent, const QString &name, Args &&...args)
@@ -350,8 +353,7 @@ void frmProjectTrassa::wireHandlers()
 
     cboTipIspolneniyLotok->onClick = [this] { cboTipIspolneniyLotok_Click(); };
     cboTipLotka->onClick = [this] { cboTipLotka_Click(); };
-    connect(lvwInf, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { lvwInf_ItemClick(index.row() + 1); });
+    lvwInf->onItemClick = [this](int row) { lvwInf_ItemClick(row); };
     chkKrushka->onClick = [this] { chkKrushka_Click(); };
     cboKrushLotok->onClick = [this] { cboKrushLotok_Click(); };
     txtDlinaTrassu->setNumberKind(platform::NumberKind::Length);
@@ -365,9 +367,9 @@ void frmProjectTrassa::wireHandlers()
     cmdRight->onClick = [this] { cmdRight_Click(); };
     txtKrMetr->setNumberKind(platform::NumberKind::Pitch);
     txtKrMetr->rule = [this] { return txtKrMetr_Validate(); };
-    connect(txtKrMetr, &QLineEdit::returnPressed, this, [this] { txtKrMetr_KeyPress(kEnterKey); });
+    platform::focus::onEnterKey(txtKrMetr, [this] { txtKrMetr_KeyPress(kEnterKey); });
     txtVusotaPodvesa->rule = [this] { return txtVusotaPodvesa_Validate(); };
-    connect(txtVusotaPodvesa, &QLineEdit::returnPressed, this, [this] { txtVusotaPodvesa_KeyPress(kEnterKey); });
+    platform::focus::onEnterKey(txtVusotaPodvesa, [this] { txtVusotaPodvesa_KeyPress(kEnterKey); });
     txtVusotaPodvesa->onLostFocus = [this] { txtVusotaPodvesa_LostFocus(); };
     cmdPodtverdity->onClick = [this] { cmdPodtverdity_Click(); };
 
@@ -375,8 +377,7 @@ void frmProjectTrassa::wireHandlers()
         Command2[i]->onClick = [this, i] { Command2_Click(i); };
     cmdPodtverdity3->onClick = [this] { cmdPodtverdity3_Click(); };
 
-    connect(lvwAks, &QAbstractItemView::clicked, this,
-            [this](const QModelIndex &index) { lvwAks_ItemClick(index.row() + 1); });
+    lvwAks->onItemClick = [this](int row) { lvwAks_ItemClick(row); };
     txtKol88->setNumberKind(platform::NumberKind::Quantity);
     txtKol88->rule = [this] { return txtKol88_Validate(); };
     cmdPomen->onClick = [this] { cmdPomen_Click(); };
@@ -408,7 +409,7 @@ void frmProjectTrassa::formLoad()
         RESIZE::ResizeRule(this, scale_, size_, &RESIZE::ResizeFormControls);
     }
     Step1::FillExecutionTypes(cboTipIspolneniyLotok);
-    if (app::MDIForm1 *m = app::MDIForm1::instance())
+    if (platform::MainFrame *m = platform::mainFrame())
         setFormGeometryTwips(0, 0, m->scaleWidthTwips(), m->scaleHeightTwips());
     Step1::LoadImage(Image1, kEmblem);
     lvwSpec->list()->setHeaders({QStringLiteral("Наименование"), QStringLiteral("Артикул"), QStringLiteral("Шт"),
@@ -832,12 +833,15 @@ void frmProjectTrassa::cmdFinish_Click()
             Specification::ShowSectionGroupView();
         }
     } else {
-        NewPart_Step5::BuildProjectSpec(lvwSpecAll, lvwSpec);
         shown = !platform::ownVisible(lvwSpecAllGroup);
-        if (shown) {
-            Specification::GroupProjectSpec(lvwSpecAllGroup);
-            Specification::ShowProjectGroupView();
-        }
+        SpecGrouping::wholeProject(
+            lvwSpecAll, [this] { NewPart_Step5::BuildProjectSpec(lvwSpecAll, lvwSpec); },
+            [&] {
+                if (shown) {
+                    Specification::GroupProjectSpec(lvwSpecAllGroup);
+                    Specification::ShowProjectGroupView();
+                }
+            });
     }
     fraZamena->setEnabled(shown);
 }

@@ -1,4 +1,4 @@
-#include "app/RESIZE.h"
+#include "platform/RESIZE.h"
 
 #include "platform/Forms.h"
 #include "platform/Services.h"

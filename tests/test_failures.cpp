@@ -1,0 +1,699 @@
+// A database failure in a command: the command says why, the program runs on with every window and
+// the project as they were, and the same command works once the cause is gone.
+#include "TrayTestSupport.h"
+
+#include "app/Global.h"
+#include "app/MDIForm1.h"
+#include "app/frmSplash.h"
+#include "db/Db.h"
+#include "platform/Forms.h"
+#include "platform/Handlers.h"
+#include "reference/Secheniy.h"
+#include "reference/frmKatalog.h"
+#include "reference/frmSecheniy.h"
+#include "sections/frmContainer.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QMdiSubWindow>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+
+using platform::MsgIcon;
+using platform::ownVisible;
+using wizards::tray::frmProjectTrassa;
+
+namespace
+{
+
+const QString kBlocker = QStringLiteral("AnotherProgram");
+const QString kSection1 = QStringLiteral("Участок №1");
+const QString kSection2 = QStringLiteral("Участок №2");
+const QString kSpecTable = QStringLiteral("ТекущийПроектСпецификация");
+
+// What makes the database refuse: a trigger that aborts a write to a table, another program's
+// lock (a write lock stops writes, an exclusive one reads as well), a table the command needs
+// gone (a database of another make).
+enum class Cause { Trigger, WriteLock, ExclusiveLock, MissingTable };
+
+struct Case {
+    const char *command;
+    Cause cause;
+    const char *table;      // the trigger's or the missing table
+    const char *firstWords; // of the message; null when the command needs no database
+};
+
+const char *causeName(Cause c)
+{
+    switch (c) {
+    case Cause::Trigger:
+        return "Trigger";
+    case Cause::WriteLock:
+        return "WriteLock";
+    case Cause::ExclusiveLock:
+        return "ExclusiveLock";
+    case Cause::MissingTable:
+        return "MissingTable";
+    }
+    return "";
+}
+
+QString causeText(const Case &c)
+{
+    switch (c.cause) {
+    case Cause::Trigger:
+        return QStringLiteral("база данных отклонила запись");
+    case Cause::WriteLock:
+    case Cause::ExclusiveLock:
+        return QStringLiteral("база данных занята другой программой");
+    case Cause::MissingTable:
+        return QStringLiteral("в базе данных нет таблицы ") + QString::fromUtf8(c.table);
+    }
+    return QString();
+}
+
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.command << " with " << causeName(c.cause) << " " << c.table;
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case> &info)
+{
+    return std::string(info.param.command) + "_" + causeName(info.param.cause) + "_" + std::to_string(info.index);
+}
+
+// Every table of the database, each as its rows sorted (a section stored again may change the order).
+QStringList allTables()
+{
+    QStringList out;
+    for (const QString &t : db::textColumn(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"))) {
+        QStringList rows = test::tableRows(t);
+        rows.sort();
+        out << t + QStringLiteral(": ") + rows.join(QLatin1Char(';'));
+    }
+    return out;
+}
+
+std::string lines(const QStringList &l)
+{
+    return l.join(QLatin1Char('\n')).toStdString();
+}
+
+frmProjectTrassa *tray()
+{
+    return platform::forms::peek<frmProjectTrassa>();
+}
+
+// A perforated tray through step 1: two specification rows, not yet stored.
+void designSection(frmProjectTrassa *w, const QString &length)
+{
+    test::TrayDesign d{test::kPerf, QStringLiteral("Лоток перфорированный 200х50"), length};
+    d.lastStep = 1;
+    test::designTray(w, d);
+}
+
+// The user picks a section in the chooser.
+void pickSection(const QString &caption)
+{
+    platform::ComboBox *c = sections::container()->cboPart;
+    const int i = c->findText(caption);
+    ASSERT_GE(i, 0) << caption.toStdString();
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+// What the user sees of the program: the windows and what the commands change in them.
+QStringList scene()
+{
+    QStringList out;
+    for (const platform::Form *f : platform::forms::loadedInOrder())
+        out << f->objectName() + (ownVisible(f->subWindow() ? static_cast<const QWidget *>(f->subWindow()) : f)
+                                      ? QStringLiteral(" shown")
+                                      : QStringLiteral(" hidden"));
+    out.sort();
+    out << QStringLiteral("panels: ") + app::panelText(5) + QStringLiteral(" / ") + app::panelText(7);
+    out << QStringLiteral("chooser: ") + test::entries(sections::container()->cboPart).join(QLatin1Char(','));
+    if (frmProjectTrassa *w = tray()) {
+        // The very window the user worked in, not one made again.
+        out << QStringLiteral("tray window %1").arg(reinterpret_cast<quintptr>(w));
+        out << QStringLiteral("section: ") + test::listRows(w->lvwSpec).join(QLatin1Char(';'));
+        out << QStringLiteral("others: ") + test::listRows(w->lvwSpecAll).join(QLatin1Char(';'));
+        out << QStringLiteral("grouped: %1 %2").arg(ownVisible(w->lvwSpecGroup)).arg(ownVisible(w->lvwSpecAllGroup));
+        out << QStringLiteral("step 1 shown: %1").arg(ownVisible(w->fra1));
+    }
+    if (auto *k = platform::forms::peek<reference::frmKatalog>())
+        out << QStringLiteral("hits: %1 %2").arg(ownVisible(k->listFind)).arg(k->listFind->count());
+    if (auto *s = platform::forms::peek<reference::frmSecheniy>())
+        out << QStringLiteral("cable sizes: ") + test::entries(s->cboTip).join(QLatin1Char(','));
+    return out;
+}
+
+// Warnings of an error that reached the application object past the boundary.
+QStringList g_escaped;
+QtMessageHandler g_previousHandler = nullptr;
+
+void noteEscapes(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text.contains(QStringLiteral("escaped an event handler")))
+        g_escaped << text;
+    if (g_previousHandler)
+        g_previousHandler(type, context, text);
+}
+
+void watchEscapes()
+{
+    g_escaped.clear();
+    g_previousHandler = qInstallMessageHandler(noteEscapes);
+}
+
+// Nothing went through Qt's event dispatch: the boundary stopped it.
+void expectNoEscape()
+{
+    qInstallMessageHandler(g_previousHandler);
+    EXPECT_TRUE(g_escaped.isEmpty()) << g_escaped.join(QLatin1Char('\n')).toStdString();
+}
+
+class DatabaseFailureTest : public test::TrayTest, public ::testing::WithParamInterface<Case>
+{
+  protected:
+    struct Command {
+        std::function<void()> prepare; // brings the program to where the user gives the command
+        std::function<void()> act;     // the user's command
+        std::function<void()> worked;  // checks what it did
+        std::function<void()> asks = [] {}; // the questions the command asks first, and the answers
+    };
+
+    void SetUp() override
+    {
+        watchEscapes();
+        TrayTest::SetUp();
+        // Another program's lock is waited for a moment only.
+        db::setBusyTimeout(50);
+        startMain();
+    }
+
+    void TearDown() override
+    {
+        {
+            QSqlDatabase other = QSqlDatabase::database(kBlocker, false);
+            if (other.isOpen())
+                other.rollback();
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(kBlocker);
+        TrayTest::TearDown();
+        expectNoEscape();
+    }
+
+    QSqlDatabase anotherProgram()
+    {
+        if (!QSqlDatabase::contains(kBlocker)) {
+            QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kBlocker);
+            d.setDatabaseName(dbPath);
+            EXPECT_TRUE(d.open());
+        }
+        return QSqlDatabase::database(kBlocker);
+    }
+
+    void run(const QString &sql)
+    {
+        QSqlQuery q(anotherProgram());
+        ASSERT_TRUE(q.exec(sql)) << sql.toStdString() << ": " << q.lastError().text().toStdString();
+    }
+
+    void impose(const Case &c)
+    {
+        const QString table = QString::fromUtf8(c.table);
+        switch (c.cause) {
+        case Cause::Trigger:
+            return run(QStringLiteral("CREATE TRIGGER Отказ BEFORE INSERT ON \"%1\" BEGIN SELECT RAISE(ABORT, "
+                                      "'refused'); END")
+                           .arg(table));
+        case Cause::WriteLock:
+            return run(QStringLiteral("BEGIN IMMEDIATE"));
+        case Cause::ExclusiveLock:
+            return run(QStringLiteral("BEGIN EXCLUSIVE"));
+        case Cause::MissingTable:
+            return run(QStringLiteral("ALTER TABLE \"%1\" RENAME TO \"%1_\"").arg(table));
+        }
+    }
+
+    void lift(const Case &c)
+    {
+        switch (c.cause) {
+        case Cause::Trigger:
+            return run(QStringLiteral("DROP TRIGGER Отказ"));
+        case Cause::WriteLock:
+        case Cause::ExclusiveLock:
+            return run(QStringLiteral("ROLLBACK"));
+        case Cause::MissingTable:
+            return run(QStringLiteral("ALTER TABLE \"%1_\" RENAME TO \"%1\"").arg(QString::fromUtf8(c.table)));
+        }
+    }
+
+    static void click(QWidget *button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // A tray project through step 1 of its first section, on the specification tab.
+    void newTrayProject()
+    {
+        frmProjectTrassa *w = openTrayWindow();
+        ASSERT_NE(w, nullptr);
+        designSection(w, QStringLiteral("10"));
+        w->TabStrip1->selectTab(2);
+    }
+
+    // Two stored sections, the second one active and rebuilt from the tables.
+    void twoStoredSections()
+    {
+        frmProjectTrassa *w = openTrayWindow();
+        ASSERT_NE(w, nullptr);
+        designSection(w, QStringLiteral("10"));
+        w->TabStrip1->selectTab(2);
+        w->cmdNovUchast->click();
+        designSection(tray(), QStringLiteral("20"));
+        ASSERT_TRUE(sections::container()->cboPart->selectText(kSection1));
+        ASSERT_TRUE(sections::container()->cboPart->selectText(kSection2));
+        ASSERT_EQ(app::panelText(5), kSection2);
+        ASSERT_EQ(app::panelText(7), QStringLiteral("2"));
+        tray()->TabStrip1->selectTab(2);
+    }
+
+    Command command(const QString &name)
+    {
+        if (name == QLatin1String("Grouping"))
+            return {[this] { newTrayProject(); }, [] { click(tray()->cmdSgrup); },
+                    [] {
+                        EXPECT_TRUE(ownVisible(tray()->lvwSpecGroup));
+                        EXPECT_GT(tray()->lvwSpecGroup->list()->count(), 0);
+                    }};
+        if (name == QLatin1String("FinishProject"))
+            return {[this] {
+                        newTrayProject();
+                        tray()->opt2->setValue(true);
+                    },
+                    [] { click(tray()->cmdFinish); },
+                    [] {
+                        EXPECT_TRUE(ownVisible(tray()->lvwSpecAllGroup));
+                        EXPECT_EQ(tray()->lvwSpecAll->list()->count(), tray()->lvwSpec->list()->count());
+                    }};
+        if (name == QLatin1String("NewSection"))
+            return {[this] { twoStoredSections(); }, [] { click(tray()->cmdNovUchast); },
+                    [] {
+                        EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №3"));
+                        EXPECT_EQ(app::panelText(7), QStringLiteral("3"));
+                        EXPECT_EQ(tray()->lvwSpec->list()->count(), 0);
+                        EXPECT_EQ(tray()->lvwSpecAll->list()->count(), test::rowCount(kSpecTable));
+                    }};
+        if (name == QLatin1String("SectionSwitch"))
+            return {[this] { twoStoredSections(); }, [] { pickSection(kSection1); },
+                    [] {
+                        EXPECT_EQ(app::panelText(5), kSection1);
+                        EXPECT_EQ(tray()->txtDlinaTrassu->text(), QStringLiteral("10"));
+                        EXPECT_EQ(tray()->lvwSpecAll->list()->count() + tray()->lvwSpec->list()->count(),
+                                  test::rowCount(kSpecTable));
+                    }};
+        if (name == QLatin1String("Export"))
+            return {[this] { newTrayProject(); }, [] { click(tray()->cmdExcel); },
+                    [this] {
+                        ASSERT_FALSE(opener->opened.isEmpty());
+                        EXPECT_TRUE(QFileInfo::exists(opener->opened.last()));
+                    }};
+        if (name == QLatin1String("CatalogSearch"))
+            return {[] {
+                        app::MDIForm1::instance()->menuItem(QStringLiteral("Kat"))->trigger();
+                        platform::forms::peek<reference::frmKatalog>()->txtFind->setText(QStringLiteral("лоток"));
+                    },
+                    [] { click(platform::forms::peek<reference::frmKatalog>()->cmdFind); },
+                    [] {
+                        auto *k = platform::forms::peek<reference::frmKatalog>();
+                        EXPECT_TRUE(ownVisible(k->listFind));
+                        EXPECT_GT(k->listFind->count(), 0);
+                    }};
+        if (name == QLatin1String("CalculatorOpens"))
+            return {[] {}, [] { app::MDIForm1::instance()->menuItem(QStringLiteral("Sechenie"))->trigger(); },
+                    [] {
+                        auto *s = platform::forms::peek<reference::frmSecheniy>();
+                        ASSERT_NE(s, nullptr);
+                        EXPECT_TRUE(ownVisible(s->subWindow()));
+                        EXPECT_GT(s->cboMarka->count(), 0);
+                    }};
+        if (name == QLatin1String("CalculatorCableSizes"))
+            // A second brand picked after a first: the sizes of the first stay until the second's are read.
+            return {[] {
+                        app::MDIForm1::instance()->menuItem(QStringLiteral("Sechenie"))->trigger();
+                        platform::forms::peek<reference::frmSecheniy>()->cboMarka->selectIndex(0);
+                    },
+                    [] {
+                        platform::ComboBox *brand = platform::forms::peek<reference::frmSecheniy>()->cboMarka;
+                        brand->setCurrentIndex(1);
+                        emit brand->activated(1);
+                    },
+                    [] {
+                        auto *s = platform::forms::peek<reference::frmSecheniy>();
+                        EXPECT_EQ(test::entries(s->cboTip), Secheniy::cableSizes(s->cboMarka->entry(1)));
+                        EXPECT_NE(test::entries(s->cboTip), Secheniy::cableSizes(s->cboMarka->entry(0)));
+                    }};
+        if (name == QLatin1String("CloseProject"))
+            return {[this] { newTrayProject(); }, [] { tray()->subWindow()->close(); },
+                    [] {
+                        EXPECT_EQ(tray(), nullptr);
+                        EXPECT_EQ(test::rowCount(kSpecTable), 0);
+                        EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №"));
+                    },
+                    [this] {
+                        msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), platform::MsgAnswer::Cancel);
+                        msgs->expect(QStringLiteral("Вы хотите закрыть проект?"));
+                    }};
+        ADD_FAILURE() << "no command " << name.toStdString();
+        return {[] {}, [] {}, [] {}};
+    }
+};
+
+TEST_P(DatabaseFailureTest, SaysWhyRunsOnAndWorksOnceTheCauseIsGone)
+{
+    const Case &c = GetParam();
+    const Command cmd = command(QString::fromUtf8(c.command));
+    cmd.prepare();
+    ASSERT_TRUE(msgs->allAnswered());
+    msgs->shown.clear();
+    const auto tables = allTables();
+    const QStringList before = scene();
+
+    impose(c);
+    cmd.asks();
+    if (c.firstWords)
+        msgs->expect(QString::fromUtf8(c.firstWords) + causeText(c));
+    cmd.act();
+    EXPECT_TRUE(msgs->allAnswered());
+    const auto critical = std::count_if(msgs->shown.begin(), msgs->shown.end(),
+                                        [](const test::Prompt &p) { return p.icon == MsgIcon::Critical; });
+    if (c.firstWords) {
+        EXPECT_EQ(critical, 1);
+        EXPECT_EQ(lines(scene()), lines(before));
+    } else {
+        EXPECT_EQ(critical, 0);
+        cmd.worked();
+    }
+    // The program runs on.
+    EXPECT_EQ(exitHook->code, -1);
+    EXPECT_NE(app::MDIForm1::instance(), nullptr);
+    EXPECT_FALSE(QGuiApplication::overrideCursor());
+
+    lift(c);
+    EXPECT_EQ(lines(allTables()), lines(tables));
+    if (c.firstWords) {
+        cmd.asks();
+        cmd.act();
+        cmd.worked();
+    }
+    EXPECT_TRUE(msgs->allAnswered());
+}
+
+const char *const kStopped = "Команда не выполнена: ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, DatabaseFailureTest,
+    ::testing::Values(
+        Case{"Grouping", Cause::Trigger, "Группировка", kStopped}, Case{"Grouping", Cause::WriteLock, "", kStopped},
+        Case{"FinishProject", Cause::Trigger, "ТекущийПроектАктивныйУчастокСпецификация", kStopped},
+        Case{"FinishProject", Cause::WriteLock, "", kStopped},
+        Case{"FinishProject", Cause::Trigger, "ГруппировкаAll", kStopped},
+        // The store is refused: the window stays.
+        Case{"NewSection", Cause::Trigger, "ТекущийПроект", "Участок не сохранён: "},
+        Case{"NewSection", Cause::WriteLock, "", "Участок не сохранён: "},
+        // The store done, the new window cannot be made: the old one comes back.
+        Case{"NewSection", Cause::MissingTable, "ТипЛоток", kStopped},
+        Case{"SectionSwitch", Cause::Trigger, "ТекущийПроектСпецификация", "Участок не сохранён: "},
+        Case{"SectionSwitch", Cause::WriteLock, "", "Участок не сохранён: "},
+        Case{"SectionSwitch", Cause::MissingTable, "ТипЛоток", kStopped},
+        Case{"SectionSwitch", Cause::MissingTable, "Лоток_Крышка", kStopped},
+        // The export needs no database: it works whatever holds it.
+        Case{"Export", Cause::ExclusiveLock, "", nullptr}, Case{"Export", Cause::Trigger, "Группировка", nullptr},
+        // A trigger cannot refuse a read: the lock that stops readers, or a missing table.
+        // The tables are emptied before the window goes: a refusal keeps the project open.
+        Case{"CloseProject", Cause::WriteLock, "", kStopped}, Case{"CatalogSearch", Cause::ExclusiveLock, "", kStopped},
+        Case{"CatalogSearch", Cause::MissingTable, "Каталог", kStopped},
+        Case{"CalculatorOpens", Cause::ExclusiveLock, "", kStopped},
+        Case{"CalculatorCableSizes", Cause::ExclusiveLock, "", kStopped},
+        Case{"CalculatorCableSizes", Cause::MissingTable, "Кабели", kStopped}),
+    caseName);
+
+// ---- The boundary itself: every place Qt calls a control's handler ----
+
+const QString kNoTable = QStringLiteral("Команда не выполнена: в базе данных нет таблицы НетТакойТаблицы");
+
+// A window with one control of each kind; each handler runs a statement the database refuses
+// until the table is made.
+class TryForm : public platform::Form
+{
+  public:
+    TryForm() : platform::Form(QStringLiteral("frmTry"))
+    {
+        resize(400, 300);
+        cmd = new platform::Button(QStringLiteral("Далее"), this);
+        cmd->setGeometry(10, 10, 100, 24);
+        other = new platform::Button(QStringLiteral("Другая"), this);
+        other->setGeometry(120, 10, 100, 24);
+        combo = new platform::ComboBox(this);
+        combo->setGeometry(10, 40, 100, 24);
+        combo->addEntry(QStringLiteral("один"));
+        combo->addEntry(QStringLiteral("два"));
+        check = new platform::CheckBox(QStringLiteral("Флажок"), this);
+        check->setGeometry(10, 70, 100, 24);
+        option = new platform::OptionButton(QStringLiteral("Вариант"), this);
+        option->setGeometry(120, 70, 100, 24);
+        tabs = new platform::TabStrip(this);
+        tabs->addTab(QStringLiteral("Расчёт Трассы"));
+        tabs->addTab(QStringLiteral("Спецификация"));
+        tabs->setGeometry(10, 100, 250, 30);
+        box = new platform::ValidatingEdit(this);
+        box->setGeometry(10, 140, 100, 24);
+        list = new platform::ReportListView(this);
+        list->setGeometry(10, 170, 300, 100);
+        list->list()->setHeaders({QStringLiteral("Наименование"), QStringLiteral("Артикул")});
+    }
+    platform::Button *cmd, *other;
+    platform::ComboBox *combo;
+    platform::CheckBox *check;
+    platform::OptionButton *option;
+    platform::TabStrip *tabs;
+    platform::ValidatingEdit *box;
+    platform::ReportListView *list;
+    std::function<void()> onClose;
+
+  protected:
+    bool queryUnload(platform::CloseReason reason) override
+    {
+        if (reason == platform::CloseReason::User && onClose)
+            onClose();
+        return true;
+    }
+};
+
+struct Entry {
+    const char *name;
+    // Sets the handler to h and returns what the user does to run it.
+    std::function<std::function<void()>(TryForm *, std::function<void()> h)> wire;
+};
+
+void PrintTo(const Entry &e, std::ostream *os)
+{
+    *os << e.name;
+}
+
+class HandlerBoundaryTest : public test::AppTest, public ::testing::WithParamInterface<Entry>
+{
+  protected:
+    void SetUp() override
+    {
+        watchEscapes();
+        AppTest::SetUp();
+        main = startMain();
+        w = new TryForm();
+        platform::forms::registerForm(w);
+        w->afterCreate();
+        main->activateWindow();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        if (platform::forms::isLoaded(QStringLiteral("frmTry")))
+            w->unload();
+        AppTest::TearDown();
+        expectNoEscape();
+    }
+    app::MDIForm1 *main = nullptr;
+    TryForm *w = nullptr;
+    int ran = 0;
+    std::function<void()> refused()
+    {
+        return [this] {
+            db::execute(QStringLiteral("DELETE FROM НетТакойТаблицы"));
+            ++ran;
+        };
+    }
+};
+
+TEST_P(HandlerBoundaryTest, ADatabaseFailureIsToldAndTheProgramRunsOn)
+{
+    const std::function<void()> fire = GetParam().wire(w, refused());
+    msgs->expect(kNoTable);
+    fire();
+    ASSERT_EQ(msgs->shown.size(), 1u);
+    EXPECT_EQ(msgs->shown[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(exitHook->code, -1);
+    EXPECT_TRUE(platform::forms::isLoaded(QStringLiteral("frmTry")));
+
+    db::execute(QStringLiteral("CREATE TABLE НетТакойТаблицы (x)"));
+    fire();
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(msgs->shown.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, HandlerBoundaryTest,
+    ::testing::Values(
+        Entry{"ButtonClick",
+              [](TryForm *f, std::function<void()> h) {
+                  f->cmd->onClick = h;
+                  return [f] { QTest::mouseClick(f->cmd, Qt::LeftButton); };
+              }},
+        Entry{"ComboChoice",
+              [](TryForm *f, std::function<void()> h) {
+                  f->combo->onClick = h;
+                  return [f] {
+                      f->combo->setCurrentIndex(1);
+                      emit f->combo->activated(1);
+                  };
+              }},
+        Entry{"CheckBoxClick",
+              [](TryForm *f, std::function<void()> h) {
+                  f->check->onClick = h;
+                  return [f] { QTest::mouseClick(f->check, Qt::LeftButton); };
+              }},
+        Entry{"OptionClick",
+              [](TryForm *f, std::function<void()> h) {
+                  f->option->onClick = h;
+                  return [f] {
+                      f->option->setValue(false);
+                      QTest::mouseClick(f->option, Qt::LeftButton);
+                  };
+              }},
+        Entry{"TabClick",
+              [](TryForm *f, std::function<void()> h) {
+                  f->tabs->onClick = h;
+                  return [f] {
+                      const int other = f->tabs->currentIndex() == 0 ? 1 : 0;
+                      QTest::mouseClick(f->tabs, Qt::LeftButton, {}, f->tabs->tabRect(other).center());
+                  };
+              }},
+        Entry{"TabKey",
+              [](TryForm *f, std::function<void()> h) {
+                  f->tabs->onClick = h;
+                  return [f] {
+                      f->tabs->setFocus();
+                      QTest::keyClick(f->tabs, f->tabs->currentIndex() == 0 ? Qt::Key_Right : Qt::Key_Left);
+                  };
+              }},
+        Entry{"FocusLeavingABox",
+              [](TryForm *f, std::function<void()> h) {
+                  f->box->onLostFocus = h;
+                  return [f] {
+                      f->box->setFocus();
+                      f->cmd->setFocus();
+                  };
+              }},
+        Entry{"ColumnHeaderClick",
+              [](TryForm *f, std::function<void()> h) {
+                  f->list->onColumnClick = [h](int) { h(); };
+                  return [f] {
+                      QHeaderView *header = f->list->header();
+                      QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                                        QPoint(header->sectionPosition(0) + 5, header->height() / 2));
+                  };
+              }},
+        Entry{"UserClosesTheWindow",
+              [](TryForm *f, std::function<void()> h) {
+                  f->onClose = h;
+                  return [f] { f->subWindow()->close(); };
+              }}),
+    [](const ::testing::TestParamInfo<Entry> &info) { return std::string(info.param.name); });
+
+class HandlerNestingTest : public HandlerBoundaryTest
+{
+};
+
+// A control set in code by a running handler: its failure stops that handler as a whole.
+TEST_F(HandlerNestingTest, AHandlerRunFromAnotherStopsItsCaller)
+{
+    int after = 0;
+    w->combo->onClick = refused();
+    w->cmd->onClick = [&] {
+        w->combo->selectIndex(0);
+        ++after;
+    };
+    msgs->expect(kNoTable);
+    QTest::mouseClick(w->cmd, Qt::LeftButton);
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(msgs->shown.size(), 1u);
+}
+
+// A command that Qt runs inside another one's open transaction (in a message box's event loop, or
+// as the other moves the focus) and fails: the transaction is rolled back, and the command that
+// opened it is refused its further writes.
+TEST_F(HandlerNestingTest, ATransactionOpenBelowAFailedCommandIsRolledBack)
+{
+    const auto rows = [] { return test::rowCount(QStringLiteral("Группировка")); };
+    const int before = rows();
+    const std::pair<const char *, std::function<void()>> inside[] = {
+        {"message box loop",
+         [this] {
+             QEventLoop box;
+             QTimer::singleShot(0, &box, [&] {
+                 QTest::mouseClick(w->other, Qt::LeftButton);
+                 box.quit();
+             });
+             box.exec();
+         }},
+        {"focus moved", [this] { w->other->setFocus(Qt::OtherFocusReason); }},
+    };
+    w->other->onClick = refused();
+    w->box->onLostFocus = refused();
+    // The buttons take no focus, so the box keeps it until a command moves it.
+    w->cmd->setFocusPolicy(Qt::NoFocus);
+    w->other->setFocusPolicy(Qt::NoFocus);
+    for (const auto &[how, runInside] : inside) {
+        SCOPED_TRACE(how);
+        w->box->setFocus();
+        w->cmd->onClick = [&] {
+            db::Transaction tx;
+            db::execute(QStringLiteral("INSERT INTO Группировка (Наименование) VALUES ('до')"));
+            runInside();
+            db::execute(QStringLiteral("INSERT INTO Группировка (Наименование) VALUES ('после')"));
+            tx.commit();
+        };
+        msgs->expect(kNoTable);
+        msgs->expect(QStringLiteral("Команда не выполнена: изменения отменены из-за ошибки при записи"));
+        QTest::mouseClick(w->cmd, Qt::LeftButton);
+        EXPECT_TRUE(msgs->allAnswered());
+        EXPECT_EQ(rows(), before);
+        EXPECT_EQ(exitHook->code, -1);
+    }
+
+    // The next write works as ever.
+    {
+        db::Transaction tx;
+        db::execute(QStringLiteral("INSERT INTO Группировка (Наименование) VALUES ('снова')"));
+        tx.commit();
+    }
+    EXPECT_EQ(rows(), before + 1);
+}
+
+} // namespace

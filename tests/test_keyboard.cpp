@@ -1,0 +1,829 @@
+// The keyboard as on the system's platform, with real keys and clicks: where the focus goes when
+// a window or step shows, Tab within the active window, list rows chosen with the keys, Enter.
+#include "ChannelTestSupport.h"
+#include "RefTestSupport.h"
+#include "StorageTestSupport.h"
+#include "TrayTestSupport.h"
+#include "TubeTestSupport.h"
+
+#include "app/Global.h"
+#include "app/frmBanner.h"
+#include "platform/Focus.h"
+#include "sections/frmContainer.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+namespace
+{
+
+using platform::Form;
+using platform::MsgAnswer;
+using wizards::channel::frmProjectKK;
+using wizards::conduit::frmProjectRukav;
+using wizards::pipe::frmProjectTrube;
+using wizards::tray::frmProjectTrassa;
+
+const QString kRigid = QStringLiteral("Гладкая жёсткая");
+const QString kPvc = QStringLiteral("ПВХ");
+const QString kPvc20 = QStringLiteral("Труба гладкая жёсткая ПВХ 20 мм");
+const QString kZc20 = QStringLiteral("Металлорукав РЗ-ЦХ 20 мм");
+const QString kTray = QStringLiteral("Лоток перфорированный 200х50");
+
+// The chooser's options from the top: how many times the up arrow goes from the chosen
+// "Металлорукав" to the kind.
+enum Kind { Channel = 3, Tray = 2, Pipe = 1, Conduit = 0 };
+
+// What the user does, and where the keys are afterwards.
+struct Move {
+    std::function<void()> act;
+    const char *focus;
+};
+
+class KeyboardTest : public test::AppTest
+{
+  protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        frmProjectTrassa::state() = {};
+        frmProjectKK::state() = {};
+        frmProjectTrube::state() = {};
+        frmProjectRukav::state() = {};
+        reference::frmKatalog::rememberedSize() = {};
+        reference::frmSecheniy::rememberedSize() = {};
+        reference::frmPasport::rememberedSize() = {};
+        reference::frmSert::rememberedSize() = {};
+        RESIZE::ResizeEnabled = false;
+        test::useFixedWallClock();
+        main = startMain();
+    }
+
+    app::MDIForm1 *main = nullptr;
+
+    static void settle() { QCoreApplication::processEvents(); }
+
+    // The control that has the keys.
+    QWidget *focused() const { return main->focusWidget(); }
+    QString focusName() const { return focused() ? focused()->objectName() : QStringLiteral("(none)"); }
+    QMdiArea *area() const { return platform::forms::mdiArea(); }
+    // The active child window.
+    QString activeName() const
+    {
+        QMdiSubWindow *sw = area()->activeSubWindow();
+        return sw && sw->widget() ? sw->widget()->objectName() : QStringLiteral("(none)");
+    }
+    Form *activeForm() const
+    {
+        QMdiSubWindow *sw = area()->activeSubWindow();
+        return sw ? qobject_cast<Form *>(sw->widget()) : nullptr;
+    }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget *f = focused();
+        ASSERT_NE(f, nullptr) << "no control has the keys for " << QTest::toString(key);
+        QTest::keyClick(f, key, modifiers);
+        settle();
+    }
+    void typeKeys(const QString &text)
+    {
+        QTest::keyClicks(focused(), text);
+        settle();
+    }
+    static void click(QWidget *w)
+    {
+        QTest::mouseClick(w, Qt::LeftButton);
+        settle();
+    }
+    // The keys go to a control as Tab would bring them there.
+    static void focusOn(QWidget *w)
+    {
+        w->setFocus(Qt::TabFocusReason);
+        settle();
+    }
+
+    // "Новый" from the menu, the kind chosen with the arrows, Tab to "Выбрать", Enter.
+    Form *openByKeys(Kind kind)
+    {
+        main->NewProject_Click();
+        settle();
+        for (int i = 0; i < kind; ++i)
+            press(Qt::Key_Up);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Return);
+        return activeForm();
+    }
+    frmProjectTrassa *openTray() { return qobject_cast<frmProjectTrassa *>(openByKeys(Tray)); }
+    frmProjectKK *openChannel() { return qobject_cast<frmProjectKK *>(openByKeys(Channel)); }
+    frmProjectTrube *openPipe() { return qobject_cast<frmProjectTrube *>(openByKeys(Pipe)); }
+    frmProjectRukav *openConduit() { return qobject_cast<frmProjectRukav *>(openByKeys(Conduit)); }
+
+    static int rowOf(const platform::ReportListView *list, const QString &text)
+    {
+        const platform::ReportModel *m = list->list();
+        for (int i = 1; i <= m->count(); ++i)
+            if (m->row(i).text == text)
+                return i;
+        ADD_FAILURE() << "not listed: " << text.toStdString();
+        return 0;
+    }
+    static void clickRow(platform::ReportListView *list, int row)
+    {
+        const QModelIndex index = list->model()->index(row - 1, 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(index).center());
+        settle();
+    }
+    static void typeInto(QLineEdit *box, const QString &text)
+    {
+        focusOn(box);
+        box->setText(text);
+    }
+
+    // Step 1 of the tray window done with the mouse, up to the confirmation.
+    void trayStepOne(frmProjectTrassa *w)
+    {
+        ASSERT_TRUE(w->cboTipIspolneniyLotok->selectText(test::kOcink));
+        ASSERT_TRUE(w->cboTipLotka->selectText(test::kPerf));
+        clickRow(w->lvwInf, rowOf(w->lvwInf, kTray));
+        typeInto(w->txtDlinaTrassu, QStringLiteral("10"));
+        click(w->cmdYes);
+    }
+    void trayStepTwo(frmProjectTrassa *w)
+    {
+        ASSERT_TRUE(w->cboTipPodvesa->selectText(QStringLiteral("Настенный")));
+        click(w->Command1[0]);
+        click(w->cmdPodtverdity);
+    }
+    void trayStepThree(frmProjectTrassa *w)
+    {
+        click(w->Command2[0]);
+        click(w->cmdPodtverdity3);
+    }
+    // The tray window on step 4.
+    frmProjectTrassa *trayOnStepFour()
+    {
+        frmProjectTrassa *w = openTray();
+        if (!w)
+            return nullptr;
+        trayStepOne(w);
+        trayStepTwo(w);
+        trayStepThree(w);
+        return w;
+    }
+
+    void channelStepOne(frmProjectKK *w)
+    {
+        ASSERT_TRUE(w->cboTipIspolneniyKK->selectText(test::kElektro));
+        ASSERT_TRUE(w->cboTipKK->selectText(QStringLiteral("Магистральный")));
+        clickRow(w->lvwInfKK, rowOf(w->lvwInfKK, QStringLiteral("Кабель-канал 100х60")));
+        typeInto(w->txtDlinaTrassuKK, QStringLiteral("7,5"));
+        click(w->cmdYes1KK);
+    }
+    void channelStepTwo(frmProjectKK *w)
+    {
+        click(w->Command2[2]);
+        click(w->cmdYes2KK);
+    }
+
+    void pipeStepOne(frmProjectTrube *w)
+    {
+        ASSERT_TRUE(w->cboTipIspolneniyTrube->selectText(kRigid));
+        ASSERT_TRUE(w->cboTipTrube->selectText(kPvc));
+        clickRow(w->lvwInfTrube, rowOf(w->lvwInfTrube, kPvc20));
+        typeInto(w->txtDlinaTrassuTrube, QStringLiteral("10"));
+        click(w->cmdYes1Trube);
+    }
+
+    void conduitStepOne(frmProjectRukav *w)
+    {
+        clickRow(w->lvwInfRukav, rowOf(w->lvwInfRukav, kZc20));
+        typeInto(w->txtDlinaTrassuRukav, QStringLiteral("120"));
+        click(w->cmdYes1Rukav);
+    }
+
+    // The demo banner, shown as the start-up shows it.
+    void showBanner()
+    {
+        const QString appDir = QStringLiteral(KANVELO_APP_DIR);
+        for (const char *name : {"banners.txt", "kanvelo_lotki.gif", "kanvelo_kk.gif"})
+            QFile::copy(appDir + QLatin1Char('/') + QLatin1String(name), dir.filePath(QLatin1String(name)));
+        qunsetenv("KANVELO_BANNER_HOST");
+        Global::ShowBanner();
+        settle();
+        ASSERT_NE(platform::forms::peek<app::frmBanner>(), nullptr);
+    }
+
+    // Each move made, then the keys where the move says.
+    void walk(const Form *w, const std::vector<Move> &moves)
+    {
+        for (size_t i = 0; i < moves.size(); ++i) {
+            SCOPED_TRACE(i);
+            moves[i].act();
+            settle();
+            expectFocusIn(w, QString::fromLatin1(moves[i].focus));
+        }
+    }
+
+    // Where the focus is must be a control of the window the user works in.
+    void expectFocusIn(const Form *window, const QString &control)
+    {
+        EXPECT_EQ(focusName().toStdString(), control.toStdString());
+        EXPECT_EQ(activeName().toStdString(), window->objectName().toStdString());
+        EXPECT_TRUE(platform::focus::usable(focused(), window)) << focusName().toStdString();
+    }
+};
+
+struct WindowCase {
+    const char *name;
+    std::function<Form *(KeyboardTest &)> open;
+    const char *window;
+    const char *first;
+};
+
+class WindowsTest : public KeyboardTest, public ::testing::WithParamInterface<WindowCase>
+{
+  public:
+    // The windows as the user opens them, each with the control the keys start at.
+    static std::vector<WindowCase> cases();
+    // gtest's fixture is protected; the table opens windows through these.
+    Form *openKind(Kind k) { return openByKeys(k); }
+    Form *menuWindow(void (app::MDIForm1::*item)())
+    {
+        (main->*item)();
+        settle();
+        return activeForm();
+    }
+    Form *saveDialogOfATraySection()
+    {
+        frmProjectTrassa *w = trayOnStepFour();
+        if (!w)
+            return nullptr;
+        click(w->cmdPodtverdity4);
+        focusOn(w->cmdSave);
+        press(Qt::Key_Return);
+        return activeForm();
+    }
+};
+
+std::vector<WindowCase> WindowsTest::cases()
+{
+    using M = app::MDIForm1;
+    return {
+        {"chooser", [](KeyboardTest &t) { return static_cast<WindowsTest &>(t).menuWindow(&M::NewProject_Click); },
+         "frmTypeProject", "optTypeRukav"},
+        {"tray", [](KeyboardTest &t) { return static_cast<WindowsTest &>(t).openKind(Tray); }, "frmProjectTrassa",
+         "cboTipIspolneniyLotok"},
+        {"channel", [](KeyboardTest &t) { return static_cast<WindowsTest &>(t).openKind(Channel); }, "frmProjectKK",
+         "cboTipIspolneniyKK"},
+        {"pipe", [](KeyboardTest &t) { return static_cast<WindowsTest &>(t).openKind(Pipe); }, "frmProjectTrube",
+         "cboTipIspolneniyTrube"},
+        {"conduit", [](KeyboardTest &t) { return static_cast<WindowsTest &>(t).openKind(Conduit); }, "frmProjectRukav",
+         "txtDlinaTrassuRukav"},
+        {"save", [](KeyboardTest &t) { return static_cast<WindowsTest &>(t).saveDialogOfATraySection(); }, "frmSave",
+         "txtProjName"},
+        {"load", [](KeyboardTest &t) { return static_cast<WindowsTest &>(t).menuWindow(&M::LoadProject_Click); },
+         "frmLoad", "cmdLoad"},
+        {"catalog", [](KeyboardTest &t) { return static_cast<WindowsTest &>(t).menuWindow(&M::Kat_Click); },
+         "frmKatalog", "TabStrip1"},
+        {"passports", [](KeyboardTest &t) { return static_cast<WindowsTest &>(t).menuWindow(&M::Pasport_Click); },
+         "frmPasport", "cboPasGroup"},
+        {"certificates", [](KeyboardTest &t) { return static_cast<WindowsTest &>(t).menuWindow(&M::Sert_Click); },
+         "frmSert", "cboSertGroup"},
+        {"calculator", [](KeyboardTest &t) { return static_cast<WindowsTest &>(t).menuWindow(&M::Sechenie_Click); },
+         "frmSecheniy", "TabStrip1"},
+    };
+}
+
+TEST_P(WindowsTest, OpensAtItsFirstControlAndTabGoesRoundItOnly)
+{
+    // Another child window is there to wander into: the banner.
+    showBanner();
+    Form *w = GetParam().open(*this);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), QString::fromLatin1(GetParam().window));
+    expectFocusIn(w, QString::fromLatin1(GetParam().first));
+
+    // Tab goes round the window's controls and back to the first; Shift+Tab the other way.
+    QStringList forward{focusName()};
+    for (int i = 0; i < 80; ++i) {
+        press(Qt::Key_Tab);
+        ASSERT_TRUE(platform::focus::usable(focused(), w)) << "Tab left the window for " << focusName().toStdString();
+        ASSERT_EQ(activeName(), w->objectName());
+        if (focusName() == forward.first())
+            break;
+        forward << focusName();
+    }
+    ASSERT_EQ(focusName(), forward.first()) << forward.join(QLatin1Char(' ')).toStdString();
+    QStringList backward;
+    for (qsizetype i = 0; i < forward.size(); ++i) {
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_TRUE(platform::focus::usable(focused(), w)) << focusName().toStdString();
+        backward.prepend(focusName());
+    }
+    EXPECT_EQ(backward.join(QLatin1Char(' ')).toStdString(), forward.join(QLatin1Char(' ')).toStdString());
+
+    // From the status bar's section chooser, Tab goes into the window at its first control.
+    focusOn(sections::container()->cboPart);
+    press(Qt::Key_Tab);
+    expectFocusIn(w, QString::fromLatin1(GetParam().first));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowsTest, ::testing::ValuesIn(WindowsTest::cases()),
+                         [](const ::testing::TestParamInfo<WindowCase> &i) { return std::string(i.param.name); });
+
+TEST_F(KeyboardTest, EveryStepThatShowsStartsAtItsFirstControl)
+{
+    {
+        SCOPED_TRACE("tray");
+        frmProjectTrassa *w = openTray();
+        ASSERT_NE(w, nullptr);
+        const std::vector<Move> moves{
+            {[&] { trayStepOne(w); }, "cboTipPodvesa"},
+            {[&] { trayStepTwo(w); }, "Command2_0"},
+            {[&] { trayStepThree(w); }, "lvwAks"},
+            {[&] { click(w->cmdBack4); }, "Command2_0"},
+            {[&] { click(w->cmdBack3); }, "cboTipPodvesa"},
+            {[&] { click(w->cmdBack); }, "cboTipIspolneniyLotok"},
+            {[&] { trayStepOne(w), trayStepTwo(w), trayStepThree(w), click(w->cmdPodtverdity4); }, "lvwSpec"},
+            // A click on the tab shows the step that was current; the keys on the tab strip stay there.
+            {[&] { QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {}, w->TabStrip1->tabRect(0).center()); }, "lvwAks"},
+            {[&] { focusOn(w->TabStrip1), press(Qt::Key_Right); }, "TabStrip1"},
+            {[&] { press(Qt::Key_Left); }, "TabStrip1"},
+        };
+        walk(w, moves);
+        w->unload();
+        settle();
+    }
+    {
+        SCOPED_TRACE("channel");
+        frmProjectKK *w = openChannel();
+        ASSERT_NE(w, nullptr);
+        const std::vector<Move> moves{
+            {[&] { channelStepOne(w); }, "Command2_0"},    {[&] { channelStepTwo(w); }, "lvwAkskk"},
+            {[&] { click(w->cmdYes3KK); }, "lvwAksKKeui"}, {[&] { click(w->cmdBack4KK); }, "lvwAkskk"},
+            {[&] { click(w->cmdBack3KK); }, "Command2_0"}, {[&] { click(w->cmdBack2KK); }, "cboTipIspolneniyKK"},
+        };
+        walk(w, moves);
+        w->unload();
+        settle();
+    }
+    {
+        SCOPED_TRACE("pipe");
+        frmProjectTrube *w = openPipe();
+        ASSERT_NE(w, nullptr);
+        const std::vector<Move> moves{
+            {[&] { pipeStepOne(w); }, "lvwAksTrube"},
+            // A pipe without fastening variants goes on to the specification tab.
+            {[&] { click(w->cmdYes2Trube); }, "lvwSpecTrube"},
+            {[&] { QTest::mouseClick(w->TbsTrube, Qt::LeftButton, {}, w->TbsTrube->tabRect(0).center()); },
+             "lvwAksTrube"},
+            {[&] { click(w->cmdBack2Trube); }, "cboTipIspolneniyTrube"},
+        };
+        walk(w, moves);
+        w->unload();
+        settle();
+    }
+    {
+        SCOPED_TRACE("conduit");
+        frmProjectRukav *w = openConduit();
+        ASSERT_NE(w, nullptr);
+        const std::vector<Move> moves{
+            {[&] { conduitStepOne(w); }, "txtStepRukav"},
+            {[&] { click(w->cmdBack2Rukav); }, "txtDlinaTrassuRukav"},
+        };
+        walk(w, moves);
+    }
+}
+
+TEST_F(KeyboardTest, ASectionStartedSwitchedOrLoadedStartsAtItsFirstControl)
+{
+    frmProjectTrassa *w = trayOnStepFour();
+    ASSERT_NE(w, nullptr);
+    click(w->cmdPodtverdity4);
+
+    // "Новый участок" with Enter: a fresh window on step 1.
+    focusOn(w->cmdNovUchast);
+    press(Qt::Key_Return);
+    w = platform::forms::peek<frmProjectTrassa>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №2"));
+    expectFocusIn(w, QStringLiteral("cboTipIspolneniyLotok"));
+    trayStepOne(w);
+
+    // Section 1 chosen in the status bar's chooser: restored on the specification tab, the
+    // keys on its first control, not in the status bar.
+    platform::ComboBox *chooser = sections::container()->cboPart;
+    focusOn(chooser);
+    ASSERT_TRUE(chooser->selectText(QStringLiteral("Участок №1")));
+    settle();
+    w = platform::forms::peek<frmProjectTrassa>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №1"));
+    expectFocusIn(w, QStringLiteral("lvwAks"));
+    // Section 2 left on step 2 comes back on step 2.
+    focusOn(chooser);
+    ASSERT_TRUE(chooser->selectText(QStringLiteral("Участок №2")));
+    settle();
+    w = platform::forms::peek<frmProjectTrassa>();
+    expectFocusIn(w, QStringLiteral("cboTipPodvesa"));
+
+    // Saved with keys only; the keys come back to the window after the message.
+    click(w->TabStrip1);
+    QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {}, w->TabStrip1->tabRect(1).center());
+    settle();
+    focusOn(w->cmdSave);
+    press(Qt::Key_Return);
+    ASSERT_EQ(activeName(), QStringLiteral("frmSave"));
+    typeKeys(QStringLiteral("keys"));
+    press(Qt::Key_Tab);
+    msgs->expect(QStringLiteral("Проект успешно сохранен!"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(platform::forms::peek<storage::frmSave>(), nullptr);
+    expectFocusIn(w, QStringLiteral("cmdSave"));
+
+    // Closed and loaded again: the loaded window at its first control of section 1.
+    msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), MsgAnswer::Cancel);
+    msgs->expect(QStringLiteral("Вы хотите закрыть проект?"), MsgAnswer::Ok);
+    w->requestClose();
+    settle();
+    main->LoadProject_Click();
+    settle();
+    storage::frmLoad *load = test::loadDialog();
+    ASSERT_NE(load, nullptr);
+    expectFocusIn(load, QStringLiteral("cmdLoad"));
+    ASSERT_TRUE(load->cboTypeProj->selectText(QStringLiteral("Лоток")));
+    ASSERT_TRUE(load->cboNameLoad->selectText(QStringLiteral("keys")));
+    focusOn(load->cmdLoad);
+    press(Qt::Key_Return);
+    w = platform::forms::peek<frmProjectTrassa>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(platform::forms::peek<storage::frmLoad>(), nullptr);
+    expectFocusIn(w, QStringLiteral("lvwAks"));
+}
+
+TEST_F(KeyboardTest, TheKeysComeBackWhenAMessageBoxCloses)
+{
+    frmProjectTrassa *w = openTray();
+    ASSERT_NE(w, nullptr);
+    // A real box, closed as the user closes it: the window stays active, the button keeps the keys.
+    platform::setMessageService(std::make_shared<platform::QtMessageService>());
+    QString shown;
+    const auto closeTheBox = [&] {
+        QTimer::singleShot(0, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+    };
+    focusOn(w->cmdYes);
+    closeTheBox();
+    press(Qt::Key_Return);
+    EXPECT_EQ(shown, QStringLiteral("Выберите лоток!"));
+    expectFocusIn(w, QStringLiteral("cmdYes"));
+
+    // A refused length keeps the keys in its box.
+    focusOn(w->txtDlinaTrassu);
+    w->txtDlinaTrassu->selectAll();
+    typeKeys(QStringLiteral("abc"));
+    closeTheBox();
+    press(Qt::Key_Tab);
+    EXPECT_EQ(shown, QStringLiteral("Вы ввели текст!"));
+    expectFocusIn(w, QStringLiteral("txtDlinaTrassu"));
+    platform::setMessageService(msgs);
+}
+
+struct ListCase {
+    const char *name;
+    // Opens the window, brings the list to where it is used, and returns it with its item click.
+    std::function<QAbstractItemView *(class ListsTest &)> open;
+    // What the item click shows, and what it shows for a row of the given text.
+    std::function<QString(class ListsTest &)> shows;
+    std::function<QString(const QString &)> expected;
+};
+
+class ListsTest : public KeyboardTest, public ::testing::WithParamInterface<ListCase>
+{
+  public:
+    static std::vector<ListCase> cases();
+
+    frmProjectTrassa *tray = nullptr;
+    frmProjectKK *channel = nullptr;
+    frmProjectTrube *pipe = nullptr;
+    frmProjectRukav *conduit = nullptr;
+    reference::frmPasport *passports = nullptr;
+    reference::frmSert *certificates = nullptr;
+    bool asks = false; // each choice asks a question, answered "Нет"
+
+    QAbstractItemView *trayOnStepOne()
+    {
+        tray = openTray();
+        if (!tray)
+            return nullptr;
+        EXPECT_TRUE(tray->cboTipIspolneniyLotok->selectText(test::kOcink));
+        return tray->lvwInf;
+    }
+    QAbstractItemView *trayAccessories()
+    {
+        tray = trayOnStepFour();
+        return tray ? tray->lvwAks : nullptr;
+    }
+    QAbstractItemView *channelOnStepOne()
+    {
+        channel = openChannel();
+        if (!channel)
+            return nullptr;
+        EXPECT_TRUE(channel->cboTipIspolneniyKK->selectText(test::kElektro));
+        return channel->lvwInfKK;
+    }
+    QAbstractItemView *channelOnStep(int step)
+    {
+        channel = openChannel();
+        if (!channel)
+            return nullptr;
+        channelStepOne(channel);
+        channelStepTwo(channel);
+        if (step == 4)
+            click(channel->cmdYes3KK);
+        return step == 3 ? static_cast<QAbstractItemView *>(channel->lvwAkskk) : channel->lvwAksKKeui;
+    }
+    QAbstractItemView *pipeOnStepOne()
+    {
+        pipe = openPipe();
+        if (!pipe)
+            return nullptr;
+        EXPECT_TRUE(pipe->cboTipIspolneniyTrube->selectText(kRigid));
+        return pipe->lvwInfTrube;
+    }
+    QAbstractItemView *pipeAccessories()
+    {
+        pipe = openPipe();
+        if (!pipe)
+            return nullptr;
+        pipeStepOne(pipe);
+        return pipe->lvwAksTrube;
+    }
+    QAbstractItemView *conduitOnStepOne()
+    {
+        conduit = openConduit();
+        return conduit ? conduit->lvwInfRukav : nullptr;
+    }
+    QAbstractItemView *passportsOfAGroup()
+    {
+        main->Pasport_Click();
+        settle();
+        passports = platform::forms::peek<reference::frmPasport>();
+        EXPECT_TRUE(passports->cboPasGroup->selectText(QStringLiteral("Кабельные лотки")));
+        asks = true;
+        return passports->lvwPasp;
+    }
+    QAbstractItemView *certificatesOfAGroup(bool sheets)
+    {
+        main->Sert_Click();
+        settle();
+        certificates = platform::forms::peek<reference::frmSert>();
+        EXPECT_TRUE(certificates->cboSertGroup->selectText(sheets ? QStringLiteral("Пожарная безопасность")
+                                                                  : QStringLiteral("Сертификаты соответствия")));
+        if (!sheets)
+            return certificates->lvwSert;
+        certificates->lvwSert_ItemClick(1);
+        return certificates->lvwSertList;
+    }
+    QString lastPrompt() const { return msgs->shown.empty() ? QString() : msgs->shown.back().text; }
+    QString lastOpened() const { return opener->opened.isEmpty() ? QString() : opener->opened.back(); }
+};
+
+std::vector<ListCase> ListsTest::cases()
+{
+    const auto same = [](const QString &text) { return text; };
+    return {
+        {"trays", [](ListsTest &t) { return t.trayOnStepOne(); }, [](ListsTest &t) { return t.tray->lblLotok->text(); },
+         same},
+        {"trayAccessories", [](ListsTest &t) { return t.trayAccessories(); },
+         [](ListsTest &t) { return t.tray->lblKol88->text(); }, same},
+        {"channels", [](ListsTest &t) { return t.channelOnStepOne(); },
+         [](ListsTest &t) { return t.channel->lblKK->text(); }, same},
+        {"channelAccessories", [](ListsTest &t) { return t.channelOnStep(3); },
+         [](ListsTest &t) { return t.channel->lblKolAksKK->text(); }, same},
+        {"channelDevices", [](ListsTest &t) { return t.channelOnStep(4); },
+         [](ListsTest &t) { return t.channel->lblKolKKeui->text(); }, same},
+        {"pipes", [](ListsTest &t) { return t.pipeOnStepOne(); }, [](ListsTest &t) { return t.pipe->lblTrube->text(); },
+         same},
+        {"pipeAccessories", [](ListsTest &t) { return t.pipeAccessories(); },
+         [](ListsTest &t) { return t.pipe->lblKolAksTrube->text(); }, same},
+        {"conduits", [](ListsTest &t) { return t.conduitOnStepOne(); },
+         [](ListsTest &t) { return t.conduit->lblRukav->text(); }, same},
+        {"passports", [](ListsTest &t) { return t.passportsOfAGroup(); }, [](ListsTest &t) { return t.lastPrompt(); },
+         [](const QString &text) { return QStringLiteral("Открыть паспорт изделий?\r\n") + text; }},
+        {"certificates", [](ListsTest &t) { return t.certificatesOfAGroup(false); },
+         [](ListsTest &t) { return t.certificates->lblSertVubor->text(); }, same},
+        {"certificateSheets", [](ListsTest &t) { return t.certificatesOfAGroup(true); },
+         [](ListsTest &t) { return QFileInfo(t.lastOpened()).completeBaseName().section(QLatin1Char('-'), -1); }, same},
+    };
+}
+
+// The item click of a list, each row it is given recorded before it runs.
+std::function<void(int)> *itemClickOf(QAbstractItemView *view)
+{
+    if (auto *l = qobject_cast<platform::ReportListView *>(view))
+        return &l->onItemClick;
+    if (auto *l = qobject_cast<platform::ItemList *>(view))
+        return &l->onItemClick;
+    return nullptr;
+}
+
+TEST_P(ListsTest, ARowMovedToWithTheKeysIsTheRowChosen)
+{
+    QAbstractItemView *view = GetParam().open(*this);
+    ASSERT_NE(view, nullptr);
+    std::function<void(int)> *handler = itemClickOf(view);
+    ASSERT_TRUE(handler && *handler) << "a list without its item click";
+    QList<int> chosen;
+    *handler = [&chosen, run = *handler](int row) {
+        chosen << row;
+        run(row);
+    };
+    QAbstractItemModel *model = view->model();
+    const int n = model->rowCount();
+    ASSERT_GE(n, 2);
+    const auto text = [&](int row) { return model->index(row - 1, 0).data().toString(); };
+    const auto current = [&] { return view->currentIndex().row() + 1; };
+    // One key or click: the rows the item click ran for, and what it shows.
+    const auto expectChosen = [&](const char *what, QList<int> rows) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(chosen, rows);
+        if (!rows.isEmpty()) {
+            EXPECT_EQ(current(), rows.back()) << "the row chosen is not the row highlighted";
+            EXPECT_EQ(GetParam().shows(*this).toStdString(), GetParam().expected(text(rows.back())).toStdString());
+        }
+        chosen.clear();
+    };
+    const auto answer = [&](int row) {
+        if (asks)
+            msgs->expect(GetParam().expected(text(row)), MsgAnswer::No);
+    };
+
+    // The keys come to the list: its first row highlighted, nothing chosen; the space bar chooses it.
+    focusOn(view);
+    EXPECT_EQ(current(), 1);
+    expectChosen("focus", {});
+    answer(1);
+    press(Qt::Key_Space);
+    expectChosen("space", {1});
+    answer(n);
+    press(Qt::Key_End);
+    expectChosen("end", {n});
+    press(Qt::Key_Down);
+    expectChosen("down at the end", {});
+    answer(1);
+    press(Qt::Key_Home);
+    expectChosen("home", {1});
+    press(Qt::Key_Up);
+    expectChosen("up at the top", {});
+    // The page key goes down as far as the list shows; what it highlights is chosen.
+    if (asks)
+        msgs->expectContaining(GetParam().expected(QString()), MsgAnswer::No);
+    press(Qt::Key_PageDown);
+    ASSERT_GT(current(), 1);
+    expectChosen("page down", {current()});
+    answer(1);
+    press(Qt::Key_Home);
+    expectChosen("home again", {1});
+    answer(2);
+    press(Qt::Key_Down);
+    expectChosen("down", {2});
+
+    // A typed letter goes to the next row that begins with it (a new search: the space bar's
+    // search has timed out).
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    int next = 0;
+    const QString letter = text(n).left(1);
+    for (int k = 1, from = current(); k <= n && !next; ++k)
+        if (const int row = 1 + (from - 1 + k) % n; text(row).startsWith(letter, Qt::CaseInsensitive))
+            next = row;
+    const int before = current();
+    if (next != before)
+        answer(next);
+    // As the desktop sends a letter beyond Latin-1: the key code is the capital's code point.
+    QTest::sendKeyEvent(QTest::Click, view, Qt::Key(letter.toUpper().at(0).unicode()), letter.toLower(),
+                        Qt::NoModifier);
+    settle();
+    expectChosen("letter", next == before ? QList<int>{} : QList<int>{next});
+
+    // A click chooses once, a second click on the same row again; the program moving the
+    // highlight chooses nothing.
+    const int other = current() == 2 ? 1 : 2;
+    const QModelIndex clicked = model->index(other - 1, 0);
+    for (int i = 0; i < 2; ++i) {
+        answer(other);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(clicked).center());
+        settle();
+        expectChosen("click", {other});
+    }
+    view->setCurrentIndex(model->index(other == 1 ? 1 : 0, 0));
+    expectChosen("program", {});
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ListsTest, ::testing::ValuesIn(ListsTest::cases()),
+                         [](const ::testing::TestParamInfo<ListCase> &i) { return std::string(i.param.name); });
+
+TEST_F(KeyboardTest, EnterPressesTheFocusedButtonElseTheWindowsDefaultButton)
+{
+    frmProjectTrassa *w = openTray();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->cboTipIspolneniyLotok->selectText(test::kOcink));
+    ASSERT_TRUE(w->cboTipLotka->selectText(test::kPerf));
+    clickRow(w->lvwInf, rowOf(w->lvwInf, kTray));
+    const auto stepShown = [w] {
+        int step = 0;
+        for (QWidget *f : {w->fra1, w->fra2, w->fra3, w->fra4}) {
+            ++step;
+            if (platform::ownVisible(f))
+                return step;
+        }
+        return 0;
+    };
+    // The strip of hanger variants scrolled by one column: its first column is hidden.
+    const auto scrolled = [w] { return w->Command1[0]->isHidden(); };
+
+    const struct {
+        const char *what;
+        std::function<void()> before; // where the keys are
+        std::function<bool()> pressed;
+    } cases[] = {
+        // A window without a default button: Enter on a box, a check box or a combo does nothing.
+        {"combo, no default", [&] { focusOn(w->cboTipLotka); }, [&] { return stepShown() != 1; }},
+        {"check box, no default", [&] { focusOn(w->chkKrushka); }, [&] { return stepShown() != 1; }},
+        // The focused button is pressed.
+        {"confirm step 1", [&] { focusOn(w->cmdYes); }, [&] { return stepShown() == 2; }},
+        // After a scroll the opposite arrow is the default button: Enter on a combo presses it.
+        {"arrow focused",
+         [&] {
+             ASSERT_TRUE(w->cboTipPodvesa->selectText(QStringLiteral("Настенный")));
+             focusOn(w->cmdLeft);
+         },
+         [&] { return scrolled() && w->cmdRight->isDefault(); }},
+        {"default arrow from the combo", [&] { focusOn(w->cboTipPodvesa); },
+         [&] { return !scrolled() && w->cmdLeft->isDefault(); }},
+        // A box that takes Enter itself: its own handler, not the default button.
+        {"pitch box takes Enter",
+         [&] {
+             focusOn(w->cmdLeft);
+             press(Qt::Key_Return); // scrolled again, the right arrow the default
+             ASSERT_TRUE(scrolled());
+             focusOn(w->txtKrMetr);
+         },
+         [&] { return scrolled() && focusName() == QStringLiteral("cmdBack"); }},
+        {"height box takes Enter", [&] { focusOn(w->txtVusotaPodvesa); },
+         [&] { return scrolled() && focusName() == QStringLiteral("cmdBack"); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        const bool before = c.pressed();
+        press(Qt::Key_Return);
+        EXPECT_FALSE(before);
+        const std::string what = c.what;
+        if (what.find("no default") != std::string::npos)
+            EXPECT_FALSE(c.pressed());
+        else
+            EXPECT_TRUE(c.pressed());
+    }
+}
+
+TEST_F(KeyboardTest, AnAccessoryChosenAndAddedWithKeysOnly)
+{
+    // Step 4 of a tray "Лоток перфорированный 200х50": the keys start on the accessory list.
+    frmProjectTrassa *w = trayOnStepFour();
+    ASSERT_NE(w, nullptr);
+    expectFocusIn(w, QStringLiteral("lvwAks"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_EQ(w->lblKol88->text(), QStringLiteral("Крестовина 200х50 ПФ"));
+    press(Qt::Key_Tab);
+    expectFocusIn(w, QStringLiteral("txtKol88"));
+    typeKeys(QStringLiteral("3"));
+    press(Qt::Key_Tab);
+    expectFocusIn(w, QStringLiteral("cmdPomen"));
+    press(Qt::Key_Space);
+    const platform::ReportModel *m = w->lvwAks->list();
+    EXPECT_EQ(m->cell(rowOf(w->lvwAks, QStringLiteral("Крестовина 200х50 ПФ")), 2), QStringLiteral("3"));
+    EXPECT_EQ(m->cell(rowOf(w->lvwAks, QStringLiteral("Поворот 90° 200х50 ПФ")), 2), QStringLiteral("0"));
+
+    // Confirmed with Enter: the crossing and its kits in the section list.
+    focusOn(w->cmdPodtverdity4);
+    press(Qt::Key_Return);
+    expectFocusIn(w, QStringLiteral("lvwSpec"));
+    const QStringList rows = test::listRows(w->lvwSpec);
+    EXPECT_TRUE(rows.contains(QStringLiteral("acs3|Крестовина 200х50 ПФ|KA-X-P-2005|3|Аксессуар|Участок №1")))
+        << rows.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(rows.join(QLatin1Char('\n')).contains(QStringLiteral("Поворот 90°")));
+}
+
+} // namespace
