@@ -255,12 +255,13 @@ class InputGuardTest : public test::TubeTest, public testing::WithParamInterface
             pickInChooser(kSection1);
             break;
         case Way::NewSection: {
-            // The specification tab first: leaving the box for it asks the box too.
-            if (!acceptedValue)
-                msgs->expect(GetParam().value.message);
+            // On the specification tab: the click that changes the tab leaves the box, and a
+            // refusal keeps the tab, so "Новый участок" is out of reach.
             platform::TabStrip *t = k.tabs(w);
             QTest::mouseClick(t, Qt::LeftButton, {}, t->tabRect(1).center());
-            QTest::mouseClick(k.newSection(w), Qt::LeftButton);
+            EXPECT_EQ(t->selectedTab(), acceptedValue ? 2 : 1);
+            if (acceptedValue)
+                QTest::mouseClick(k.newSection(w), Qt::LeftButton);
             break;
         }
         case Way::SaveDialog: {

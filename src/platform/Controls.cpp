@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyleOptionButton>
@@ -221,6 +222,8 @@ void Button::click()
         onClick();
 }
 
+static QWidget *ownerWindow(QWidget *w);
+
 TabStrip::TabStrip(QWidget *parent) : QTabBar(parent)
 {
     connect(this, &QTabBar::tabBarClicked, this, [this](int index) {
@@ -236,8 +239,21 @@ TabStrip::TabStrip(QWidget *parent) : QTabBar(parent)
     });
 }
 
+void TabStrip::mousePressEvent(QMouseEvent *event)
+{
+    const int index = tabAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && index >= 0 && index != currentIndex() &&
+        !validateFocused(ownerWindow(this))) {
+        event->accept();
+        return;
+    }
+    QTabBar::mousePressEvent(event);
+}
+
 void TabStrip::byUser(const std::function<void()> &event)
 {
+    if (!validateFocused(ownerWindow(this)))
+        return;
     const int before = currentIndex();
     event();
     if (currentIndex() != before && currentIndex() >= 0)

@@ -127,6 +127,9 @@ class TabStrip : public QTabBar
     bool selectedTabClickRuns = false;
 
   protected:
+    // A click that changes the tab leaves the box being edited: its rule is asked first, and a
+    // refusal keeps the tab (and the focus in the box), as it keeps a button from acting.
+    void mousePressEvent(QMouseEvent *event) override;
     // The arrow keys and the mouse wheel change the tab as a click does.
     void keyPressEvent(QKeyEvent *event) override;
 #if QT_CONFIG(wheelevent)
