@@ -124,6 +124,9 @@ void frmSave::cmdCanSave_Click()
 
 void frmSave::cmdOkSave_Click()
 {
+    // The save stores the project's active section: a value its box refuses is never stored.
+    if (!NewPart_Step5::projectInputAccepted())
+        return;
     const QString word = sections::container()->lblTproject->text();
     if (word == QStringLiteral("Кабель-канал"))
         SaveProjectFromDialogKK();
