@@ -117,7 +117,7 @@ void frmSave::unl(platform::Form *form)
 
 void frmSave::cmdCanSave_Click()
 {
-    hide();
+    hideWindow();
     txtProjName->clear();
     unl(this);
 }
@@ -205,7 +205,7 @@ void frmSave::saveFamily(const ProjectFamily &f)
     }
 
     if (overwrite) {
-        hide();
+        hideWindow();
         txtProjName->clear();
     }
     platform::msgBox(QStringLiteral("Проект успешно сохранен!"), MsgButtons::Ok, MsgIcon::None, kTitle);
