@@ -1,11 +1,13 @@
 #include "sections/SectionStore.h"
 
 #include "db/Db.h"
+#include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "platform/RuNumber.h"
 #include "sections/frmContainer.h"
+#include "wizards/WizardForm.h"
 
 #include <QGuiApplication>
 
@@ -286,11 +288,32 @@ void newSection(const SectionKind &kind)
     });
 }
 
+bool projectInputAccepted()
+{
+    for (platform::Form *f : platform::forms::loadedInOrder()) {
+        if (qobject_cast<wizards::WizardForm *>(f) && !platform::validateFromOutside(f))
+            return false;
+    }
+    return true;
+}
+
+void showActiveSectionInChooser()
+{
+    platform::ComboBox *c = sections::container()->cboPart;
+    const QSignalBlocker block(c);
+    c->setCurrentIndex(c->findText(platform::panelText(5), Qt::MatchExactly));
+}
+
 void goToSection(const SectionKind &kind)
 {
     platform::ReportListView *list = kind.sectionList();
     if (!list)
         return;
+    // Picked in the status bar, the focus left the project's window without asking its box.
+    if (!projectInputAccepted()) {
+        showActiveSectionInChooser();
+        return;
+    }
     const QString target = sections::container()->cboPart->text();
     const QString active = platform::panelText(5);
     const int n = sectionNumber(target);

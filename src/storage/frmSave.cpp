@@ -117,13 +117,16 @@ void frmSave::unl(platform::Form *form)
 
 void frmSave::cmdCanSave_Click()
 {
-    hide();
+    hideWindow();
     txtProjName->clear();
     unl(this);
 }
 
 void frmSave::cmdOkSave_Click()
 {
+    // The save stores the project's active section: a value its box refuses is never stored.
+    if (!NewPart_Step5::projectInputAccepted())
+        return;
     const QString word = sections::container()->lblTproject->text();
     if (word == QStringLiteral("Кабель-канал"))
         SaveProjectFromDialogKK();
@@ -210,7 +213,7 @@ void frmSave::saveFamily(const ProjectFamily &f)
     }
 
     if (overwrite) {
-        hide();
+        hideWindow();
         txtProjName->clear();
     }
     platform::msgBox(QStringLiteral("Проект успешно сохранен!"), MsgButtons::Ok, MsgIcon::None, kTitle);

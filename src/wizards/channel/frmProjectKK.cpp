@@ -480,7 +480,8 @@ bool frmProjectKK::txtDlinaTrassuKK_Validate()
 
 void frmProjectKK::cmdYes1KK_Click()
 {
-    if (!platform::validateFocused(this))
+    // An empty box is the step's own refusal: it names what is missing.
+    if (!platform::validateFocused(this) || !platform::recheck({txtDlinaTrassuKK}, false))
         return;
     const QString refusal =
         Step1KK::refusalOf(txtDlinaTrassuKK->text(), lblKK->text(), chkKrushkaKK->value() == 1, cboKrushKK->text());
@@ -581,7 +582,7 @@ bool frmProjectKK::txtKolAksKK_Validate()
 
 void frmProjectKK::cmdAksKK_Click()
 {
-    if (!platform::validateFocused(this))
+    if (!platform::validateFocused(this) || !platform::recheck({txtKolAksKK}))
         return;
     if (lblItemKK->text().isEmpty()) {
         refuse(QStringLiteral("Вы не указали аксессуар!"));
@@ -641,7 +642,7 @@ bool frmProjectKK::txtKolKKeui_Validate()
 
 void frmProjectKK::cmdKKeui_Click()
 {
-    if (!platform::validateFocused(this))
+    if (!platform::validateFocused(this) || !platform::recheck({txtKolKKeui}))
         return;
     if (lblItemKKeui->text().isEmpty()) {
         refuse(QStringLiteral("Вы не указали аксессуар!"));

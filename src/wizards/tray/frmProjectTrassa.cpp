@@ -555,7 +555,8 @@ bool frmProjectTrassa::txtDlinaTrassu_Validate()
 
 void frmProjectTrassa::cmdYes_Click()
 {
-    if (!platform::validateFocused(this))
+    // An empty box is the step's own refusal: it names what is missing.
+    if (!platform::validateFocused(this) || !platform::recheck({txtDlinaTrassu}, false))
         return;
     const QString refusal =
         Step1::refusalOf(txtDlinaTrassu->text(), lblLotok->text(), cboKrushLotok->text(), chkKrushka->value() == 1);
@@ -657,7 +658,8 @@ void frmProjectTrassa::txtVusotaPodvesa_LostFocus()
 
 void frmProjectTrassa::cmdPodtverdity_Click()
 {
-    if (!platform::validateFocused(this))
+    // An empty box is the step's own refusal: it names what is missing.
+    if (!platform::validateFocused(this) || !platform::recheck({txtVusotaPodvesa, txtKrMetr}, false))
         return;
     if (cboTipPodvesa->text().isEmpty()) {
         refuse(QStringLiteral("Вы не указали тип подвеса!"));
@@ -776,7 +778,7 @@ bool frmProjectTrassa::txtKol88_Validate()
 
 void frmProjectTrassa::cmdPomen_Click()
 {
-    if (!platform::validateFocused(this))
+    if (!platform::validateFocused(this) || !platform::recheck({txtKol88}))
         return;
     if (!TrayPartsRows::setAccessoryQuantity(*lvwAks->list(), lblItem->text(), txtKol88->text()))
         refuse(QStringLiteral("Вы не указали аксессуар!"));
@@ -798,7 +800,9 @@ void frmProjectTrassa::cmdPodtverdity4_Click()
 {
     if (!platform::validateFocused(this))
         return;
-    if (!TrayPartsRows::accessoriesCountable(*lvwAks->list(), platform::numberOr0(lblKolTrassKoef->text()))) {
+    const double tiers = platform::numberOr0(lblKolTrassKoef->text());
+    if (!TrayPartsRows::accessoriesCountable(*lvwAks->list(), tiers) ||
+        !TrayPartsRows::adapterCountable(chPerehodnik->value() == 1, cboPerehodnik->text(), tiers)) {
         uncountable(platform::NumberKind::Quantity);
         return;
     }
@@ -926,7 +930,7 @@ void kitRefusal(const QString &text)
 
 void frmProjectTrassa::cmdPodtvZam_Click()
 {
-    if (!platform::validateFocused(this))
+    if (!platform::validateFocused(this) || !platform::recheck({txtZam, txtDob}))
         return;
     const QString kit = cmbKS->text();
     if (kit.isEmpty()) {
@@ -955,7 +959,7 @@ void frmProjectTrassa::cmdPodtvZam_Click()
 
 void frmProjectTrassa::cmdUd_Click()
 {
-    if (!platform::validateFocused(this))
+    if (!platform::validateFocused(this) || !platform::recheck({txtUd}))
         return;
     const QString kit = cmbKS->text();
     if (kit.isEmpty()) {
