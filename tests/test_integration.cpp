@@ -53,6 +53,11 @@ struct Kind {
     QString newSectionNote;
     // Checks on a restored section confirmed again, after its lists were compared.
     std::function<void(platform::Form *)> checkConfirmedAgain;
+    // Checks on a section just brought back, switched to or loaded, before anything is confirmed.
+    std::function<void(platform::Form *)> checkRestored;
+    // Whether the walk goes on through a save and a load: not for a section whose confirmation
+    // takes it a step further than it was stored.
+    bool saveAndLoad = true;
 };
 
 // Quantities summed by name and article, as "name|article|qty", sorted.
@@ -240,6 +245,63 @@ class IntegrationTest : public test::TubeTest
             auto *w = qobject_cast<frmProjectTrassa *>(f);
             EXPECT_TRUE(ownVisible(step == 2 ? w->fra3 : w->fra4));
         };
+        k.saveAndLoad = false;
+        return k;
+    }
+
+    // A tray with its lid whose lid corners are set to 0 in step 4 (no lid corner wanted), beside
+    // two turns: on one tier "Лоток перфорированный 200х50" (10 m, ceiling hangers of variant 1 at
+    // 0,8 m every 1,5 m), on two "Лоток перфорированный 100х50 НЖ" (4 m, wall hangers of variant 2).
+    // The lid corners start at T × K; once set to 0 they stay 0 whichever way the section comes
+    // back, and no lid-corner row appears.
+    Kind trayWithZeroedLidCorner(int tiers)
+    {
+        Kind k = tray();
+        const QString size = tiers == 1 ? QStringLiteral("200х50 ПФ") : QStringLiteral("100х50 ПФ НЖ");
+        const QString turn = QStringLiteral("Поворот 90° ") + size;
+        const QString corner = turn + QStringLiteral(", Крышка");
+        k.design = [tiers, turn, corner](platform::Form *f, int) {
+            test::TrayDesign d{test::kPerf, QString(), QString()};
+            if (tiers == 1) {
+                d.tray = QStringLiteral("Лоток перфорированный 200х50");
+                d.length = QStringLiteral("10");
+                d.hangerKind = QStringLiteral("Потолочный");
+                d.height = QStringLiteral("0,8");
+                d.pitch = QStringLiteral("1,5");
+            } else {
+                d.execution = QStringLiteral("Нержавеющая сталь");
+                d.tray = QStringLiteral("Лоток перфорированный 100х50 НЖ");
+                d.length = QStringLiteral("4");
+                d.hangerKind = QStringLiteral("Настенный");
+                d.hanger = 2;
+            }
+            d.lid = true;
+            d.accessories = {{turn, QStringLiteral("2")}, {corner, QStringLiteral("0")}};
+            auto *w = qobject_cast<frmProjectTrassa *>(f);
+            d.lastStep = 3;
+            test::designTray(w, d);
+            ASSERT_TRUE(ownVisible(w->fra4));
+            ASSERT_EQ(w->lblKolTrassKoef->text(), QString::number(tiers));
+            // The corners start at T × K.
+            const QString start = platform::formatNumber(platform::numberOr0(w->lblKolTrassKoef->text()) *
+                                                         platform::numberOr0(w->lblKolKrushekKoef->text()));
+            EXPECT_EQ(w->lvwAks->list()->cell(rowOf(w->lvwAks, corner), 2), start);
+            EXPECT_NE(start, QStringLiteral("0"));
+            for (const auto &[name, quantity] : d.accessories)
+                test::setTrayAccessory(w, name, quantity);
+            w->cmdPodtverdity4->runClickHandler();
+        };
+        k.checkRestored = [turn, corner, tiers](platform::Form *f) {
+            auto *w = qobject_cast<frmProjectTrassa *>(f);
+            ASSERT_TRUE(ownVisible(w->fra4));
+            EXPECT_EQ(w->lvwAks->list()->cell(rowOf(w->lvwAks, corner), 2), QStringLiteral("0"));
+            EXPECT_EQ(w->lvwAks->list()->cell(rowOf(w->lvwAks, turn), 2), QStringLiteral("2"));
+            EXPECT_EQ(w->lblKolTrassKoef->text(), QString::number(tiers));
+        };
+        k.checkConfirmedAgain = [corner](platform::Form *f) {
+            const QStringList rows = rowTexts(qobject_cast<frmProjectTrassa *>(f)->lvwSpec);
+            EXPECT_TRUE(rows.filter(corner).isEmpty()) << lines(rows);
+        };
         return k;
     }
 
@@ -420,6 +482,134 @@ class IntegrationTest : public test::TubeTest
         return k;
     }
 
+    // The channel of the walk with an accessory and a wiring device each given a quantity and set
+    // back to 0 beside others that keep theirs: the zeroed ones show 0 whichever way the section
+    // comes back, and have no row.
+    Kind channelWithZeroedAccessoryAndDevice()
+    {
+        Kind k = channel();
+        k.design = [](platform::Form *f, int) {
+            auto *w = qobject_cast<frmProjectKK *>(f);
+            chooseChannel(w, QStringLiteral("Электромонтажные"), QStringLiteral("Магистральный"),
+                          QStringLiteral("Кабель-канал 100х60"));
+            w->chkKrushkaKK->setValue(1);
+            type(w->txtDlinaTrassuKK, QStringLiteral("7,5"));
+            w->cmdYes1KK->runClickHandler();
+            w->Command2[2]->runClickHandler();
+            w->cmdYes2KK->runClickHandler();
+            giveQuantity(w, false, QStringLiteral("Угол внешний 100х60"), "2");
+            giveQuantity(w, false, QStringLiteral("Т-отвод 100х60"), "3");
+            giveQuantity(w, false, QStringLiteral("Т-отвод 100х60"), "0");
+            w->cmdYes3KK->runClickHandler();
+            giveQuantity(w, true, QStringLiteral("Розетка 2К+З 45х45"), "3");
+            giveQuantity(w, true, QStringLiteral("Выключатель одноклавишный 45х45"), "4");
+            giveQuantity(w, true, QStringLiteral("Выключатель одноклавишный 45х45"), "0");
+            w->optEUI1->setValue(true);
+            w->cmdYes4KK->runClickHandler();
+        };
+        k.checkSection1 = nullptr;
+        k.checkRestored = [](platform::Form *f) {
+            auto *w = qobject_cast<frmProjectKK *>(f);
+            ASSERT_TRUE(ownVisible(w->fraStep4KK));
+            const platform::ReportModel *devices = w->lvwAksKKeui->list();
+            EXPECT_EQ(devices->cell(rowOf(w->lvwAksKKeui, QStringLiteral("Розетка 2К+З 45х45")), 2),
+                      QStringLiteral("3"));
+            EXPECT_EQ(devices->cell(rowOf(w->lvwAksKKeui, QStringLiteral("Выключатель одноклавишный 45х45")), 2),
+                      QStringLiteral("0"));
+        };
+        k.checkConfirmedAgain = [](platform::Form *f) {
+            auto *w = qobject_cast<frmProjectKK *>(f);
+            const QStringList before = rowTexts(w->lvwSpecKK);
+            EXPECT_TRUE(before.filter(QStringLiteral("Выключатель")).isEmpty());
+            EXPECT_TRUE(before.filter(QStringLiteral("Т-отвод")).isEmpty());
+            // Walked back to the accessories: the zeroed one shows 0; confirmed on to the devices
+            // (which the accessory step lists afresh) with the same devices, the same rows.
+            w->TbsKK->selectTab(1);
+            w->cmdBack4KK->runClickHandler();
+            ASSERT_TRUE(ownVisible(w->fraStep3KK));
+            const platform::ReportModel *accessories = w->lvwAkskk->list();
+            EXPECT_EQ(accessories->cell(rowOf(w->lvwAkskk, QStringLiteral("Угол внешний 100х60")), 2),
+                      QStringLiteral("2"));
+            EXPECT_EQ(accessories->cell(rowOf(w->lvwAkskk, QStringLiteral("Т-отвод 100х60")), 2), QStringLiteral("0"));
+            w->cmdYes3KK->runClickHandler();
+            giveQuantity(w, true, QStringLiteral("Розетка 2К+З 45х45"), "3");
+            w->optEUI1->setValue(true);
+            w->cmdYes4KK->runClickHandler();
+            QStringList again = rowTexts(w->lvwSpecKK), want = before;
+            again.sort();
+            want.sort();
+            EXPECT_EQ(lines(again), lines(want));
+        };
+        return k;
+    }
+
+    // A decorative channel ends with its accessories: one given 2, one given 3 and set back to 0.
+    Kind decorChannelWithZeroedAccessory()
+    {
+        Kind k = channel();
+        k.design = [this](platform::Form *f, int) {
+            auto *w = qobject_cast<frmProjectKK *>(f);
+            chooseChannel(w, QStringLiteral("Декоративные"), QStringLiteral("Декор дуб"),
+                          QStringLiteral("Кабель-канал 40х25 декор дуб"));
+            type(w->txtDlinaTrassuKK, QStringLiteral("3"));
+            msgs->expect(QStringLiteral("Вы не указали тип соединения!"));
+            w->cmdYes1KK->runClickHandler();
+            w->Command2[0]->runClickHandler();
+            w->cmdYes2KK->runClickHandler();
+            giveQuantity(w, false, QStringLiteral("Заглушка торцевая 40х25 декор дуб"), "2");
+            giveQuantity(w, false, QStringLiteral("Угол внешний 40х25 декор дуб"), "3");
+            giveQuantity(w, false, QStringLiteral("Угол внешний 40х25 декор дуб"), "0");
+            w->cmdYes3KK->runClickHandler();
+        };
+        k.confirmLast = [](platform::Form *f) { return qobject_cast<frmProjectKK *>(f)->cmdYes3KK; };
+        k.checkSection1 = nullptr;
+        k.checkRestored = [](platform::Form *f) {
+            auto *w = qobject_cast<frmProjectKK *>(f);
+            ASSERT_TRUE(ownVisible(w->fraStep3KK));
+            const platform::ReportModel *accessories = w->lvwAkskk->list();
+            EXPECT_EQ(accessories->cell(rowOf(w->lvwAkskk, QStringLiteral("Заглушка торцевая 40х25 декор дуб")), 2),
+                      QStringLiteral("2"));
+            EXPECT_EQ(accessories->cell(rowOf(w->lvwAkskk, QStringLiteral("Угол внешний 40х25 декор дуб")), 2),
+                      QStringLiteral("0"));
+        };
+        k.checkConfirmedAgain = [](platform::Form *f) {
+            EXPECT_TRUE(rowTexts(qobject_cast<frmProjectKK *>(f)->lvwSpecKK).filter(QStringLiteral("Угол")).isEmpty());
+        };
+        return k;
+    }
+
+    // The pipe of the walk with an accessory given 4 and set back to 0 beside one that keeps 2.
+    Kind pipeWithZeroedAccessory()
+    {
+        Kind k = pipe();
+        k.design = [](platform::Form *f, int) {
+            auto *w = qobject_cast<frmProjectTrube *>(f);
+            choosePipe(w, QStringLiteral("Гладкая жёсткая"), QStringLiteral("ПВХ"),
+                       QStringLiteral("Труба гладкая жёсткая ПВХ 20 мм"));
+            type(w->txtDlinaTrassuTrube, QStringLiteral("10"));
+            w->cmdYes1Trube->runClickHandler();
+            for (const auto &[row, quantity] : {std::pair{2, "2"}, std::pair{4, "4"}, std::pair{4, "0"}}) {
+                w->lvwAksTrube_ItemClick(row);
+                type(w->txtKolAksTrube, QString::fromUtf8(quantity));
+                w->cmdAksTrube->runClickHandler();
+            }
+            w->cmdYes2Trube->runClickHandler();
+        };
+        k.checkSection1 = nullptr;
+        k.checkRestored = [](platform::Form *f) {
+            auto *w = qobject_cast<frmProjectTrube *>(f);
+            ASSERT_TRUE(ownVisible(w->fraStep2Trube));
+            EXPECT_EQ(w->lvwAksTrube->list()->cell(2, 2), QStringLiteral("2"));
+            EXPECT_EQ(w->lvwAksTrube->list()->cell(4, 2), QStringLiteral("0"));
+        };
+        k.checkConfirmedAgain = [](platform::Form *f) {
+            EXPECT_TRUE(rowTexts(qobject_cast<frmProjectTrube *>(f)->lvwSpecTrube)
+                            .filter(QStringLiteral("Ответвитель"))
+                            .isEmpty());
+        };
+        return k;
+    }
+
     frmProjectKK *openChannelWindowHere()
     {
         auto *chooser = platform::forms::get<app::frmTypeProject>();
@@ -488,9 +678,40 @@ class IntegrationTest : public test::TubeTest
         return projectGrouped(k, window(k));
     }
 
+    // Back to section 1 through the chooser, the empty section the walk stands in dropped.
+    platform::Form *backToSection1(const Kind &k)
+    {
+        msgs->expect(QStringLiteral("Текущий участок пуст. Операция невозможна! Удалить пустой участок?"));
+        EXPECT_TRUE(sections::container()->cboPart->selectText(kSection1));
+        return window(k);
+    }
+
+    // The section shown confirmed again at its last step, unchanged: its list and, once it is
+    // stored again, the whole project's grouped list are what they were.
+    void confirmAgain(const Kind &k, const QStringList &section, const QStringList &project)
+    {
+        platform::Form *w = window(k);
+        ASSERT_NE(w, nullptr);
+        // The same rows; a composition rebuilt from the section list may list them in another order.
+        const auto sorted = [](QStringList rows) {
+            rows.sort();
+            return lines(rows);
+        };
+        EXPECT_EQ(sorted(rowTexts(k.spec(w))), sorted(section));
+        if (k.checkRestored)
+            k.checkRestored(w);
+        k.tabs(w)->selectTab(1);
+        k.confirmLast(w)->runClickHandler();
+        EXPECT_EQ(sorted(rowTexts(k.spec(w))), sorted(section));
+        if (k.checkConfirmedAgain)
+            k.checkConfirmedAgain(w);
+        EXPECT_EQ(lines(storedProject(k)), lines(project));
+    }
+
     // A section designed to its last step, stored by "Новый участок", brought back through the
-    // chooser and its last step confirmed again unchanged: its list, and the whole project's
-    // grouped list once it is stored again, are what they were.
+    // chooser and its last step confirmed again unchanged; then saved, closed, loaded and
+    // confirmed again once more: each time its list and the whole project's grouped list are
+    // what they were.
     void restoreWalk(const Kind &k)
     {
         startMain();
@@ -502,20 +723,22 @@ class IntegrationTest : public test::TubeTest
         const QStringList project = storedProject(k);
         ASSERT_FALSE(project.isEmpty());
 
-        msgs->expect(QStringLiteral("Текущий участок пуст. Операция невозможна! Удалить пустой участок?"));
-        ASSERT_TRUE(sections::container()->cboPart->selectText(kSection1));
-        w = window(k);
-        EXPECT_EQ(lines(rowTexts(k.spec(w))), lines(section));
-        k.tabs(w)->selectTab(1);
-        k.confirmLast(w)->runClickHandler();
-        // The same rows; a composition rebuilt from the section list may list them in another order.
-        QStringList again = rowTexts(k.spec(w)), want = section;
-        again.sort();
-        want.sort();
-        EXPECT_EQ(lines(again), lines(want));
-        if (k.checkConfirmedAgain)
-            k.checkConfirmedAgain(w);
-        EXPECT_EQ(lines(storedProject(k)), lines(project));
+        backToSection1(k);
+        confirmAgain(k, section, project);
+        if (!k.saveAndLoad) {
+            EXPECT_TRUE(msgs->allAnswered());
+            return;
+        }
+
+        w = backToSection1(k);
+        k.tabs(w)->selectTab(2);
+        k.save(w)->runClickHandler();
+        msgs->expect(kSaved);
+        test::typeAndSave(kName);
+        closeProject(window(k));
+        ASSERT_EQ(window(k), nullptr);
+        test::loadFromMenu(k.word, kName);
+        confirmAgain(k, section, project);
         EXPECT_TRUE(msgs->allAnswered());
     }
 
@@ -622,6 +845,31 @@ TEST_F(IntegrationTest, RestoredPipeConfirmedAgainKeepsItsBill)
 TEST_F(IntegrationTest, RestoredConduitConfirmedAgainKeepsItsBill)
 {
     restoreWalk(conduit());
+}
+
+TEST_F(IntegrationTest, RestoredTrayWithZeroedLidCornerOnOneTierKeepsItsBill)
+{
+    restoreWalk(trayWithZeroedLidCorner(1));
+}
+
+TEST_F(IntegrationTest, RestoredTrayWithZeroedLidCornerOnTwoTiersKeepsItsBill)
+{
+    restoreWalk(trayWithZeroedLidCorner(2));
+}
+
+TEST_F(IntegrationTest, RestoredChannelWithZeroedAccessoryAndDeviceKeepsItsBill)
+{
+    restoreWalk(channelWithZeroedAccessoryAndDevice());
+}
+
+TEST_F(IntegrationTest, RestoredDecorChannelWithZeroedAccessoryKeepsItsBill)
+{
+    restoreWalk(decorChannelWithZeroedAccessory());
+}
+
+TEST_F(IntegrationTest, RestoredPipeWithZeroedAccessoryKeepsItsBill)
+{
+    restoreWalk(pipeWithZeroedAccessory());
 }
 
 // A tray project saved, a channel project designed under the same name; each loads back as its

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace platform;
 
 TEST(Numbers, TextRoundTripAndRounding)
@@ -105,4 +107,82 @@ TEST(Numbers, CountsAreExactOrRefused)
     EXPECT_EQ(uncountableMessage(NumberKind::Length), QStringLiteral("Длина трассы слишком велика!"));
     EXPECT_EQ(uncountableMessage(NumberKind::Pitch), QStringLiteral("Шаг крепления слишком мал!"));
     EXPECT_EQ(uncountableMessage(NumberKind::Quantity), QStringLiteral("Слишком большое количество!"));
+}
+
+// What a box accepts is what is counted: the input's reading and the counting's are one. Leading
+// and trailing zeros are no digits, however many; a number with more significant digits than any
+// box keeps is taken to 30 of them; what is no number to one is no number to the other.
+TEST(Numbers, OneReadingForInputAndCounting)
+{
+    const QString zeros29 = QString(29, QLatin1Char('0'));
+    const struct {
+        QString text;
+        bool isNumber;
+        long long units; // the number as written: units × 10^-scale
+        int scale;
+    } cases[] = {
+        {QStringLiteral("10,") + zeros29, true, 10, 0},
+        {QStringLiteral("10.") + zeros29, true, 10, 0},
+        {zeros29 + QStringLiteral("12,5"), true, 125, 1},
+        {QStringLiteral("0,") + zeros29 + QStringLiteral("1"), true, 1, 30},
+        {QStringLiteral("1") + QString(40, QLatin1Char('0')) + QStringLiteral(",0"), true, 1, -40},
+        {QStringLiteral("-0,") + zeros29, true, 0, 0},
+        {QStringLiteral("-0"), true, 0, 0},
+        {QStringLiteral("2,50E+1"), true, 25, 0},
+        {QStringLiteral("1E-308"), true, 1, 308},
+        // 31 and 33 significant digits: taken to 30, halves to even.
+        {QStringLiteral("1,") + zeros29 + QStringLiteral("1"), true, 1, 0},
+        {QStringLiteral("123456789012345678901234567890,5"), true, 0, 0},
+        {QString(), false, 0, 0},
+        {QStringLiteral("abc"), false, 0, 0},
+        {QStringLiteral("1,2,3"), false, 0, 0},
+        {QStringLiteral("1E"), false, 0, 0},
+        {QStringLiteral("E5"), false, 0, 0},
+        {QStringLiteral("1 000"), false, 0, 0},
+        {QStringLiteral("1E400"), false, 0, 0},
+        {QStringLiteral("1E-400"), false, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const std::optional<double> v = parseNumber(c.text);
+        const std::optional<Decimal> d = Decimal::parse(c.text);
+        ASSERT_EQ(v.has_value(), c.isNumber);
+        ASSERT_EQ(d.has_value(), c.isNumber);
+        if (!c.isNumber)
+            continue;
+        EXPECT_DOUBLE_EQ(d->toDouble(), *v);
+        if (c.units != 0 || c.scale != 0) {
+            EXPECT_EQ(static_cast<long long>(d->units), c.units);
+            EXPECT_EQ(d->scale, c.scale);
+        }
+    }
+    // 123456789012345678901234567890,5 keeps its 30 digits and goes to the even one: …890.
+    const std::optional<Decimal> long33 = Decimal::parse(QStringLiteral("123456789012345678901234567890,5"));
+    ASSERT_TRUE(long33);
+    EXPECT_EQ(long33->scale, 0);
+    EXPECT_TRUE(long33->units == static_cast<__int128>(123456789012345678LL) * 1000000000000LL + 901234567890LL);
+    // A count from a long form: 10,000…0 m of tray in 3 m pieces is 4 pieces.
+    const std::optional<Quotient> q = divide(*Decimal::parse(QStringLiteral("10,") + zeros29), Decimal{3, 0});
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->up(), 4);
+}
+
+// A computed value made a whole count is checked: beyond what the program counts (and beyond 64
+// bits) there is no count, never a wrapped or clamped one; halves go to the even neighbour.
+TEST(Numbers, WholeCountsAreChecked)
+{
+    EXPECT_EQ(wholeCount(2.5), 2);
+    EXPECT_EQ(wholeCount(-3.5), -4);
+    EXPECT_EQ(wholeCount(999999999999999.0), 999999999999999);
+    EXPECT_FALSE(wholeCount(1e15));
+    EXPECT_FALSE(wholeCount(1e19));
+    EXPECT_FALSE(wholeCount(-1e300));
+    EXPECT_FALSE(wholeCount(std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(wholeCount(std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_FALSE(intDiv(1e19, 2));
+    EXPECT_FALSE(intDiv(4, 1e300));
+    // Places and sizes keep a defined value whatever they are given.
+    EXPECT_EQ(roundHalfEven(1e300), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(roundHalfEven(-1e300), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(roundHalfEven(std::numeric_limits<double>::quiet_NaN()), 0);
 }

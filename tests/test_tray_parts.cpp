@@ -331,6 +331,47 @@ TEST(TraySteps, RestoreAccessoryQuantitiesDividesByTheGivenDivisor)
     }
 }
 
+// A section brought back shows in its accessory list what it stored: the catalog's starting
+// quantities (a fitting's lid at T × K) give way to 0 where the section has no row, the lid's own
+// accessory shows the lid's count unless the stored kits say it was left at 0.
+TEST(TraySteps, RestoredAccessoryListShowsWhatTheSectionStored)
+{
+    const QString lid = QStringLiteral("Крышка лотка 200х50 ПФ");
+    const QString corner = QStringLiteral("Поворот 90° 200х50 ПФ, Крышка");
+    const QString turn = QStringLiteral("Поворот 90° 200х50 ПФ");
+    const QString kit = QStringLiteral("Комплект соединительный КС М6х10");
+    struct Case {
+        const char *name;
+        const char *lidKits;   // КС_на_1Шт of the lid's own accessory
+        const char *storedKit; // the kit row's Шт, none when null
+        const char *lidShown;
+    };
+    const Case cases[] = {
+        {"a lid without kits shows the lid's count", "0", "4", "5"},
+        {"a lid whose kits were counted", "1", "14", "5"},
+        {"a lid left at 0 brings no kits", "1", "4", "0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportModel section;
+        addTrayAndLid(section); // the lid row "krush" with its count
+        section.setCell(2, rows::kQuantityColumn, QStringLiteral("5"));
+        section.addRow(QStringLiteral("acs1"), turn, {QStringLiteral("KA-90"), QStringLiteral("4")});
+        if (c.storedKit)
+            section.addRow(QStringLiteral("acs8"), kit,
+                           {QStringLiteral("TBP7Q-NV-8-30"), QString::fromUtf8(c.storedKit)});
+        ReportModel accessories;
+        accessories.addRow(QString(), turn, {QStringLiteral("KA-90"), QStringLiteral("0"), QStringLiteral("1")});
+        accessories.addRow(QString(), lid,
+                           {QStringLiteral("KA-K"), QStringLiteral("10"), QString::fromUtf8(c.lidKits)});
+        accessories.addRow(QString(), corner, {QStringLiteral("KA-K90"), QStringLiteral("10"), QStringLiteral("0")});
+        rows::restoreStoredQuantities(section, accessories, 2, QStringLiteral("Перфорированный"));
+        EXPECT_EQ(accessories.cell(1, rows::kQuantityColumn), QStringLiteral("2")); // 4 on 2 tiers
+        EXPECT_EQ(accessories.cell(2, rows::kQuantityColumn), QString::fromUtf8(c.lidShown));
+        EXPECT_EQ(accessories.cell(3, rows::kQuantityColumn), QStringLiteral("0"));
+    }
+}
+
 class TrayPartsData : public test::AppTest
 {
 };

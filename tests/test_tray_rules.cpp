@@ -127,10 +127,11 @@ TEST(TrayRules, CasesOfTheCountingRules)
 
 TEST(TrayRules, NumbersAreReadAsWritten)
 {
+    // Three tenths: the trailing zero is no digit.
     const std::optional<Decimal> d = Decimal::parse(QStringLiteral("0,30"));
     ASSERT_TRUE(d);
-    EXPECT_EQ(static_cast<long long>(d->units), 30);
-    EXPECT_EQ(d->scale, 2);
+    EXPECT_EQ(static_cast<long long>(d->units), 3);
+    EXPECT_EQ(d->scale, 1);
     EXPECT_TRUE(Decimal::parse(QStringLiteral("1E-3")));
     EXPECT_DOUBLE_EQ(Decimal::parse(QStringLiteral("1E-3"))->toDouble(), 0.001);
     EXPECT_DOUBLE_EQ(Decimal::parse(QStringLiteral("-2,5"))->toDouble(), -2.5);

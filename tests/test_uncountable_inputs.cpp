@@ -30,20 +30,21 @@ struct Probe {
     platform::ReportListView *rows = nullptr;
 };
 
-class UncountableTest;
+class WizardBoxes;
 struct Case;
 void PrintTo(const Case &c, std::ostream *os);
 
 struct Case {
     const char *name;
-    std::function<Probe(UncountableTest &)> reach;
+    std::function<Probe(WizardBoxes &)> reach;
     const char *typed;
     QString message;
     // Refused in the box itself; otherwise by the step, for counts of several rows together.
     bool inBox = true;
 };
 
-class UncountableTest : public test::TubeTest, public testing::WithParamInterface<Case>
+// The way to every number box of the four wizards and the calculator.
+class WizardBoxes : public test::TubeTest
 {
   public:
     using test::TubeTest::clickRow;
@@ -194,6 +195,10 @@ class UncountableTest : public test::TubeTest, public testing::WithParamInterfac
     static bool ownVisible(const QWidget *w) { return platform::ownVisible(w); }
 };
 
+class UncountableTest : public WizardBoxes, public testing::WithParamInterface<Case>
+{
+};
+
 void PrintTo(const Case &c, std::ostream *os)
 {
     *os << c.name << " / " << c.typed;
@@ -208,46 +213,46 @@ const Case kCases[] = {
     // Tray: a route of 1E+20 m, of 40 digits, and one fine alone whose hangers at the pitch the
     // next step starts from (1 m) would be 10^15.
     {"TrayLength1E20",
-     [](UncountableTest &t) {
+     [](WizardBoxes &t) {
          frmProjectTrassa *w = t.trayStep1(QString());
          return press(w->txtDlinaTrassu, w->cmdYes, w->lvwSpec);
      },
      "99999999999999999999", kLength},
     {"TrayLength40Digits",
-     [](UncountableTest &t) {
+     [](WizardBoxes &t) {
          frmProjectTrassa *w = t.trayStep1(QString());
          return press(w->txtDlinaTrassu, w->cmdYes, w->lvwSpec);
      },
      "9999999999999999999999999999999999999999", kLength},
     {"TrayLengthWhoseHangersOverflow",
-     [](UncountableTest &t) {
+     [](WizardBoxes &t) {
          frmProjectTrassa *w = t.trayStep1(QString());
          return press(w->txtDlinaTrassu, w->cmdYes, w->lvwSpec);
      },
      "999999999999999", kLength},
     {"TrayPitch1E28",
-     [](UncountableTest &t) {
+     [](WizardBoxes &t) {
          frmProjectTrassa *w = t.trayStep2(QStringLiteral("10"));
          w->txtKrMetr->setFocus();
          return press(w->txtKrMetr, w->cmdPodtverdity, w->lvwSpec);
      },
      "1E-28", kPitch},
     {"TrayPitchWhoseHangersOverflow",
-     [](UncountableTest &t) {
+     [](WizardBoxes &t) {
          frmProjectTrassa *w = t.trayStep2(QStringLiteral("1000000"));
          w->txtKrMetr->setFocus();
          return press(w->txtKrMetr, w->cmdPodtverdity, w->lvwSpec);
      },
      "1E-12", kPitch},
     {"TrayAccessoryQuantity",
-     [](UncountableTest &t) {
+     [](WizardBoxes &t) {
          frmProjectTrassa *w = t.trayStep4();
          w->txtKol88->setFocus();
          return press(w->txtKol88, w->cmdPomen, w->lvwAks);
      },
      "1e30", kQuantity},
     {"TrayAccessoriesWhoseKitsOverflow",
-     [](UncountableTest &t) {
+     [](WizardBoxes &t) {
          frmProjectTrassa *w = t.trayStep4();
          w->txtKol88->setFocus();
          // Each quantity passes; the connecting kits of the two together (one per turn, one and
@@ -256,8 +261,8 @@ const Case kCases[] = {
                       [w] {
                           const QString quantity = w->txtKol88->text();
                           test::userClick(w->cmdPomen);
-                          UncountableTest::clickRow(w->lvwAks, QStringLiteral("Ответвление Т-образное 200х60 ПР"),
-                                                    [w](int row) { w->lvwAks_ItemClick(row); });
+                          WizardBoxes::clickRow(w->lvwAks, QStringLiteral("Ответвление Т-образное 200х60 ПР"),
+                                                [w](int row) { w->lvwAks_ItemClick(row); });
                           w->txtKol88->setFocus();
                           w->txtKol88->setText(quantity);
                           test::userClick(w->cmdPomen);
@@ -267,14 +272,14 @@ const Case kCases[] = {
      },
      "999999999999999", kQuantity, false},
     {"TrayKitsAdded",
-     [](UncountableTest &t) {
+     [](WizardBoxes &t) {
          frmProjectTrassa *w = t.trayKits();
          w->txtDob->setFocus();
          return press(w->txtDob, w->cmdPodtvZam, w->lvwSpecGroup);
      },
      "1e30", kQuantity},
     {"TrayKitsAddedBeyondCounting",
-     [](UncountableTest &t) {
+     [](WizardBoxes &t) {
          frmProjectTrassa *w = t.trayKits();
          w->txtDob->setFocus();
          return press(w->txtDob, w->cmdPodtvZam, w->lvwSpecGroup);
@@ -283,27 +288,27 @@ const Case kCases[] = {
     // Channel: a route of 1E+20 m, 1e30 accessories or devices, and devices whose mounting
     // modules would be beyond counting.
     {"ChannelLength",
-     [](UncountableTest &t) {
+     [](WizardBoxes &t) {
          frmProjectKK *w = t.channelStep1(QString());
          return press(w->txtDlinaTrassuKK, w->cmdYes1KK, w->lvwSpecKK);
      },
      "1E+20", kLength},
     {"ChannelAccessoryQuantity",
-     [](UncountableTest &t) {
+     [](WizardBoxes &t) {
          frmProjectKK *w = t.channelStep3();
          w->txtKolAksKK->setFocus();
          return press(w->txtKolAksKK, w->cmdAksKK, w->lvwAkskk);
      },
      "1e30", kQuantity},
     {"ChannelDeviceQuantity",
-     [](UncountableTest &t) {
+     [](WizardBoxes &t) {
          frmProjectKK *w = t.channelStep4();
          w->txtKolKKeui->setFocus();
          return press(w->txtKolKKeui, w->cmdKKeui, w->lvwAksKKeui);
      },
      "1e30", kQuantity},
     {"ChannelDevicesWhoseModulesOverflow",
-     [](UncountableTest &t) {
+     [](WizardBoxes &t) {
          frmProjectKK *w = t.channelStep4();
          w->txtKolKKeui->setFocus();
          return Probe{w->txtKolKKeui,
@@ -317,13 +322,13 @@ const Case kCases[] = {
     // Pipe and conduit: a route of 1E+23 m, 1e30 accessories, a pitch of 1E-28 m and one that
     // puts 10^18 fastening points on the route.
     {"PipeLength",
-     [](UncountableTest &t) {
+     [](WizardBoxes &t) {
          frmProjectTrube *w = t.pipeStep1(QString());
          return press(w->txtDlinaTrassuTrube, w->cmdYes1Trube, w->lvwSpecTrube);
      },
      "1E+23", kLength},
     {"PipeAccessoryQuantity",
-     [](UncountableTest &t) {
+     [](WizardBoxes &t) {
          frmProjectTrube *w = t.pipeStep1(QStringLiteral("10"));
          test::userClick(w->cmdYes1Trube);
          w->lvwAksTrube_ItemClick(2);
@@ -332,20 +337,20 @@ const Case kCases[] = {
      },
      "1e30", kQuantity},
     {"ConduitLength",
-     [](UncountableTest &t) {
+     [](WizardBoxes &t) {
          frmProjectRukav *w = t.conduitStep1(QString());
          return press(w->txtDlinaTrassuRukav, w->cmdYes1Rukav, w->lvwSpecRukav);
      },
      "1E+23", kLength},
     {"ConduitPitch1E28",
-     [](UncountableTest &t) {
+     [](WizardBoxes &t) {
          frmProjectRukav *w = t.conduitFastening(QStringLiteral("120"));
          w->txtStepRukav->setFocus();
          return press(w->txtStepRukav, w->cmdYes2Rukav, w->lvwSpecRukav);
      },
      "1E-28", kPitch},
     {"ConduitPitchWhosePointsOverflow",
-     [](UncountableTest &t) {
+     [](WizardBoxes &t) {
          frmProjectRukav *w = t.conduitFastening(QStringLiteral("1000000"));
          w->txtStepRukav->setFocus();
          return press(w->txtStepRukav, w->cmdYes2Rukav, w->lvwSpecRukav);
@@ -353,7 +358,7 @@ const Case kCases[] = {
      "1E-12", kPitch},
     // Calculator: 1e30 cables.
     {"CalculatorCableCount",
-     [](UncountableTest &t) {
+     [](WizardBoxes &t) {
          reference::frmSecheniy *w = t.calculator();
          w->txtColKab->setFocus();
          return press(w->txtColKab, w->cmdVspisok, w->lvwKabeli);
@@ -399,9 +404,372 @@ TEST_P(UncountableTest, RefusedWhereTypedAndNothingCounted)
 INSTANTIATE_TEST_SUITE_P(OutOfRange, UncountableTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case> &i) { return std::string(i.param.name); });
 
+// ---- Long forms of numbers ----
+
+// Where a long form is typed: the box, what the user presses after typing, the count that the
+// press gives.
+struct Counted {
+    ValidatingEdit *box = nullptr;
+    std::function<void()> press;
+    std::function<QString()> count;
+};
+
+struct LongCase {
+    const char *name;
+    std::function<Counted(WizardBoxes &)> reach;
+    QString typed;
+    QString shown; // the box's text once accepted; empty when refused
+    QString count; // the count the press gives; or the refusal's message
+};
+
+void PrintTo(const LongCase &c, std::ostream *os)
+{
+    *os << c.name << " / " << c.typed.toStdString();
+}
+
+class LongFormTest : public WizardBoxes, public testing::WithParamInterface<LongCase>
+{
+};
+
+const QString kZeros = QString(29, QLatin1Char('0'));
+const QString kText = QStringLiteral("Вы ввели текст!");
+
+// "n,000…0" with 29 zeros after the comma.
+QString longForm(const char *whole)
+{
+    return QString::fromUtf8(whole) + QLatin1Char(',') + kZeros;
+}
+
+QString cell(const platform::ReportListView *list, int row)
+{
+    return list->list()->cell(row, 2);
+}
+
+int rowNamed(const platform::ReportListView *list, const QString &name)
+{
+    for (int i = 1; i <= list->list()->count(); ++i)
+        if (list->list()->row(i).text == name)
+            return i;
+    return 0;
+}
+
+const LongCase kLongCases[] = {
+    // Tray: the route and the hangers counted with the pitch of 1 the next step starts from.
+    {"TrayLengthTrailingZeros",
+     [](WizardBoxes &t) {
+         frmProjectTrassa *w = t.trayStep1(QString());
+         return Counted{w->txtDlinaTrassu, [w] { w->cmdYes->runClickHandler(); }, [w] { return w->lblKolPodvesovKoef->text(); }};
+     },
+     longForm("10"), QStringLiteral("10"), QStringLiteral("11")},
+    {"TrayLengthLeadingZeros",
+     [](WizardBoxes &t) {
+         frmProjectTrassa *w = t.trayStep1(QString());
+         return Counted{w->txtDlinaTrassu, [w] { w->cmdYes->runClickHandler(); }, [w] { return w->lblKolPodvesovKoef->text(); }};
+     },
+     kZeros + QStringLiteral("10,5"), QStringLiteral("10,5"), QStringLiteral("11")},
+    {"TrayLength31Digits",
+     [](WizardBoxes &t) {
+         frmProjectTrassa *w = t.trayStep1(QString());
+         return Counted{w->txtDlinaTrassu, [w] { w->cmdYes->runClickHandler(); }, [w] { return w->lblKolPodvesovKoef->text(); }};
+     },
+     QStringLiteral("1,") + kZeros + QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2")},
+    {"TrayLength21Digits",
+     [](WizardBoxes &t) {
+         frmProjectTrassa *w = t.trayStep1(QString());
+         return Counted{w->txtDlinaTrassu, [w] { w->cmdYes->runClickHandler(); }, [w] { return w->lblKolPodvesovKoef->text(); }};
+     },
+     QStringLiteral("1") + QString(20, QLatin1Char('0')), QString(), kLength},
+    {"TrayPitch",
+     [](WizardBoxes &t) {
+         frmProjectTrassa *w = t.trayStep2(QStringLiteral("10"));
+         w->txtKrMetr->setFocus();
+         return Counted{w->txtKrMetr, [w] { w->cmdPodtverdity->runClickHandler(); },
+                        [w] { return w->lblKolPodvesovKoef->text() + QLatin1Char('/') + w->lblKolLotkovKoef->text(); }};
+     },
+     longForm("2"), QStringLiteral("2"), QStringLiteral("6/4")},
+    {"TrayPitchTooFine",
+     [](WizardBoxes &t) {
+         frmProjectTrassa *w = t.trayStep2(QStringLiteral("10"));
+         w->txtKrMetr->setFocus();
+         return Counted{w->txtKrMetr, [w] { w->cmdPodtverdity->runClickHandler(); }, [w] { return QString(); }};
+     },
+     QStringLiteral("0,") + kZeros + QStringLiteral("01"), QString(), kPitch},
+    {"TrayHeight",
+     [](WizardBoxes &t) {
+         frmProjectTrassa *w = t.trayStep2(QStringLiteral("10"));
+         w->txtVusotaPodvesa->setFocus();
+         return Counted{w->txtVusotaPodvesa, [w] { w->cmdPodtverdity->runClickHandler(); },
+                        [w] { return w->lblKolLotkovKoef->text(); }};
+     },
+     longForm("2,5").remove(3, 1), QStringLiteral("2,5"), QStringLiteral("4")},
+    {"TrayAccessoryQuantity",
+     [](WizardBoxes &t) {
+         frmProjectTrassa *w = t.trayStep4();
+         w->txtKol88->setFocus();
+         return Counted{w->txtKol88, [w] { w->cmdPomen->runClickHandler(); },
+                        [w] { return cell(w->lvwAks, rowNamed(w->lvwAks, QStringLiteral("Поворот 90° 200х60 ПР"))); }};
+     },
+     longForm("3"), QStringLiteral("3"), QStringLiteral("3")},
+    {"TrayKitsAdded",
+     [](WizardBoxes &t) {
+         frmProjectTrassa *w = t.trayKits();
+         w->txtDob->setFocus();
+         const double before = platform::numberOr0(w->txtDost->text());
+         return Counted{
+             w->txtDob, [w] { w->cmdPodtvZam->runClickHandler(); },
+             [w, before] { return platform::formatNumber(platform::numberOr0(w->txtDost->text()) - before); }};
+     },
+     longForm("2"), QStringLiteral("2"), QStringLiteral("2")},
+    // Channel: pieces of 2 m, accessories and devices.
+    {"ChannelLength",
+     [](WizardBoxes &t) {
+         frmProjectKK *w = t.channelStep1(QString());
+         return Counted{w->txtDlinaTrassuKK, [w] { w->cmdYes1KK->runClickHandler(); }, [w] { return w->lblKolKKKoef->text(); }};
+     },
+     longForm("7,5").remove(3, 1), QStringLiteral("7,5"), QStringLiteral("4")},
+    {"ChannelAccessoryQuantity",
+     [](WizardBoxes &t) {
+         frmProjectKK *w = t.channelStep3();
+         w->txtKolAksKK->setFocus();
+         return Counted{
+             w->txtKolAksKK, [w] { w->cmdAksKK->runClickHandler(); },
+             [w] { return cell(w->lvwAkskk, rowNamed(w->lvwAkskk, QStringLiteral("Угол внешний 100х60"))); }};
+     },
+     longForm("2"), QStringLiteral("2"), QStringLiteral("2")},
+    {"ChannelDeviceQuantity",
+     [](WizardBoxes &t) {
+         frmProjectKK *w = t.channelStep4();
+         w->txtKolKKeui->setFocus();
+         return Counted{
+             w->txtKolKKeui, [w] { w->cmdKKeui->runClickHandler(); },
+             [w] { return cell(w->lvwAksKKeui, rowNamed(w->lvwAksKKeui, QStringLiteral("Розетка 2К+З 45х45"))); }};
+     },
+     longForm("3"), QStringLiteral("3"), QStringLiteral("3")},
+    // Pipe: pieces of 3 m; accessories.
+    {"PipeLength",
+     [](WizardBoxes &t) {
+         frmProjectTrube *w = t.pipeStep1(QString());
+         return Counted{w->txtDlinaTrassuTrube, [w] { w->cmdYes1Trube->runClickHandler(); },
+                        [w] { return w->lblKolTrubeKoef->text(); }};
+     },
+     longForm("10"), QStringLiteral("10"), QStringLiteral("4")},
+    {"PipeAccessoryQuantity",
+     [](WizardBoxes &t) {
+         frmProjectTrube *w = t.pipeStep1(QStringLiteral("10"));
+         w->cmdYes1Trube->runClickHandler();
+         w->lvwAksTrube_ItemClick(2);
+         w->txtKolAksTrube->setFocus();
+         return Counted{w->txtKolAksTrube, [w] { w->cmdAksTrube->runClickHandler(); }, [w] { return cell(w->lvwAksTrube, 2); }};
+     },
+     longForm("4"), QStringLiteral("4"), QStringLiteral("4")},
+    // Conduit: coils of 50 m; fastening points at the pitch.
+    {"ConduitLength",
+     [](WizardBoxes &t) {
+         frmProjectRukav *w = t.conduitStep1(QString());
+         return Counted{w->txtDlinaTrassuRukav, [w] { w->cmdYes1Rukav->runClickHandler(); },
+                        [w] { return w->lblKolRukavKoef->text(); }};
+     },
+     longForm("120"), QStringLiteral("120"), QStringLiteral("3")},
+    {"ConduitPitch",
+     [](WizardBoxes &t) {
+         frmProjectRukav *w = t.conduitFastening(QStringLiteral("120"));
+         w->txtStepRukav->setFocus();
+         return Counted{w->txtStepRukav, [w] { w->cmdYes2Rukav->runClickHandler(); },
+                        [w] { return w->lblKolSoedKoefRukav->text(); }};
+     },
+     longForm("1,5").remove(3, 1), QStringLiteral("1,5"), QStringLiteral("81")},
+    // Calculator: the cable count.
+    {"CalculatorCableCount",
+     [](WizardBoxes &t) {
+         reference::frmSecheniy *w = t.calculator();
+         w->txtColKab->setFocus();
+         return Counted{w->txtColKab, [w] { w->cmdVspisok->runClickHandler(); },
+                        [w] { return w->lvwKabeli->list()->count() > 0 ? cell(w->lvwKabeli, 1) : QString(); }};
+     },
+     longForm("2"), QStringLiteral("2"), QStringLiteral("2")},
+};
+
+// The numbers of a count text ("6/4"), each as the program writes it.
+QString asWritten(const QString &count)
+{
+    QStringList parts = count.split(QLatin1Char('/'));
+    for (QString &p : parts)
+        p = platform::formatNumber(platform::numberOr0(p));
+    return parts.join(QLatin1Char('/'));
+}
+
+// Typed in full and pressed: counted as the value the box keeps, or refused where typed. The same
+// when the form was put in the box while the focus was elsewhere (a section brought back with
+// it): the press reads it as it stands.
+TEST_P(LongFormTest, CountedAsItsValueOrRefused)
+{
+    const LongCase &c = GetParam();
+    for (const bool focused : {true, false}) {
+        SCOPED_TRACE(focused ? "typed in the box" : "put in while the focus was elsewhere");
+        const Counted p = c.reach(*this);
+        ASSERT_NE(p.box, nullptr);
+        ASSERT_TRUE(msgs->allAnswered()) << "the way to the box asked something";
+        if (!focused) {
+            if (QWidget *f = QApplication::focusWidget(); f && f->window() == p.box->window())
+                f->clearFocus();
+        }
+        p.box->setText(c.typed);
+        if (c.shown.isEmpty())
+            msgs->expect(c.count);
+        p.press();
+        ASSERT_TRUE(msgs->allAnswered());
+        if (c.shown.isEmpty()) {
+            EXPECT_EQ(p.box->palette().color(QPalette::Text), QColor(255, 0, 0));
+            EXPECT_EQ(p.box->text(), c.typed);
+        } else if (focused) {
+            EXPECT_EQ(p.box->text(), c.shown);
+            EXPECT_EQ(p.count(), c.count);
+        } else {
+            EXPECT_EQ(asWritten(p.count()), c.count);
+        }
+        // The window closed by the program, to be opened afresh.
+        for (QWidget *w = p.box; w; w = w->parentWidget()) {
+            if (auto *form = qobject_cast<platform::Form *>(w)) {
+                form->unload();
+                break;
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LongForms, LongFormTest, testing::ValuesIn(kLongCases),
+                         [](const testing::TestParamInfo<LongCase> &i) { return std::string(i.param.name); });
+
+// ---- Confirmations ask again what they read ----
+
+// A value the box refuses put there while the focus was elsewhere (a section brought back with
+// it, a path from another window): the step's confirmation asks the box before it counts, with
+// the box's own message, and changes nothing.
+class RecheckTest : public WizardBoxes, public testing::WithParamInterface<Case>
+{
+};
+
+const Case kRecheckCases[] = {
+    {"TrayLength",
+     [](WizardBoxes &t) {
+         frmProjectTrassa *w = t.trayStep1(QStringLiteral("10"));
+         return press(w->txtDlinaTrassu, w->cmdYes, w->lvwSpec);
+     },
+     "abc", kText},
+    {"TrayPitch",
+     [](WizardBoxes &t) {
+         frmProjectTrassa *w = t.trayStep2(QStringLiteral("10"));
+         return press(w->txtKrMetr, w->cmdPodtverdity, w->lvwSpec);
+     },
+     "-0", QStringLiteral("Шаг крепления должен быть больше 0!")},
+    {"TrayHeight",
+     [](WizardBoxes &t) {
+         frmProjectTrassa *w = t.trayStep2(QStringLiteral("10"));
+         return press(w->txtVusotaPodvesa, w->cmdPodtverdity, w->lvwSpec);
+     },
+     "abc", kText},
+    {"TrayAccessoryQuantity",
+     [](WizardBoxes &t) {
+         frmProjectTrassa *w = t.trayStep4();
+         return press(w->txtKol88, w->cmdPomen, w->lvwAks);
+     },
+     "", kText},
+    {"TrayKitsAdded",
+     [](WizardBoxes &t) {
+         frmProjectTrassa *w = t.trayKits();
+         return press(w->txtDob, w->cmdPodtvZam, w->lvwSpecGroup);
+     },
+     "abc", kText},
+    {"TrayKitsRemoved",
+     [](WizardBoxes &t) {
+         frmProjectTrassa *w = t.trayKits();
+         return press(w->txtUd, w->cmdUd, w->lvwSpecGroup);
+     },
+     "abc", kText},
+    {"ChannelLength",
+     [](WizardBoxes &t) {
+         frmProjectKK *w = t.channelStep1(QStringLiteral("7,5"));
+         return press(w->txtDlinaTrassuKK, w->cmdYes1KK, w->lvwSpecKK);
+     },
+     "abc", kText},
+    {"ChannelAccessoryQuantity",
+     [](WizardBoxes &t) {
+         frmProjectKK *w = t.channelStep3();
+         return press(w->txtKolAksKK, w->cmdAksKK, w->lvwAkskk);
+     },
+     "abc", kText},
+    {"ChannelDeviceQuantity",
+     [](WizardBoxes &t) {
+         frmProjectKK *w = t.channelStep4();
+         return press(w->txtKolKKeui, w->cmdKKeui, w->lvwAksKKeui);
+     },
+     "", kText},
+    {"PipeLength",
+     [](WizardBoxes &t) {
+         frmProjectTrube *w = t.pipeStep1(QStringLiteral("10"));
+         return press(w->txtDlinaTrassuTrube, w->cmdYes1Trube, w->lvwSpecTrube);
+     },
+     "abc", kText},
+    {"PipeAccessoryQuantity",
+     [](WizardBoxes &t) {
+         frmProjectTrube *w = t.pipeStep1(QStringLiteral("10"));
+         w->cmdYes1Trube->runClickHandler();
+         w->lvwAksTrube_ItemClick(2);
+         return press(w->txtKolAksTrube, w->cmdAksTrube, w->lvwAksTrube);
+     },
+     "abc", kText},
+    {"ConduitLength",
+     [](WizardBoxes &t) {
+         frmProjectRukav *w = t.conduitStep1(QStringLiteral("120"));
+         return press(w->txtDlinaTrassuRukav, w->cmdYes1Rukav, w->lvwSpecRukav);
+     },
+     "abc", kText},
+    {"ConduitPitch",
+     [](WizardBoxes &t) {
+         frmProjectRukav *w = t.conduitFastening(QStringLiteral("120"));
+         return press(w->txtStepRukav, w->cmdYes2Rukav, w->lvwSpecRukav);
+     },
+     "abc", kText},
+};
+
+TEST_P(RecheckTest, ConfirmationAsksTheBoxItReads)
+{
+    const Case &c = GetParam();
+    const Probe p = c.reach(*this);
+    ASSERT_NE(p.box, nullptr);
+    ASSERT_TRUE(msgs->allAnswered()) << "the way to the box asked something";
+    QWidget *w = p.box->window();
+    // The focus is not in the box: the guard of the command does not see it.
+    if (QWidget *f = QApplication::focusWidget(); f && f->window() == w)
+        f->clearFocus();
+    p.box->setText(QString::fromUtf8(c.typed));
+    const QStringList before = test::listRows(p.rows);
+    const QStringList labels = [w] {
+        QStringList out;
+        for (const QLabel *l : w->findChildren<QLabel *>())
+            out << l->objectName() + QLatin1Char('=') + l->text();
+        return out;
+    }();
+    msgs->expect(c.message);
+    p.press();
+    ASSERT_TRUE(msgs->allAnswered());
+    EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Ошибка"));
+    EXPECT_EQ(test::listRows(p.rows), before);
+    QStringList after;
+    for (const QLabel *l : w->findChildren<QLabel *>())
+        after << l->objectName() + QLatin1Char('=') + l->text();
+    EXPECT_EQ(after, labels) << "no count changed";
+    EXPECT_EQ(p.box->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(p.box->window()->focusWidget(), p.box);
+}
+
+INSTANTIATE_TEST_SUITE_P(RefusedValues, RecheckTest, testing::ValuesIn(kRecheckCases),
+                         [](const testing::TestParamInfo<Case> &i) { return std::string(i.param.name); });
+
 // A route of 1E-308 m is a real route: the pieces that cover it are one, its hangers the two at
 // its ends; the zero rule ("Вы не указали длину трассы!") stays for a length of 0.
-class TinyLengthTest : public UncountableTest
+class TinyLengthTest : public WizardBoxes
 {
 };
 

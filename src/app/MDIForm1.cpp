@@ -375,6 +375,9 @@ void MDIForm1::keepOnWorkArea()
 
 bool MDIForm1::openProjectGuard()
 {
+    // The open project's box being edited is asked first, as on leaving it.
+    if (!NewPart_Step5::projectInputAccepted())
+        return true;
     for (const QString &w : kWizards) {
         if (FormLoadByName(w)) {
             platform::msgBox(QStringLiteral("Вначале необходимо закрыть текущий проект!"), platform::MsgButtons::Ok,
@@ -441,6 +444,8 @@ void MDIForm1::Vers_Click()
 
 bool MDIForm1::MDIForm_QueryUnload()
 {
+    if (!NewPart_Step5::projectInputAccepted())
+        return false;
     bool wizardOpen = false;
     for (const QString &w : kWizards)
         wizardOpen = wizardOpen || FormLoadByName(w);

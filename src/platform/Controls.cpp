@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyleOptionButton>
@@ -221,6 +222,8 @@ void Button::runClickHandler()
         onClick();
 }
 
+static QWidget *ownerWindow(QWidget *w);
+
 TabStrip::TabStrip(QWidget *parent) : QTabBar(parent)
 {
     connect(this, &QTabBar::tabBarClicked, this, [this](int index) {
@@ -236,8 +239,21 @@ TabStrip::TabStrip(QWidget *parent) : QTabBar(parent)
     });
 }
 
+void TabStrip::mousePressEvent(QMouseEvent *event)
+{
+    const int index = tabAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && index >= 0 && index != currentIndex() &&
+        !validateFocused(ownerWindow(this))) {
+        event->accept();
+        return;
+    }
+    QTabBar::mousePressEvent(event);
+}
+
 void TabStrip::byUser(const std::function<void()> &event)
 {
+    if (!validateFocused(ownerWindow(this)))
+        return;
     const int before = currentIndex();
     event();
     if (currentIndex() != before && currentIndex() >= 0)
@@ -272,6 +288,7 @@ void TabStrip::selectTab(int number)
 ValidatingEdit::ValidatingEdit(QWidget *parent) : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, [this] { dirty_ = true; });
+    connect(this, &QLineEdit::textEdited, this, [this] { typed_ = true; });
 }
 
 void ValidatingEdit::setRefusedLook(bool refused)
@@ -302,6 +319,8 @@ bool ValidatingEdit::validateNow()
         }
     }
     lastRefused_ = !ok;
+    leftUnasked_ = false;
+    typed_ = false;
     // A rule may write the accepted value back; that is no new edit.
     dirty_ = false;
     if (!ok) {
@@ -309,6 +328,30 @@ bool ValidatingEdit::validateNow()
         setFocus(Qt::OtherFocusReason);
     }
     return ok;
+}
+
+bool ValidatingEdit::validateOnLeaving()
+{
+    dirty_ = true;
+    return validateNow();
+}
+
+bool ValidatingEdit::recheck()
+{
+    if (!dirty_ && !lastRefused_)
+        return true;
+    const QString before = text();
+    const bool typed = typed_;
+    if (!validateOnLeaving())
+        return false;
+    // Nobody left the box: a text of the program's that the rule only wrote another way stands as
+    // it was.
+    const std::optional<Decimal> was = Decimal::parse(before), is = Decimal::parse(text());
+    if (!typed && text() != before && was && is && was->units == is->units && was->scale == is->scale) {
+        const QSignalBlocker block(this);
+        setText(before);
+    }
+    return true;
 }
 
 void ValidatingEdit::refuse(const QString &message)
@@ -336,19 +379,63 @@ static QWidget *ownerWindow(QWidget *w)
 void ValidatingEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    // Focus taken by our own message box, a popup or another window is no leaving.
-    if (inRule_ || event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+    // Focus taken by our own message box, a popup or another window is no leaving. A command of
+    // that other window that acts on this one asks the box then (validateFromOutside). Nor is a
+    // window going away: its values go with it.
+    auto *form = qobject_cast<Form *>(ownerWindow(this));
+    if (inRule_ || (form && form->isUnloading()))
         return;
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) {
+        leftUnasked_ = true;
+        return;
+    }
     // Nor is focus going to another child window of the main window, or to none (the window
     // being deactivated): only a move to another control of the same window asks the rule.
-    if (QWidget *next = QApplication::focusWidget(); !next || ownerWindow(next) != ownerWindow(this))
+    if (QWidget *next = QApplication::focusWidget(); !next || ownerWindow(next) != ownerWindow(this)) {
+        leftUnasked_ = true;
         return;
+    }
     // Every leave asks the rule again, a refused value included.
     dirty_ = true;
     runHandler([this] {
         if (validateNow() && onLostFocus)
             onLostFocus();
     });
+}
+
+bool validateFromOutside(QWidget *window)
+{
+    if (!window)
+        return true;
+    // The focused box; a window that lost its focus to another child window may no longer say
+    // which box had it, so the box the focus left unasked is asked too.
+    QList<ValidatingEdit *> boxes;
+    if (auto *focused = qobject_cast<ValidatingEdit *>(window->focusWidget()))
+        boxes.append(focused);
+    for (ValidatingEdit *box : window->findChildren<ValidatingEdit *>()) {
+        if (box->leftUnasked() && !boxes.contains(box))
+            boxes.append(box);
+    }
+    for (ValidatingEdit *box : boxes) {
+        if (!box->isVisibleTo(window) || !box->isEnabledTo(window) || box->validateOnLeaving())
+            continue;
+        if (auto *form = qobject_cast<Form *>(window))
+            form->bringToFront();
+        box->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
+}
+
+bool recheck(std::initializer_list<ValidatingEdit *> boxes, bool askEmpty)
+{
+    for (ValidatingEdit *box : boxes) {
+        if (!box || (!askEmpty && box->text().trimmed().isEmpty()))
+            continue;
+        if (!box->recheck())
+            return false;
+    }
+    return true;
 }
 
 bool validateFocused(QWidget *window)

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "platform/RuNumber.h"
@@ -128,6 +129,9 @@ class TabStrip : public QTabBar
     bool selectedTabClickRuns = false;
 
   protected:
+    // A click that changes the tab leaves the box being edited: its rule is asked first, and a
+    // refusal keeps the tab (and the focus in the box), as it keeps a button from acting.
+    void mousePressEvent(QMouseEvent *event) override;
     // The arrow keys and the mouse wheel change the tab as a click does.
     void keyPressEvent(QKeyEvent *event) override;
 #if QT_CONFIG(wheelevent)
@@ -155,6 +159,13 @@ class ValidatingEdit : public QLineEdit
     std::function<void()> onLostFocus;
     // Runs the rule now (once per edit: a refused value already reported stays refused).
     bool validateNow();
+    // Runs the rule as when the focus leaves the box: a refused value is reported again.
+    bool validateOnLeaving();
+    // Whether the box holds a value its rule has accepted and nobody has changed since; else the
+    // rule runs now, as on leaving the box. For a command that reads a box it may not have left.
+    bool recheck();
+    // Whether the focus went from the box to another window (or none) since its rule last ran.
+    bool leftUnasked() const { return leftUnasked_; }
     void setRefusedLook(bool refused);
     bool refused() const { return lastRefused_; }
     // Refuses the value as a rule does: red text, the message titled "Ошибка", focus kept. For a
@@ -170,10 +181,27 @@ class ValidatingEdit : public QLineEdit
     bool inRule_ = false;
     bool dirty_ = true;
     bool lastRefused_ = false;
+    bool leftUnasked_ = false;
+    bool typed_ = false;
 };
 
 // The guard at the start of every command handler: validates the window's focused box and
 // says whether the command may act.
 bool validateFocused(QWidget *window);
+
+// The same guard for a command of another window that stores, switches or reads this one (the
+// section chooser, the save dialog, the menu, closing the window): the box being edited here (the
+// focused one, or the one the focus left for another window) is asked as if the focus left it
+// now. On a refusal the box's message shows, the window comes to the front with the box red and
+// the focus in it, and the command must not act.
+bool validateFromOutside(QWidget *window);
+
+// A command that reads boxes besides the focused one (a step's confirmation) asks each whose
+// value was not accepted since it last changed, in order; false at the first refusal, which
+// shows its message and keeps the box red with the focus. A value the program put there keeps its
+// text when the rule would only write the same number another way (the design's "1,0"); one the
+// user typed is written back as on leaving the box. A box left empty
+// is asked too, unless the command names what is missing itself (askEmpty false).
+bool recheck(std::initializer_list<ValidatingEdit *> boxes, bool askEmpty = true);
 
 } // namespace platform

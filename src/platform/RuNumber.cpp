@@ -1,6 +1,7 @@
 #include "platform/RuNumber.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -23,22 +24,142 @@ QString formatInt(std::int64_t value)
     return QString::number(value);
 }
 
-std::optional<double> parseNumber(const QString &text)
+namespace
+{
+
+using i128 = __int128;
+
+// Digits a number keeps exactly: twice what a box writes back.
+constexpr int kMaxDigits = 30;
+// An exponent beyond this is read as this: every number it reaches lies far beyond a double.
+constexpr int kExponentLimit = 100000;
+
+// A text read as a number: what it is as written, and the double nearest to it. Empty text, text
+// that is no number and a number beyond a double's range (or so small a double holds only 0) is
+// nothing.
+struct Reading {
+    Decimal decimal;
+    double value = 0;
+};
+
+// The digits of a text in plain decimal notation: an optional sign, digits with at most one
+// decimal comma or point, an optional exponent. Leading and trailing zeros are no digits: they
+// only place the separator, so 10,000…0 is 10 whatever the number of zeros. Beyond 30 significant
+// digits the number is taken to 30, halves to the even neighbour.
+std::optional<Decimal> readDecimal(const QString &s)
+{
+    int i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == u'-' || s[i] == u'+'))
+        negative = s[i++] == u'-';
+    i128 units = 0;
+    int scale = 0;      // places after the separator, less the digits left out before it
+    int digits = 0;     // significant digits kept
+    int zeros = 0;      // zeros after the last digit kept, not yet known to be significant
+    int zerosAfter = 0; // how many of them stand after the separator
+    bool afterSeparator = false, anyDigit = false;
+    int dropped = -1;         // the first digit beyond the 30 kept, -1 while none
+    bool droppedRest = false; // a digit other than 0 after it
+    for (; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c >= u'0' && c <= u'9') {
+            anyDigit = true;
+            const int d = c.unicode() - u'0';
+            if (d == 0) {
+                if (units == 0) {
+                    // A leading zero: only the separator's place.
+                    if (afterSeparator)
+                        ++scale;
+                } else {
+                    ++zeros;
+                    if (afterSeparator)
+                        ++zerosAfter;
+                }
+                continue;
+            }
+            // A digit other than 0: the zeros before it are significant.
+            for (int z = 0; z <= zeros; ++z) {
+                const int digit = z < zeros ? 0 : d;
+                const bool fraction = z < zeros ? z >= zeros - zerosAfter : afterSeparator;
+                if (digits < kMaxDigits) {
+                    units = units * 10 + digit;
+                    ++digits;
+                    if (fraction)
+                        ++scale;
+                } else {
+                    if (dropped < 0)
+                        dropped = digit;
+                    else if (digit != 0)
+                        droppedRest = true;
+                    // A digit left out before the separator still counts a place.
+                    if (!fraction)
+                        --scale;
+                }
+            }
+            zeros = zerosAfter = 0;
+        } else if ((c == u',' || c == u'.') && !afterSeparator) {
+            afterSeparator = true;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    // Trailing zeros before the separator multiply the number; after it they change nothing.
+    scale -= zeros - zerosAfter;
+    if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
+        ++i;
+        bool expNegative = false;
+        if (i < s.size() && (s[i] == u'-' || s[i] == u'+'))
+            expNegative = s[i++] == u'-';
+        if (i >= s.size())
+            return std::nullopt;
+        int exponent = 0;
+        for (; i < s.size(); ++i) {
+            if (s[i] < u'0' || s[i] > u'9')
+                return std::nullopt;
+            exponent = std::min(kExponentLimit, exponent * 10 + (s[i].unicode() - u'0'));
+        }
+        scale += expNegative ? exponent : -exponent;
+    }
+    if (i < s.size())
+        return std::nullopt;
+    if (dropped > 5 || (dropped == 5 && (droppedRest || units % 2 != 0)))
+        units += 1;
+    // One way of writing each number: no zeros at the end of the units.
+    while (units != 0 && units % 10 == 0) {
+        units /= 10;
+        --scale;
+    }
+    Decimal d;
+    d.units = negative ? -units : units;
+    d.scale = units == 0 ? 0 : scale;
+    return d;
+}
+
+std::optional<Reading> read(const QString &text)
 {
     QString s = text.trimmed();
     if (s.isEmpty())
         return std::nullopt;
+    std::optional<Decimal> d = readDecimal(s);
+    if (!d)
+        return std::nullopt;
     s.replace(QLatin1Char(','), QLatin1Char('.'));
-    for (QChar c : s) {
-        // Only plain decimal notation: digits, one separator, a leading sign, an exponent.
-        if (!(c.isDigit() || c == u'.' || c == u'-' || c == u'+' || c == u'e' || c == u'E'))
-            return std::nullopt;
-    }
     bool ok = false;
     const double v = QLocale::c().toDouble(s, &ok);
-    if (!ok || !std::isfinite(v))
+    // Beyond a double, or below its smallest number: no number the program works with.
+    if (!ok || !std::isfinite(v) || ((v == 0) != (d->units == 0)))
         return std::nullopt;
-    return v;
+    return Reading{*d, v};
+}
+
+} // namespace
+
+std::optional<double> parseNumber(const QString &text)
+{
+    const std::optional<Reading> r = read(text);
+    return r ? std::optional<double>(r->value) : std::nullopt;
 }
 
 double numberOr0(const QString &text)
@@ -48,17 +169,35 @@ double numberOr0(const QString &text)
 
 std::int64_t roundHalfEven(double value)
 {
+    if (std::isnan(value))
+        return 0;
+    // Beyond 64 bits the cast would be undefined: the nearest end of the range stands for it.
+    constexpr double kEdge = 9223372036854775808.0; // 2^63
+    if (value >= kEdge)
+        return std::numeric_limits<std::int64_t>::max();
+    if (value < -kEdge)
+        return std::numeric_limits<std::int64_t>::min();
     // nearbyint follows the current rounding mode, which is round-to-nearest-even by default.
     return static_cast<std::int64_t>(std::nearbyint(value));
 }
 
+std::optional<std::int64_t> wholeCount(double value)
+{
+    if (!std::isfinite(value) || std::abs(value) > static_cast<double>(kMaxCount) + 0.5)
+        return std::nullopt;
+    const std::int64_t n = roundHalfEven(value);
+    if (n > kMaxCount || n < -kMaxCount)
+        return std::nullopt;
+    return n;
+}
+
 std::optional<std::int64_t> intDiv(double a, double b)
 {
-    const std::int64_t ra = roundHalfEven(a);
-    const std::int64_t rb = roundHalfEven(b);
-    if (rb == 0)
+    const std::optional<std::int64_t> ra = wholeCount(a);
+    const std::optional<std::int64_t> rb = wholeCount(b);
+    if (!ra || !rb || *rb == 0)
         return std::nullopt;
-    return ra / rb;
+    return *ra / *rb;
 }
 
 bool countable(double count)
@@ -92,12 +231,6 @@ bool countableInput(NumberKind kind, double value)
 namespace
 {
 
-using i128 = __int128;
-
-constexpr int kMaxDigits = 30;
-// Beyond any double: parseNumber has refused what lies further out.
-constexpr int kMaxExponent = 400;
-
 // v × 10^n when it stays below 10^36; nullopt beyond.
 std::optional<i128> timesPow10(i128 v, int n)
 {
@@ -126,62 +259,33 @@ int fractionOf(i128 r, i128 d)
 
 } // namespace
 
-std::optional<Decimal> Decimal::parse(const QString &textIn)
+std::optional<Decimal> Decimal::parse(const QString &text)
 {
-    if (!parseNumber(textIn))
+    const std::optional<Reading> r = read(text);
+    if (!r)
         return std::nullopt;
-    const QString s = textIn.trimmed();
-    int i = 0;
-    bool negative = false;
-    if (i < s.size() && (s[i] == u'-' || s[i] == u'+'))
-        negative = s[i++] == u'-';
-    Decimal d;
-    int digits = 0;
-    bool afterSeparator = false;
-    for (; i < s.size(); ++i) {
-        const QChar c = s[i];
-        if (c.isDigit()) {
-            if (d.units == 0 && c == u'0') {
-                // Leading zeros carry no digit, only the place of the separator.
-                if (afterSeparator)
-                    ++d.scale;
-                continue;
-            }
-            if (++digits > kMaxDigits)
-                return std::nullopt;
-            d.units = d.units * 10 + c.digitValue();
-            if (afterSeparator)
-                ++d.scale;
-        } else if ((c == u',' || c == u'.') && !afterSeparator) {
-            afterSeparator = true;
-        } else {
-            break;
-        }
-    }
-    if (i < s.size() && (s[i] == u'e' || s[i] == u'E')) {
-        bool ok = false;
-        const int exponent = s.mid(i + 1).toInt(&ok);
-        if (!ok || std::abs(exponent) > kMaxExponent)
-            return std::nullopt;
-        d.scale -= exponent;
-    }
-    if (d.units == 0)
-        d.scale = 0;
+    Decimal d = r->decimal;
     // A large number is written out in whole units while that stays exact.
     if (d.scale < 0) {
-        if (const std::optional<i128> whole = timesPow10(d.units, -d.scale)) {
-            d.units = *whole;
+        const bool negative = d.units < 0;
+        if (const std::optional<i128> whole = timesPow10(negative ? -d.units : d.units, -d.scale)) {
+            d.units = negative ? -*whole : *whole;
             d.scale = 0;
         }
     }
-    if (negative)
-        d.units = -d.units;
     return d;
 }
 
 double Decimal::toDouble() const
 {
-    return static_cast<double>(units) / std::pow(10.0, scale);
+    // In steps, so that neither power of ten leaves a double's range on the way.
+    double v = static_cast<double>(units);
+    for (int s = scale; s != 0;) {
+        const int step = std::clamp(s, -300, 300);
+        v = step > 0 ? v / std::pow(10.0, step) : v * std::pow(10.0, -step);
+        s -= step;
+    }
+    return v;
 }
 
 std::optional<Quotient> divide(const Decimal &a, const Decimal &b)

@@ -11,17 +11,26 @@ namespace platform
 QString formatNumber(double value);
 QString formatInt(std::int64_t value);
 
-// Accepts a decimal comma or point and an optional sign; empty or other text is not a number.
+// Accepts a decimal comma or point, an optional sign and an optional exponent; empty or other text
+// is not a number, nor is one beyond a double's range. Input and counting share this one reading:
+// what it accepts, Decimal::parse reads as written.
 std::optional<double> parseNumber(const QString &text);
 
 // Reads a number, or 0 when the text is not one (captions of count labels).
 double numberOr0(const QString &text);
 
-// Rounds to the nearest whole number, halves to the even neighbour (2,5 -> 2, 3,5 -> 4).
+// Rounds to the nearest whole number, halves to the even neighbour (2,5 -> 2, 3,5 -> 4). Defined
+// for every double (beyond 64 bits the nearest end of the range, NaN 0): for places and sizes.
+// A count is made whole by wholeCount.
 std::int64_t roundHalfEven(double value);
 
+// A computed value made a whole count, halves to even: nullopt when it is not finite or the
+// count would be beyond kMaxCount in size. Never wrapped, never clamped.
+std::optional<std::int64_t> wholeCount(double value);
+
 // Whole-number division a \ b: both operands rounded half to even, fraction dropped.
-// A divisor that rounds to 0 gives nullopt: every caller decides what that means.
+// A divisor that rounds to 0, or an operand beyond kMaxCount, gives nullopt: every caller decides
+// what that means.
 std::optional<std::int64_t> intDiv(double a, double b);
 
 // ---- What the program can count ----
@@ -47,7 +56,10 @@ QString uncountableMessage(NumberKind kind);
 bool countableInput(NumberKind kind, double value);
 
 // A number as written: units × 10^-scale, exact where a double is not (0,3 is three tenths, and
-// 1E-308 is no 0). Up to 30 significant digits; the scale may be negative for large numbers.
+// 1E-308 is no 0). Leading and trailing zeros are no digits ("10,000…0" is 10); up to 30
+// significant digits, far more than a box writes back (15), beyond which it is taken to 30,
+// halves to even. The scale may be negative for large numbers. parse reads every text
+// parseNumber accepts, and nothing else.
 struct Decimal {
     __int128 units = 0;
     int scale = 0;

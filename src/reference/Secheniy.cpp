@@ -116,12 +116,10 @@ CountCheck checkCount(const QString &text)
     const std::optional<double> v = platform::parseNumber(text);
     if (!v)
         return {false, text, QStringLiteral("Вы ввели текст!")};
-    if (std::abs(*v) > static_cast<double>(kMaxCount) + 0.5)
+    const std::optional<std::int64_t> whole = platform::wholeCount(std::abs(*v));
+    if (!whole || *whole > kMaxCount)
         return {false, text, QStringLiteral("Количество кабелей не может превышать 32767!")};
-    std::int64_t n = platform::roundHalfEven(*v);
-    n = n < 0 ? -n : n;
-    if (n > kMaxCount)
-        return {false, text, QStringLiteral("Количество кабелей не может превышать 32767!")};
+    std::int64_t n = *whole;
     if (n < 1)
         n = 1;
     return {true, platform::formatInt(n), QString()};

@@ -122,10 +122,8 @@ void resyncStepLists()
     frmProjectTrassa *w = openTray();
     if (!w)
         return;
-    platform::ReportModel *accessories = w->lvwAks->list();
-    Step4::RestoreAccessoryQuantities(*w->lvwSpec->list(), *accessories,
-                                      platform::numberOr0(w->lblKolTrassKoef->text()));
-    TrayPartsRows::restoreLidQuantity(*w->lvwSpec->list(), *accessories);
+    TrayPartsRows::restoreStoredQuantities(*w->lvwSpec->list(), *w->lvwAks->list(),
+                                           platform::numberOr0(w->lblKolTrassKoef->text()), w->cboTipLotka->text());
     // A confirmation of the hanger or connector step reads its composition, which the restore
     // could not rebuild before the section's rows were back.
     if (platform::ownVisible(w->fra2)) {

@@ -1,11 +1,13 @@
 #include "sections/SectionStore.h"
 
 #include "db/Db.h"
+#include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "platform/RuNumber.h"
 #include "sections/frmContainer.h"
+#include "wizards/WizardForm.h"
 
 #include <QGuiApplication>
 
@@ -223,34 +225,49 @@ bool writeActiveSection(const SectionKind &kind)
 
 namespace
 {
-
-// Replaces the wizard window by one that build makes (the next section, or the chosen one, from
-// the working tables). The old window stays aside until the new one stands: when the build
-// fails, the half-made window goes, the old one comes back as it was with the caption, the count
-// and the chooser, and the failure goes on to the handler boundary, which tells why.
-void replaceWindow(platform::Form *old, const std::function<void()> &build)
+QStringList chooserEntries()
 {
-    if (!old)
-        return build();
+    QStringList entries;
+    const platform::ComboBox *c = sections::container()->cboPart;
+    for (int i = 0; i < c->count(); ++i)
+        entries << c->entry(i);
+    return entries;
+}
+} // namespace
+
+void replaceWindow(const QString &formName, platform::Form *old, const std::function<void()> &build)
+{
     const QString caption = platform::panelText(5);
     const QString count = platform::panelText(7);
-    platform::forms::setAside(old);
+    const QStringList chooser = chooserEntries();
+    if (old)
+        platform::forms::setAside(old);
     try {
         build();
     } catch (...) {
-        if (platform::Form *made = platform::forms::find(old->objectName()); made && made != old)
+        if (platform::Form *made = platform::forms::find(formName); made && made != old)
             made->unload();
-        platform::forms::putBack(old);
-        if (platform::panelText(5) != caption || platform::panelText(7) != count) {
+        if (old)
+            platform::forms::putBack(old);
+        if (platform::panelText(5) != caption || platform::panelText(7) != count || chooserEntries() != chooser) {
             platform::setPanelText(7, count);
             fillChooser();
             setActiveCaption(caption);
         }
         throw;
     }
-    old->unload();
+    if (old)
+        old->unload();
 }
 
+namespace
+{
+// The open wizard window and its name, which the window made in its place takes.
+void replaceOpenWindow(const SectionKind &kind, const std::function<void()> &build)
+{
+    platform::Form *old = kind.window();
+    replaceWindow(old ? old->objectName() : QString(), old, build);
+}
 } // namespace
 
 void newSection(const SectionKind &kind)
@@ -265,10 +282,26 @@ void newSection(const SectionKind &kind)
     }
     if (!nextSectionAllowed() || !writeActiveSection(kind))
         return;
-    replaceWindow(kind.window(), [&] {
+    replaceOpenWindow(kind, [&] {
         kind.fillAll(kind.otherSectionsList());
         startNextSection();
     });
+}
+
+bool projectInputAccepted()
+{
+    for (platform::Form *f : platform::forms::loadedInOrder()) {
+        if (qobject_cast<wizards::WizardForm *>(f) && !platform::validateFromOutside(f))
+            return false;
+    }
+    return true;
+}
+
+void showActiveSectionInChooser()
+{
+    platform::ComboBox *c = sections::container()->cboPart;
+    const QSignalBlocker block(c);
+    c->setCurrentIndex(c->findText(platform::panelText(5), Qt::MatchExactly));
 }
 
 void goToSection(const SectionKind &kind)
@@ -276,6 +309,11 @@ void goToSection(const SectionKind &kind)
     platform::ReportListView *list = kind.sectionList();
     if (!list)
         return;
+    // Picked in the status bar, the focus left the project's window without asking its box.
+    if (!projectInputAccepted()) {
+        showActiveSectionInChooser();
+        return;
+    }
     const QString target = sections::container()->cboPart->text();
     const QString active = platform::panelText(5);
     const int n = sectionNumber(target);
@@ -286,7 +324,7 @@ void goToSection(const SectionKind &kind)
     if (list->list()->count() > 0) {
         if (!writeActiveSection(kind))
             return;
-        replaceWindow(kind.window(), [&] {
+        replaceOpenWindow(kind, [&] {
             kind.restore(target);
             kind.reload(kind.sectionList(), target, 0);
             kind.fillOthers(kind.otherSectionsList(), target);
@@ -313,7 +351,7 @@ void goToSection(const SectionKind &kind)
             return;
         }
     }
-    replaceWindow(kind.window(), [&] {
+    replaceOpenWindow(kind, [&] {
         kind.restore(target);
         kind.reload(kind.sectionList(), target, 1);
         kind.fillOthers(kind.otherSectionsList(), target);

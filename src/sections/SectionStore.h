@@ -94,9 +94,24 @@ struct SectionKind {
 int highestStoredStep(const QString &table, const QString &caption);
 
 bool writeActiveSection(const SectionKind &kind);
+// Makes the wizard window formName afresh with build (the next section, the chosen one, a loaded
+// project) in place of old, the window open now (none when no project is open). The old window
+// stays aside until build has ended: when build fails, the half-made window goes, the old one
+// comes back as it was with the caption, the count and the chooser, and the failure goes on.
+void replaceWindow(const QString &formName, platform::Form *old, const std::function<void()> &build);
 // "Новый участок": refuses an empty section, writes it, starts the next one in a fresh window.
 void newSection(const SectionKind &kind);
-// The chooser's switch to the section it shows.
+// The chooser's switch to the section it shows. The open window's box being edited is asked
+// first; when it refuses nothing is stored and the chooser shows the active section again.
 void goToSection(const SectionKind &kind);
+
+// The guard of every command of another window that stores, switches or reads the open project's
+// window (the section chooser, the save dialog, the menu, the main window's close): the box being
+// edited there is asked as if the focus left it now (platform::validateFromOutside). False, after
+// the box's own message, with the box red and the focus in it, when it refuses; true when no
+// project is open.
+bool projectInputAccepted();
+// The chooser shows the active section's entry (panel 5) again, running nothing.
+void showActiveSectionInChooser();
 
 } // namespace NewPart_Step5

@@ -58,8 +58,12 @@ void ReplaceSpecQuantity(const QString &kit, platform::ReportListView *list, QLi
         if (!isKitRow(m, i, kit))
             continue;
         found = true;
-        const QString q = platform::formatInt(
-            platform::roundHalfEven(number(count->text()) + number(add->text()) - number(replace->text())));
+        // The command refuses a change beyond what the program counts before it gets here.
+        const std::optional<std::int64_t> n =
+            platform::wholeCount(number(count->text()) + number(add->text()) - number(replace->text()));
+        if (!n)
+            return;
+        const QString q = platform::formatInt(*n);
         m->setCell(i, kQuantity, q);
         count->setText(q);
         AdjustKitForReplace(kit, list, replace);

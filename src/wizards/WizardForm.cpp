@@ -1,6 +1,7 @@
 #include "wizards/WizardForm.h"
 
 #include "db/Db.h"
+#include "platform/Controls.h"
 #include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "sections/NewPart_Step5.h"
@@ -36,6 +37,9 @@ bool WizardForm::queryUnload(platform::CloseReason reason)
 {
     if (reason == platform::CloseReason::Program)
         return true;
+    // The close may save the project: the box being edited is asked first, as on leaving it.
+    if (!platform::validateFromOutside(this))
+        return false;
     closeFlag_->setText(QStringLiteral("1"));
     if (platform::msgBox(QStringLiteral("Вы хотите сохранить проект?"), MsgButtons::OkCancel, MsgIcon::Question,
                          QStringLiteral("Сохранение...")) == MsgAnswer::Ok) {

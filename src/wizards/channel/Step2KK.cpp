@@ -26,8 +26,11 @@ QList<Variant> connectorVariants(const QString &channel)
 
 QString connectorCountText(const QString &pieces)
 {
-    const std::int64_t n = platform::roundHalfEven(platform::numberOr0(pieces));
-    return platform::formatInt(std::max<std::int64_t>(0, n - 1));
+    // The pieces are a count the first step checked; a text that is none gives no count.
+    const std::optional<std::int64_t> n = platform::wholeCount(platform::numberOr0(pieces));
+    if (!n)
+        return QString();
+    return platform::formatInt(std::max<std::int64_t>(0, *n - 1));
 }
 
 void addConnectorRows(platform::ReportModel &section, const platform::ReportModel &composition, const QString &count,

@@ -14,18 +14,6 @@ namespace Step4KK
 namespace
 {
 
-// A whole count as the quantities hold it, defined for any double. The step refuses modules
-// beyond what the program counts before they are added up here.
-std::int64_t wholeCount(double v)
-{
-    constexpr double kMax = 9.0e18;
-    if (!std::isfinite(v) || v >= kMax)
-        return static_cast<std::int64_t>(kMax);
-    if (v <= -kMax)
-        return -static_cast<std::int64_t>(kMax);
-    return platform::roundHalfEven(v);
-}
-
 std::optional<double> positiveNumber(const QVariant &v)
 {
     if (v.isNull())
@@ -102,32 +90,28 @@ int chosenVariant(bool option1Selected, bool option2Selected, bool option1Enable
     return option1Enabled ? 1 : 0;
 }
 
-std::int64_t moduleTotal(const platform::ReportModel &devices, const QString &channel)
+std::optional<std::int64_t> moduleTotal(const platform::ReportModel &devices, const QString &channel)
 {
     std::int64_t total = 0;
     for (int i = 1; i <= devices.count(); ++i) {
         const double q = platform::numberOr0(devices.cell(i, 2));
-        if (q != 0)
-            total = wholeCount(static_cast<double>(total) +
-                               GetDeviceModulesKK(channel, devices.row(i).text, wholeCount(q)));
+        if (q == 0)
+            continue;
+        const std::optional<std::int64_t> pieces = platform::wholeCount(q);
+        if (!pieces)
+            return std::nullopt;
+        const std::optional<std::int64_t> sum = platform::wholeCount(
+            static_cast<double>(total) + GetDeviceModulesKK(channel, devices.row(i).text, *pieces));
+        if (!sum)
+            return std::nullopt;
+        total = *sum;
     }
     return total;
 }
 
 bool modulesCountable(const platform::ReportModel &devices, const QString &channel)
 {
-    double total = 0;
-    for (int i = 1; i <= devices.count(); ++i) {
-        const double q = platform::numberOr0(devices.cell(i, 2));
-        if (q == 0)
-            continue;
-        if (!platform::countable(q))
-            return false;
-        total += GetDeviceModulesKK(channel, devices.row(i).text, platform::roundHalfEven(q));
-        if (!platform::countable(total))
-            return false;
-    }
-    return true;
+    return moduleTotal(devices, channel).has_value();
 }
 
 std::int64_t addDeviceRows(platform::ReportModel &section, const platform::ReportModel &devices, const QString &channel,
@@ -139,7 +123,8 @@ std::int64_t addDeviceRows(platform::ReportModel &section, const platform::Repor
             section.addRow(QStringLiteral("roz") + QString::number(i), d.text,
                            {d.cell(1), d.cell(2), QStringLiteral("ЭУИ"), sectionCaption});
     }
-    const std::int64_t sets = mountingSets(moduleTotal(devices, channel));
+    // The step refuses modules beyond what the program counts before it gets here.
+    const std::int64_t sets = mountingSets(moduleTotal(devices, channel).value_or(0));
     if (sets == 0 || variant == 0)
         return sets;
     const QList<Step1KK::Item> parts = mountingParts(variant);

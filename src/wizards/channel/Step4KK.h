@@ -29,8 +29,9 @@ QList<Step1KK::Item> mountingParts(int variant);
 // else 0 (none).
 int chosenVariant(bool option1Selected, bool option2Selected, bool option1Enabled);
 // Module total of the devices with a quantity: Σ quantity × Модули over the devices whose
-// Модули is above 0, made whole (halves to even) after each device.
-std::int64_t moduleTotal(const platform::ReportModel &devices, const QString &channel);
+// Модули is above 0, made whole (halves to even) after each device; nullopt when it goes beyond
+// what the program counts.
+std::optional<std::int64_t> moduleTotal(const platform::ReportModel &devices, const QString &channel);
 // Whether the devices' modules add up to a count the program keeps exactly.
 bool modulesCountable(const platform::ReportModel &devices, const QString &channel);
 // One "roz" + i row per device i (from 1) with a quantity, then, when the sets are not 0 and

@@ -210,7 +210,8 @@ bool frmProjectRukav::txtDlinaTrassuRukav_Validate()
 
 void frmProjectRukav::cmdYes1Rukav_Click()
 {
-    if (!platform::validateFocused(this))
+    // An empty box is the step's own refusal: it names what is missing.
+    if (!platform::validateFocused(this) || !platform::recheck({txtDlinaTrassuRukav}, false))
         return;
     // Every refusal comes before the section list is touched.
     const TubeSteps::ProductChoice choice =
@@ -251,7 +252,7 @@ bool frmProjectRukav::txtStepRukav_Validate()
 
 void frmProjectRukav::cmdYes2Rukav_Click()
 {
-    if (!platform::validateFocused(this))
+    if (!platform::validateFocused(this) || !platform::recheck({txtStepRukav}))
         return;
     tube::confirmFastening(tube_);
 }

@@ -285,7 +285,8 @@ bool frmProjectTrube::txtDlinaTrassuTrube_Validate()
 
 void frmProjectTrube::cmdYes1Trube_Click()
 {
-    if (!platform::validateFocused(this))
+    // An empty box is the step's own refusal: it names what is missing.
+    if (!platform::validateFocused(this) || !platform::recheck({txtDlinaTrassuTrube}, false))
         return;
     // Every refusal comes before the section list is touched.
     const TubeSteps::ProductChoice choice =
@@ -339,7 +340,7 @@ bool frmProjectTrube::txtKolAksTrube_Validate()
 
 void frmProjectTrube::cmdAksTrube_Click()
 {
-    if (!platform::validateFocused(this))
+    if (!platform::validateFocused(this) || !platform::recheck({txtKolAksTrube}))
         return;
     // Only into the accessory that was clicked in the list shown now.
     if (!TrayPartsRows::setAccessoryQuantity(*lvwAksTrube->list(), lblItemTrube->text(), txtKolAksTrube->text()))
@@ -387,7 +388,7 @@ bool frmProjectTrube::txtStepTrube_Validate()
 
 void frmProjectTrube::cmdYes3Trube_Click()
 {
-    if (!platform::validateFocused(this))
+    if (!platform::validateFocused(this) || !platform::recheck({txtStepTrube}))
         return;
     tube::confirmFastening(tube_);
 }

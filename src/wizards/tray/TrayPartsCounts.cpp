@@ -5,7 +5,6 @@
 #include "wizards/tray/TrayRules.h"
 
 #include <cmath>
-#include <limits>
 
 namespace TrayPartsCounts
 {
@@ -13,27 +12,11 @@ namespace TrayPartsCounts
 namespace
 {
 
-// Half-to-even rounding that stays defined for any double. The boxes refuse what the program
-// cannot count, so the limits here are never shown.
-std::int64_t wholeCount(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    constexpr double kMax = 9.0e18;
-    if (v >= kMax)
-        return static_cast<std::int64_t>(kMax);
-    if (v <= -kMax)
-        return -static_cast<std::int64_t>(kMax);
-    return platform::roundHalfEven(v);
-}
-
-// a \ b with both operands made whole; nullopt when b is 0 once made whole.
+// a \ b with both operands made whole; nullopt when b is 0 once made whole or either is beyond
+// what the program counts.
 std::optional<std::int64_t> wholeDiv(double a, double b)
 {
-    const std::int64_t rb = wholeCount(b);
-    if (rb == 0)
-        return std::nullopt;
-    return wholeCount(a) / rb;
+    return platform::intDiv(a, b);
 }
 
 MeasureCheck checkMeasure(const QString &text, const QString &tooLarge, const QString &notPositive)
@@ -103,9 +86,9 @@ std::optional<QString> perConnectorQuantity(const QString &rowQuantity, const QS
     return platform::formatInt(*q);
 }
 
-std::int64_t addAccessoryKits(std::int64_t running, double kitsPerPiece, double quantity, double tiers)
+std::optional<std::int64_t> addAccessoryKits(std::int64_t running, double kitsPerPiece, double quantity, double tiers)
 {
-    return wholeCount(kitsPerPiece * (quantity * tiers) + static_cast<double>(running));
+    return platform::wholeCount(kitsPerPiece * (quantity * tiers) + static_cast<double>(running));
 }
 
 double adapterQuantity(double tiers)
@@ -113,9 +96,9 @@ double adapterQuantity(double tiers)
     return 2 * tiers;
 }
 
-std::int64_t adapterKits(double kitsPerPiece, double tiers)
+std::optional<std::int64_t> adapterKits(double kitsPerPiece, double tiers)
 {
-    return wholeCount(2 * kitsPerPiece * tiers);
+    return platform::wholeCount(2 * kitsPerPiece * tiers);
 }
 
 MeasureCheck checkHangerHeight(const QString &text)
@@ -135,7 +118,10 @@ std::optional<QString> countText(const QString &text)
     const std::optional<double> v = platform::parseNumber(text);
     if (!v || !platform::countableInput(platform::NumberKind::Quantity, *v))
         return std::nullopt;
-    return platform::formatInt(wholeCount(std::abs(*v)));
+    const std::optional<std::int64_t> n = platform::wholeCount(std::abs(*v));
+    if (!n)
+        return std::nullopt;
+    return platform::formatInt(*n);
 }
 
 } // namespace TrayPartsCounts

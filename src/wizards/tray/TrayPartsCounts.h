@@ -37,11 +37,12 @@ QString perHangerQuantity(const QString &rowQuantity, const QString &hangerCount
 std::optional<QString> perConnectorQuantity(const QString &rowQuantity, const QString &connectorCount);
 
 // The running connecting-kit count of the accessories, made whole after every row:
-// round(k × (q × T) + S), halves to even.
-std::int64_t addAccessoryKits(std::int64_t running, double kitsPerPiece, double quantity, double tiers);
-// An adapter is fitted at both ends of each tier: 2 × T pieces and round(2 × k × T) kits.
+// round(k × (q × T) + S), halves to even; nullopt when it is beyond what the program counts.
+std::optional<std::int64_t> addAccessoryKits(std::int64_t running, double kitsPerPiece, double quantity, double tiers);
+// An adapter is fitted at both ends of each tier: 2 × T pieces and round(2 × k × T) kits (nullopt
+// beyond what the program counts).
 double adapterQuantity(double tiers);
-std::int64_t adapterKits(double kitsPerPiece, double tiers);
+std::optional<std::int64_t> adapterKits(double kitsPerPiece, double tiers);
 
 // Input of the hanger height and pitch boxes (metres, at most 2,5 and above 0).
 struct MeasureCheck {

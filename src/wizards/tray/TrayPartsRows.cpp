@@ -100,11 +100,13 @@ void restoreConnectorComposition(const ReportModel &section, ReportModel &compos
 
 void fillAccessoryList(ReportModel &list, const QString &tray, bool lidWanted, double tiers, double lids)
 {
+    // Read before the list changes: a refused read leaves it as it was.
+    const QList<TrayPartsCatalog::Accessory> accessories = TrayPartsCatalog::accessories(tray);
     list.clearRows();
     list.setHeaders(
         {QStringLiteral("Наименование"), QStringLiteral("Артикул"), QStringLiteral("Шт"), QStringLiteral("КС_на_1Шт")});
     const QString lidQuantity = platform::formatNumber(tiers * lids);
-    for (const TrayPartsCatalog::Accessory &a : TrayPartsCatalog::accessories(tray)) {
+    for (const TrayPartsCatalog::Accessory &a : accessories) {
         const bool lidPart = a.name.contains(kLidWord, Qt::CaseSensitive);
         if (lidPart && !lidWanted)
             continue;
@@ -120,9 +122,23 @@ bool quantitiesCountable(const ReportModel &list, int column, double factor)
     return true;
 }
 
+std::optional<std::int64_t> accessoryKits(const ReportModel &accessories, double tiers)
+{
+    std::int64_t kits = 0;
+    for (int i = 1; i <= accessories.count(); ++i) {
+        const std::optional<std::int64_t> next =
+            TrayPartsCounts::addAccessoryKits(kits, platform::numberOr0(accessories.cell(i, kKitsColumn)),
+                                              platform::numberOr0(accessories.cell(i, kQuantityColumn)), tiers);
+        if (!next)
+            return std::nullopt;
+        kits = *next;
+    }
+    return kits;
+}
+
 bool accessoriesCountable(const ReportModel &accessories, double tiers)
 {
-    if (!quantitiesCountable(accessories, kQuantityColumn, tiers))
+    if (!quantitiesCountable(accessories, kQuantityColumn, tiers) || !accessoryKits(accessories, tiers))
         return false;
     double kits = 0;
     for (int i = 1; i <= accessories.count(); ++i) {
@@ -132,6 +148,15 @@ bool accessoriesCountable(const ReportModel &accessories, double tiers)
             return false;
     }
     return true;
+}
+
+bool adapterCountable(bool adapterUsed, const QString &adapterName, double tiers)
+{
+    if (!adapterUsed)
+        return true;
+    const std::optional<TrayPartsCatalog::Adapter> adapter = TrayPartsCatalog::adapter(adapterName);
+    return !adapter || (platform::countable(TrayPartsCounts::adapterQuantity(tiers)) &&
+                        TrayPartsCounts::adapterKits(adapter->kitsPerPiece, tiers));
 }
 
 bool setAccessoryQuantity(ReportModel &list, const QString &position, const QString &quantity)
@@ -154,7 +179,8 @@ bool pickStillNames(const ReportModel &list, const QString &position, const QStr
 std::int64_t addAccessoryRows(ReportModel &section, const ReportModel &accessories, double tiers,
                               const QString &trayType, const QString &sectionCaption)
 {
-    std::int64_t kits = 0;
+    // The step refuses kits beyond what the program counts before it gets here.
+    const std::int64_t kits = accessoryKits(accessories, tiers).value_or(0);
     const int n = accessories.count();
     for (int i = 1; i <= n; ++i) {
         const platform::ReportRow &a = accessories.row(i);
@@ -170,7 +196,6 @@ std::int64_t addAccessoryRows(ReportModel &section, const ReportModel &accessori
                               platform::formatNumber(tiers * q), QStringLiteral("Аксессуар"), sectionCaption);
             }
         }
-        kits = TrayPartsCounts::addAccessoryKits(kits, platform::numberOr0(a.cell(kKitsColumn)), q, tiers);
     }
     if (kits != 0) {
         const TrayPartsCounts::Kit kit = TrayPartsCounts::connectingKit(trayType);
@@ -196,7 +221,8 @@ bool addAdapterRows(ReportModel &section, bool adapterUsed, const QString &adapt
     addSectionRow(section, QStringLiteral("per0"), adapterName, adapter->article,
                   platform::formatNumber(TrayPartsCounts::adapterQuantity(tiers)), QStringLiteral("Переходник"),
                   sectionCaption);
-    const std::int64_t kits = TrayPartsCounts::adapterKits(adapter->kitsPerPiece, tiers);
+    // The step refuses kits beyond what the program counts before it gets here.
+    const std::int64_t kits = TrayPartsCounts::adapterKits(adapter->kitsPerPiece, tiers).value_or(0);
     if (kits != 0) {
         const TrayPartsCounts::Kit kit = TrayPartsCounts::connectingKit(trayType);
         addSectionRow(section, QStringLiteral("per1"), kit.name, kit.article, platform::formatInt(kits),
@@ -214,6 +240,37 @@ void restoreLidQuantity(const ReportModel &section, ReportModel &accessories)
         if (accessories.row(j).text.startsWith(kLidWord))
             accessories.setCell(j, kQuantityColumn, section.cell(lidRow, kQuantityColumn));
     }
+}
+
+void restoreStoredQuantities(const ReportModel &section, ReportModel &accessories, double tiers,
+                             const QString &trayType)
+{
+    // The catalog's starting quantities (the lid parts at T × K) are no part of what was stored.
+    for (int j = 1; j <= accessories.count(); ++j)
+        accessories.setCell(j, kQuantityColumn, QStringLiteral("0"));
+    Step4::RestoreAccessoryQuantities(section, accessories, tiers);
+    restoreLidQuantity(section, accessories);
+    // The lid's own accessory leaves the lid row as it was whether it was 0 or the lid's count;
+    // only the kits it brings tell the two apart.
+    const TrayPartsCounts::Kit kit = TrayPartsCounts::connectingKit(trayType);
+    std::int64_t stored = 0;
+    for (int i = 1; i <= section.count(); ++i) {
+        if (section.row(i).key.startsWith(QStringLiteral("acs")) && section.row(i).text == kit.name)
+            stored = platform::wholeCount(platform::numberOr0(section.cell(i, kQuantityColumn))).value_or(0);
+    }
+    if (accessoryKits(accessories, tiers) == stored)
+        return;
+    QList<std::pair<int, QString>> lidCounts;
+    for (int j = 1; j <= accessories.count(); ++j) {
+        if (accessories.row(j).text.startsWith(kLidWord)) {
+            lidCounts.append({j, accessories.cell(j, kQuantityColumn)});
+            accessories.setCell(j, kQuantityColumn, QStringLiteral("0"));
+        }
+    }
+    if (accessoryKits(accessories, tiers) == stored)
+        return;
+    for (const auto &[j, count] : lidCounts)
+        accessories.setCell(j, kQuantityColumn, count);
 }
 
 } // namespace TrayPartsRows

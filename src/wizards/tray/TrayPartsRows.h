@@ -7,6 +7,7 @@
 #include "wizards/tray/TrayPartsCatalog.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace TrayPartsRows
 {
@@ -55,9 +56,14 @@ void fillAccessoryList(platform::ReportModel &list, const QString &tray, bool li
 // False, and nothing changed, when no accessory stands there.
 // Whether every number of the column, times factor, is a count the program keeps exactly.
 bool quantitiesCountable(const platform::ReportModel &list, int column, double factor);
+// The connecting kits the accessories on T tiers need, made whole after every row; nullopt when
+// the count goes beyond what the program counts.
+std::optional<std::int64_t> accessoryKits(const platform::ReportModel &accessories, double tiers);
 // Whether the accessories' quantities on T tiers and the connecting kits they need stay
 // countable.
 bool accessoriesCountable(const platform::ReportModel &accessories, double tiers);
+// Whether the adapter's pieces and kits on T tiers stay countable (true when none is used).
+bool adapterCountable(bool adapterUsed, const QString &adapterName, double tiers);
 
 bool setAccessoryQuantity(platform::ReportModel &list, const QString &position, const QString &quantity);
 // Whether the row at this position still carries this name: a pick made in an earlier
@@ -83,6 +89,12 @@ bool addAdapterRows(platform::ReportModel &section, bool adapterUsed, const QStr
 // Puts the count of the section's lid row back into the accessory list's lid (a name beginning
 // with "Крышка"), whose confirmed count step 4 writes into that row, not into an "acs" row.
 void restoreLidQuantity(const platform::ReportModel &section, platform::ReportModel &accessories);
+
+// The accessory list of a section brought back from the working tables shows what the section
+// stored: the quantity of each "acs" row (divided by its T tiers), the lid's count for the lid's
+// own accessory, and 0 for every accessory without a row, whatever the catalog starts it at.
+void restoreStoredQuantities(const platform::ReportModel &section, platform::ReportModel &accessories, double tiers,
+                             const QString &trayType);
 
 } // namespace TrayPartsRows
 

@@ -2,8 +2,8 @@
 
 #include "sections/NewPart_Step5.h"
 
-#include "app/MDIForm1.h"
 #include "platform/Focus.h"
+#include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/RuNumber.h"
@@ -555,7 +555,8 @@ bool frmProjectTrassa::txtDlinaTrassu_Validate()
 
 void frmProjectTrassa::cmdYes_Click()
 {
-    if (!platform::validateFocused(this))
+    // An empty box is the step's own refusal: it names what is missing.
+    if (!platform::validateFocused(this) || !platform::recheck({txtDlinaTrassu}, false))
         return;
     const QString refusal =
         Step1::refusalOf(txtDlinaTrassu->text(), lblLotok->text(), cboKrushLotok->text(), chkKrushka->value() == 1);
@@ -657,7 +658,8 @@ void frmProjectTrassa::txtVusotaPodvesa_LostFocus()
 
 void frmProjectTrassa::cmdPodtverdity_Click()
 {
-    if (!platform::validateFocused(this))
+    // An empty box is the step's own refusal: it names what is missing.
+    if (!platform::validateFocused(this) || !platform::recheck({txtVusotaPodvesa, txtKrMetr}, false))
         return;
     if (cboTipPodvesa->text().isEmpty()) {
         refuse(QStringLiteral("Вы не указали тип подвеса!"));
@@ -729,12 +731,14 @@ void frmProjectTrassa::cmdPodtverdity3_Click()
                                                    platform::numberOr0(lblKolSoedKoef->text()))) {
         uncountable(platform::NumberKind::Length);
     } else {
-        fra3Upr::RemoveConnectorRows(lvwSpec);
+        // Step 4's lists are read before the section's connector rows are replaced: a refused read
+        // leaves the section as it was.
         fra4Upr::FillAccessoryList(lblLotok->text(), lvwAks);
+        Step4_1::FillAdapterCombo(lblLotok->text());
         fra3->setEnabled(false);
         fra4->show();
         fra3->hide();
-        Step4_1::FillAdapterCombo(lblLotok->text());
+        fra3Upr::RemoveConnectorRows(lvwSpec);
         fra3Upr::AddConnectorRows(lvwSpec, lvwInf);
         Step1::LoadImage(Image1, kEmblem);
         Step2::CenterInfoImage();
@@ -774,7 +778,7 @@ bool frmProjectTrassa::txtKol88_Validate()
 
 void frmProjectTrassa::cmdPomen_Click()
 {
-    if (!platform::validateFocused(this))
+    if (!platform::validateFocused(this) || !platform::recheck({txtKol88}))
         return;
     if (!TrayPartsRows::setAccessoryQuantity(*lvwAks->list(), lblItem->text(), txtKol88->text()))
         refuse(QStringLiteral("Вы не указали аксессуар!"));
@@ -796,7 +800,9 @@ void frmProjectTrassa::cmdPodtverdity4_Click()
 {
     if (!platform::validateFocused(this))
         return;
-    if (!TrayPartsRows::accessoriesCountable(*lvwAks->list(), platform::numberOr0(lblKolTrassKoef->text()))) {
+    const double tiers = platform::numberOr0(lblKolTrassKoef->text());
+    if (!TrayPartsRows::accessoriesCountable(*lvwAks->list(), tiers) ||
+        !TrayPartsRows::adapterCountable(chPerehodnik->value() == 1, cboPerehodnik->text(), tiers)) {
         uncountable(platform::NumberKind::Quantity);
         return;
     }
@@ -924,7 +930,7 @@ void kitRefusal(const QString &text)
 
 void frmProjectTrassa::cmdPodtvZam_Click()
 {
-    if (!platform::validateFocused(this))
+    if (!platform::validateFocused(this) || !platform::recheck({txtZam, txtDob}))
         return;
     const QString kit = cmbKS->text();
     if (kit.isEmpty()) {
@@ -953,7 +959,7 @@ void frmProjectTrassa::cmdPodtvZam_Click()
 
 void frmProjectTrassa::cmdUd_Click()
 {
-    if (!platform::validateFocused(this))
+    if (!platform::validateFocused(this) || !platform::recheck({txtUd}))
         return;
     const QString kit = cmbKS->text();
     if (kit.isEmpty()) {
