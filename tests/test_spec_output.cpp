@@ -934,11 +934,16 @@ TEST_F(SpecOutputTest, AFailedWriteLeavesNothingUnderTheFinalNameAndSaysWhyOnce)
 TEST_F(SpecOutputTest, TheWorkbookIsMadeBesideItsFinalNameNotInTheTemporaryFolder)
 {
     // A temporary folder that cannot be used (on a full disk, or missing) does not matter.
-    const QByteArray tmp = qgetenv("TMPDIR");
+    const std::optional<QByteArray> tmp =
+        qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
     qputenv("TMPDIR", QFile::encodeName(dir.filePath(QStringLiteral("нет такой папки"))));
     frmProjectTrassa *w = trayOnSpecTab(kOneTray);
     w->cmdExcel->runClickHandler();
-    qputenv("TMPDIR", tmp);
+    // As it was: an empty TMPDIR is no unset one for the programs later tests start.
+    if (tmp)
+        qputenv("TMPDIR", *tmp);
+    else
+        qunsetenv("TMPDIR");
     const QString book = folder() + "/Спецификация от 10.12.2026 09_05_07.xlsx";
     EXPECT_EQ(opener->opened, QStringList{book});
     EXPECT_EQ(readSheet(book).value("E2"), QStringLiteral("Лоток А"));
