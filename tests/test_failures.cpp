@@ -825,7 +825,7 @@ TEST_F(ChannelStepFailureTest, ARefusedReadKeepsTheStepTheAccessoriesAndTheSecti
     ASSERT_NE(w, nullptr);
     chooseChannel(w, test::kElektro, QStringLiteral("Магистральный"), QStringLiteral("Кабель-канал 100х60"));
     typeInto(w->txtDlinaTrassuKK, QStringLiteral("7,5"));
-    w->cmdYes1KK->runClickHandler();
+    test::userClick(w->cmdYes1KK);
     w->Command2[2]->runClickHandler();
     w->cmdYes2KK->runClickHandler();
     giveAccessory(w, QStringLiteral("Угол внешний 100х60"), QStringLiteral("2"));

@@ -701,7 +701,7 @@ class IntegrationTest : public test::TubeTest
         if (k.checkRestored)
             k.checkRestored(w);
         k.tabs(w)->selectTab(1);
-        k.confirmLast(w)->runClickHandler();
+        test::userClick(k.confirmLast(w));
         EXPECT_EQ(sorted(rowTexts(k.spec(w))), sorted(section));
         if (k.checkConfirmedAgain)
             k.checkConfirmedAgain(w);

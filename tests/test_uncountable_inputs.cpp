@@ -458,32 +458,36 @@ const LongCase kLongCases[] = {
     {"TrayLengthTrailingZeros",
      [](WizardBoxes &t) {
          frmProjectTrassa *w = t.trayStep1(QString());
-         return Counted{w->txtDlinaTrassu, [w] { w->cmdYes->runClickHandler(); }, [w] { return w->lblKolPodvesovKoef->text(); }};
+         return Counted{w->txtDlinaTrassu, [w] { test::userClick(w->cmdYes); },
+                        [w] { return w->lblKolPodvesovKoef->text(); }};
      },
      longForm("10"), QStringLiteral("10"), QStringLiteral("11")},
     {"TrayLengthLeadingZeros",
      [](WizardBoxes &t) {
          frmProjectTrassa *w = t.trayStep1(QString());
-         return Counted{w->txtDlinaTrassu, [w] { w->cmdYes->runClickHandler(); }, [w] { return w->lblKolPodvesovKoef->text(); }};
+         return Counted{w->txtDlinaTrassu, [w] { test::userClick(w->cmdYes); },
+                        [w] { return w->lblKolPodvesovKoef->text(); }};
      },
      kZeros + QStringLiteral("10,5"), QStringLiteral("10,5"), QStringLiteral("11")},
     {"TrayLength31Digits",
      [](WizardBoxes &t) {
          frmProjectTrassa *w = t.trayStep1(QString());
-         return Counted{w->txtDlinaTrassu, [w] { w->cmdYes->runClickHandler(); }, [w] { return w->lblKolPodvesovKoef->text(); }};
+         return Counted{w->txtDlinaTrassu, [w] { test::userClick(w->cmdYes); },
+                        [w] { return w->lblKolPodvesovKoef->text(); }};
      },
      QStringLiteral("1,") + kZeros + QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2")},
     {"TrayLength21Digits",
      [](WizardBoxes &t) {
          frmProjectTrassa *w = t.trayStep1(QString());
-         return Counted{w->txtDlinaTrassu, [w] { w->cmdYes->runClickHandler(); }, [w] { return w->lblKolPodvesovKoef->text(); }};
+         return Counted{w->txtDlinaTrassu, [w] { test::userClick(w->cmdYes); },
+                        [w] { return w->lblKolPodvesovKoef->text(); }};
      },
      QStringLiteral("1") + QString(20, QLatin1Char('0')), QString(), kLength},
     {"TrayPitch",
      [](WizardBoxes &t) {
          frmProjectTrassa *w = t.trayStep2(QStringLiteral("10"));
          w->txtKrMetr->setFocus();
-         return Counted{w->txtKrMetr, [w] { w->cmdPodtverdity->runClickHandler(); },
+         return Counted{w->txtKrMetr, [w] { test::userClick(w->cmdPodtverdity); },
                         [w] { return w->lblKolPodvesovKoef->text() + QLatin1Char('/') + w->lblKolLotkovKoef->text(); }};
      },
      longForm("2"), QStringLiteral("2"), QStringLiteral("6/4")},
@@ -491,14 +495,14 @@ const LongCase kLongCases[] = {
      [](WizardBoxes &t) {
          frmProjectTrassa *w = t.trayStep2(QStringLiteral("10"));
          w->txtKrMetr->setFocus();
-         return Counted{w->txtKrMetr, [w] { w->cmdPodtverdity->runClickHandler(); }, [w] { return QString(); }};
+         return Counted{w->txtKrMetr, [w] { test::userClick(w->cmdPodtverdity); }, [w] { return QString(); }};
      },
      QStringLiteral("0,") + kZeros + QStringLiteral("01"), QString(), kPitch},
     {"TrayHeight",
      [](WizardBoxes &t) {
          frmProjectTrassa *w = t.trayStep2(QStringLiteral("10"));
          w->txtVusotaPodvesa->setFocus();
-         return Counted{w->txtVusotaPodvesa, [w] { w->cmdPodtverdity->runClickHandler(); },
+         return Counted{w->txtVusotaPodvesa, [w] { test::userClick(w->cmdPodtverdity); },
                         [w] { return w->lblKolLotkovKoef->text(); }};
      },
      longForm("2,5").remove(3, 1), QStringLiteral("2,5"), QStringLiteral("4")},
@@ -506,7 +510,7 @@ const LongCase kLongCases[] = {
      [](WizardBoxes &t) {
          frmProjectTrassa *w = t.trayStep4();
          w->txtKol88->setFocus();
-         return Counted{w->txtKol88, [w] { w->cmdPomen->runClickHandler(); },
+         return Counted{w->txtKol88, [w] { test::userClick(w->cmdPomen); },
                         [w] { return cell(w->lvwAks, rowNamed(w->lvwAks, QStringLiteral("Поворот 90° 200х60 ПР"))); }};
      },
      longForm("3"), QStringLiteral("3"), QStringLiteral("3")},
@@ -516,7 +520,7 @@ const LongCase kLongCases[] = {
          w->txtDob->setFocus();
          const double before = platform::numberOr0(w->txtDost->text());
          return Counted{
-             w->txtDob, [w] { w->cmdPodtvZam->runClickHandler(); },
+             w->txtDob, [w] { test::userClick(w->cmdPodtvZam); },
              [w, before] { return platform::formatNumber(platform::numberOr0(w->txtDost->text()) - before); }};
      },
      longForm("2"), QStringLiteral("2"), QStringLiteral("2")},
@@ -524,7 +528,8 @@ const LongCase kLongCases[] = {
     {"ChannelLength",
      [](WizardBoxes &t) {
          frmProjectKK *w = t.channelStep1(QString());
-         return Counted{w->txtDlinaTrassuKK, [w] { w->cmdYes1KK->runClickHandler(); }, [w] { return w->lblKolKKKoef->text(); }};
+         return Counted{w->txtDlinaTrassuKK, [w] { test::userClick(w->cmdYes1KK); },
+                        [w] { return w->lblKolKKKoef->text(); }};
      },
      longForm("7,5").remove(3, 1), QStringLiteral("7,5"), QStringLiteral("4")},
     {"ChannelAccessoryQuantity",
@@ -532,7 +537,7 @@ const LongCase kLongCases[] = {
          frmProjectKK *w = t.channelStep3();
          w->txtKolAksKK->setFocus();
          return Counted{
-             w->txtKolAksKK, [w] { w->cmdAksKK->runClickHandler(); },
+             w->txtKolAksKK, [w] { test::userClick(w->cmdAksKK); },
              [w] { return cell(w->lvwAkskk, rowNamed(w->lvwAkskk, QStringLiteral("Угол внешний 100х60"))); }};
      },
      longForm("2"), QStringLiteral("2"), QStringLiteral("2")},
@@ -541,7 +546,7 @@ const LongCase kLongCases[] = {
          frmProjectKK *w = t.channelStep4();
          w->txtKolKKeui->setFocus();
          return Counted{
-             w->txtKolKKeui, [w] { w->cmdKKeui->runClickHandler(); },
+             w->txtKolKKeui, [w] { test::userClick(w->cmdKKeui); },
              [w] { return cell(w->lvwAksKKeui, rowNamed(w->lvwAksKKeui, QStringLiteral("Розетка 2К+З 45х45"))); }};
      },
      longForm("3"), QStringLiteral("3"), QStringLiteral("3")},
@@ -549,24 +554,25 @@ const LongCase kLongCases[] = {
     {"PipeLength",
      [](WizardBoxes &t) {
          frmProjectTrube *w = t.pipeStep1(QString());
-         return Counted{w->txtDlinaTrassuTrube, [w] { w->cmdYes1Trube->runClickHandler(); },
+         return Counted{w->txtDlinaTrassuTrube, [w] { test::userClick(w->cmdYes1Trube); },
                         [w] { return w->lblKolTrubeKoef->text(); }};
      },
      longForm("10"), QStringLiteral("10"), QStringLiteral("4")},
     {"PipeAccessoryQuantity",
      [](WizardBoxes &t) {
          frmProjectTrube *w = t.pipeStep1(QStringLiteral("10"));
-         w->cmdYes1Trube->runClickHandler();
+         test::userClick(w->cmdYes1Trube);
          w->lvwAksTrube_ItemClick(2);
          w->txtKolAksTrube->setFocus();
-         return Counted{w->txtKolAksTrube, [w] { w->cmdAksTrube->runClickHandler(); }, [w] { return cell(w->lvwAksTrube, 2); }};
+         return Counted{w->txtKolAksTrube, [w] { test::userClick(w->cmdAksTrube); },
+                        [w] { return cell(w->lvwAksTrube, 2); }};
      },
      longForm("4"), QStringLiteral("4"), QStringLiteral("4")},
     // Conduit: coils of 50 m; fastening points at the pitch.
     {"ConduitLength",
      [](WizardBoxes &t) {
          frmProjectRukav *w = t.conduitStep1(QString());
-         return Counted{w->txtDlinaTrassuRukav, [w] { w->cmdYes1Rukav->runClickHandler(); },
+         return Counted{w->txtDlinaTrassuRukav, [w] { test::userClick(w->cmdYes1Rukav); },
                         [w] { return w->lblKolRukavKoef->text(); }};
      },
      longForm("120"), QStringLiteral("120"), QStringLiteral("3")},
@@ -574,7 +580,7 @@ const LongCase kLongCases[] = {
      [](WizardBoxes &t) {
          frmProjectRukav *w = t.conduitFastening(QStringLiteral("120"));
          w->txtStepRukav->setFocus();
-         return Counted{w->txtStepRukav, [w] { w->cmdYes2Rukav->runClickHandler(); },
+         return Counted{w->txtStepRukav, [w] { test::userClick(w->cmdYes2Rukav); },
                         [w] { return w->lblKolSoedKoefRukav->text(); }};
      },
      longForm("1,5").remove(3, 1), QStringLiteral("1,5"), QStringLiteral("81")},
@@ -583,7 +589,7 @@ const LongCase kLongCases[] = {
      [](WizardBoxes &t) {
          reference::frmSecheniy *w = t.calculator();
          w->txtColKab->setFocus();
-         return Counted{w->txtColKab, [w] { w->cmdVspisok->runClickHandler(); },
+         return Counted{w->txtColKab, [w] { test::userClick(w->cmdVspisok); },
                         [w] { return w->lvwKabeli->list()->count() > 0 ? cell(w->lvwKabeli, 1) : QString(); }};
      },
      longForm("2"), QStringLiteral("2"), QStringLiteral("2")},
@@ -714,7 +720,7 @@ const Case kRecheckCases[] = {
     {"PipeAccessoryQuantity",
      [](WizardBoxes &t) {
          frmProjectTrube *w = t.pipeStep1(QStringLiteral("10"));
-         w->cmdYes1Trube->runClickHandler();
+         test::userClick(w->cmdYes1Trube);
          w->lvwAksTrube_ItemClick(2);
          return press(w->txtKolAksTrube, w->cmdAksTrube, w->lvwAksTrube);
      },
