@@ -442,10 +442,20 @@ bool validateFocused(QWidget *window)
 {
     // The window's own focus child, whether or not the window is active.
     QWidget *f = window ? window->focusWidget() : QApplication::focusWidget();
-    if (!f)
+    if (auto *edit = qobject_cast<ValidatingEdit *>(f); edit && !edit->validateNow())
+        return false;
+    if (!window)
         return true;
-    if (auto *edit = qobject_cast<ValidatingEdit *>(f))
-        return edit->validateNow();
+    // A box the focus left for another window (the section chooser, a menu) was not asked then; the
+    // user came back on another control of this window. Its leave is asked now.
+    for (ValidatingEdit *box : window->findChildren<ValidatingEdit *>()) {
+        if (box == f || !box->leftUnasked() || !box->isVisibleTo(window) || !box->isEnabledTo(window))
+            continue;
+        if (!box->validateOnLeaving())
+            return false;
+        if (box->onLostFocus)
+            box->onLostFocus();
+    }
     return true;
 }
 
