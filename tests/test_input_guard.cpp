@@ -310,6 +310,9 @@ TEST_P(InputGuardTest, RefusedValueIsNeverStoredWhicheverWayOut)
     const QString typed = QString::fromUtf8(c.value.typed);
     typeWithKeys(box, typed);
 
+    // Closing asks first whether to save; only the save asks the box.
+    if (c.way == Way::CloseWithSave)
+        msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), MsgAnswer::Ok);
     msgs->expect(c.value.message);
     takeWay(c.way, false);
     ASSERT_TRUE(msgs->allAnswered());
@@ -411,6 +414,11 @@ TEST_P(BackFromTheChooserTest, TheWindowsOwnCommandAsksTheBox)
     EXPECT_EQ(stored(), before) << "nothing stored";
 }
 
+std::string kindAndValue(const testing::TestParamInfo<Case> &i)
+{
+    return std::string(InputGuardTest::kinds()[i.param.kind].name) + i.param.value.name;
+}
+
 std::vector<Case> textInEachKind()
 {
     std::vector<Case> out;
@@ -419,7 +427,35 @@ std::vector<Case> textInEachKind()
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(EachKind, BackFromTheChooserTest, testing::ValuesIn(textInEachKind()), caseName);
+INSTANTIATE_TEST_SUITE_P(EachKind, BackFromTheChooserTest, testing::ValuesIn(textInEachKind()), kindAndValue);
+
+// Closing the project without saving it needs no value of the window: a refused one left in a box
+// does not keep the project open.
+class CloseWithoutSavingTest : public InputGuardTest
+{
+};
+
+TEST_P(CloseWithoutSavingTest, ARefusedValueDoesNotKeepTheProjectOpen)
+{
+    const Case &c = GetParam();
+    platform::ValidatingEdit *box = prepare();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(msgs->allAnswered());
+    typeWithKeys(box, QString::fromUtf8(c.value.typed));
+
+    msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), MsgAnswer::Cancel);
+    msgs->expect(QStringLiteral("Вы хотите закрыть проект?"), MsgAnswer::Ok);
+    window()->requestClose();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(msgs->allAnswered());
+    EXPECT_EQ(window(), nullptr) << "the project is closed";
+    const Kind &k = kinds()[c.kind];
+    EXPECT_EQ(test::rowCount(k.stepTable), 0);
+    EXPECT_EQ(test::rowCount(k.specTable), 0);
+    EXPECT_EQ(platform::panelText(5), QStringLiteral("Участок №"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, CloseWithoutSavingTest, testing::ValuesIn(textInEachKind()), kindAndValue);
 
 } // namespace
 
