@@ -457,6 +457,33 @@ TEST_P(CloseWithoutSavingTest, ARefusedValueDoesNotKeepTheProjectOpen)
 
 INSTANTIATE_TEST_SUITE_P(EachKind, CloseWithoutSavingTest, testing::ValuesIn(textInEachKind()), kindAndValue);
 
+// A click on another tab leaves the box as a click on a button does: every such click with a
+// refused value in the box says why the tab stays, not only the first.
+class TabClickTest : public InputGuardTest
+{
+};
+
+TEST_P(TabClickTest, EveryClickTellsWhyTheTabStays)
+{
+    const Case &c = GetParam();
+    platform::ValidatingEdit *box = prepare();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(msgs->allAnswered());
+    typeWithKeys(box, QString::fromUtf8(c.value.typed));
+    platform::TabStrip *t = kinds()[c.kind].tabs(window());
+    for (int click = 1; click <= 2; ++click) {
+        SCOPED_TRACE(click);
+        msgs->expect(c.value.message);
+        QTest::mouseClick(t, Qt::LeftButton, {}, t->tabRect(1).center());
+        ASSERT_TRUE(msgs->allAnswered());
+        EXPECT_EQ(t->selectedTab(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->palette().color(QPalette::Text), QColor(255, 0, 0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, TabClickTest, testing::ValuesIn(textInEachKind()), kindAndValue);
+
 } // namespace
 
 namespace

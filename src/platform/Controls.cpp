@@ -242,10 +242,15 @@ TabStrip::TabStrip(QWidget *parent) : QTabBar(parent)
 void TabStrip::mousePressEvent(QMouseEvent *event)
 {
     const int index = tabAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && index >= 0 && index != currentIndex() &&
-        !validateFocused(ownerWindow(this))) {
-        event->accept();
-        return;
+    if (event->button() == Qt::LeftButton && index >= 0 && index != currentIndex()) {
+        // The tab takes no focus: the box being edited is asked as the focus leaving it for a
+        // button is, so a refused value says why every time, not only the first.
+        QWidget *window = ownerWindow(this);
+        auto *box = qobject_cast<ValidatingEdit *>(window ? window->focusWidget() : nullptr);
+        if ((box && !box->validateOnLeaving()) || !validateFocused(window)) {
+            event->accept();
+            return;
+        }
     }
     QTabBar::mousePressEvent(event);
 }
