@@ -254,6 +254,8 @@ void replaceWindow(const QString &formName, platform::Form *old, const std::func
             fillChooser();
             setActiveCaption(caption);
         }
+        // The section picked was not reached: the chooser must not offer it as the active one.
+        showActiveSectionInChooser();
         throw;
     }
     if (old)
@@ -322,8 +324,10 @@ void goToSection(const SectionKind &kind)
     if (n < 1)
         return;
     if (list->list()->count() > 0) {
-        if (!writeActiveSection(kind))
+        if (!writeActiveSection(kind)) {
+            showActiveSectionInChooser();
             return;
+        }
         replaceOpenWindow(kind, [&] {
             kind.restore(target);
             kind.reload(kind.sectionList(), target, 0);
@@ -348,6 +352,7 @@ void goToSection(const SectionKind &kind)
         } catch (const db::DbError &e) {
             platform::msgBox(QStringLiteral("Участок не удалён: ") + e.message(), MsgButtons::Ok, MsgIcon::Critical,
                              QStringLiteral("Сохранение..."));
+            showActiveSectionInChooser();
             return;
         }
     }
