@@ -4,6 +4,7 @@
 
 #include "app/MDIForm1.h"
 #include "app/frmAbout.h"
+#include "app/frmSplash.h"
 #include "platform/Forms.h"
 #include "platform/Messages.h"
 #include "platform/WindowFrame.h"
@@ -93,6 +94,7 @@ struct ShownBox {
     QPointer<QWidget> parent;
     int width = 0;
     QString title;
+    bool staysOnTop = false;
 };
 
 // Shows a box through the real message service and reads it while it is up.
@@ -106,6 +108,7 @@ ShownBox showRealBox(const QString &text, const QString &title)
         seen.parent = box->parentWidget();
         seen.width = box->width();
         seen.title = box->windowTitle();
+        seen.staysOnTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         box->button(QMessageBox::Ok)->click();
     });
     QtMessageService().show(text, title, MsgIcon::None, MsgButtons::Ok);
@@ -142,6 +145,28 @@ TEST_F(DesktopTest, EveryMessageBoxBelongsToAWindow)
     ASSERT_TRUE(QTest::qWaitForWindowActive(about));
     seen = showRealBox(QStringLiteral("Текст"), QString());
     EXPECT_EQ(seen.parent, about);
+}
+
+// An error the start-up reports while the splash is on the screen: the splash stays above every
+// other window, and the box over it must too, or the user is left before a splash that never goes.
+TEST_F(DesktopTest, ABoxOverTheSplashShowsAboveIt)
+{
+    auto *splash = forms::get<app::frmSplash>();
+    splash->show();
+    splash->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(splash));
+    ShownBox seen = showRealBox(QStringLiteral("Файл базы данных не найден"), QString());
+    EXPECT_EQ(seen.parent, splash);
+    EXPECT_TRUE(seen.staysOnTop);
+    splash->unload();
+
+    // Over any other window the box keeps its usual place.
+    m = startMain();
+    m->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m));
+    seen = showRealBox(QStringLiteral("Выберите лоток!"), QString());
+    EXPECT_EQ(seen.parent, m);
+    EXPECT_FALSE(seen.staysOnTop);
 }
 
 TEST_F(DesktopTest, MessageBoxIsWideEnoughForItsTitle)

@@ -1,5 +1,7 @@
 // A database failure in a command: the command says why, the program runs on with every window and
 // the project as they were, and the same command works once the cause is gone.
+#include "ChannelTestSupport.h"
+#include "StorageTestSupport.h"
 #include "TrayTestSupport.h"
 
 #include "app/Global.h"
@@ -139,6 +141,8 @@ QStringList scene()
     out.sort();
     out << QStringLiteral("panels: ") + app::panelText(5) + QStringLiteral(" / ") + app::panelText(7);
     out << QStringLiteral("chooser: ") + test::entries(sections::container()->cboPart).join(QLatin1Char(','));
+    out << QStringLiteral("progress: %1, ").arg(sections::container()->ProgressBar1->valueD()) +
+               app::panelText(2);
     if (frmProjectTrassa *w = tray()) {
         // The very window the user worked in, not one made again.
         out << QStringLiteral("tray window %1").arg(reinterpret_cast<quintptr>(w));
@@ -359,6 +363,27 @@ class DatabaseFailureTest : public test::TrayTest, public ::testing::WithParamIn
                         EXPECT_EQ(test::entries(s->cboTip), Secheniy::cableSizes(s->cboMarka->entry(1)));
                         EXPECT_NE(test::entries(s->cboTip), Secheniy::cableSizes(s->cboMarka->entry(0)));
                     }};
+        if (name == QLatin1String("Load"))
+            // A saved project loaded with no project open: the dialog stays until it is loaded.
+            return {[this] {
+                        newTrayProject();
+                        tray()->cmdSave->click();
+                        msgs->expect(QStringLiteral("Проект успешно сохранен!"));
+                        test::typeAndSave(QStringLiteral("Проба"));
+                        msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), platform::MsgAnswer::Cancel);
+                        msgs->expect(QStringLiteral("Вы хотите закрыть проект?"));
+                        tray()->subWindow()->close();
+                        app::MDIForm1::instance()->menuItem(QStringLiteral("LoadProject"))->trigger();
+                        ASSERT_TRUE(test::loadDialog()->cboTypeProj->selectText(QStringLiteral("Лоток")));
+                        ASSERT_TRUE(test::loadDialog()->cboNameLoad->selectText(QStringLiteral("Проба")));
+                    },
+                    [] { click(test::loadDialog()->cmdLoad); },
+                    [] {
+                        ASSERT_NE(tray(), nullptr);
+                        EXPECT_EQ(test::loadDialog(), nullptr);
+                        EXPECT_EQ(app::panelText(5), kSection1);
+                        EXPECT_EQ(tray()->lvwSpec->list()->count(), test::rowCount(kSpecTable));
+                    }};
         if (name == QLatin1String("CloseProject"))
             return {[this] { newTrayProject(); }, [] { tray()->subWindow()->close(); },
                     [] {
@@ -396,6 +421,9 @@ TEST_P(DatabaseFailureTest, SaysWhyRunsOnAndWorksOnceTheCauseIsGone)
     if (c.firstWords) {
         EXPECT_EQ(critical, 1);
         EXPECT_EQ(lines(scene()), lines(before));
+        // A section the switch did not reach is not shown as the active one.
+        if (QLatin1String(c.command) == QLatin1String("SectionSwitch"))
+            EXPECT_EQ(sections::container()->cboPart->text(), app::panelText(5));
     } else {
         EXPECT_EQ(critical, 0);
         cmd.worked();
@@ -437,7 +465,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Export", Cause::ExclusiveLock, "", nullptr}, Case{"Export", Cause::Trigger, "Группировка", nullptr},
         // A trigger cannot refuse a read: the lock that stops readers, or a missing table.
         // The tables are emptied before the window goes: a refusal keeps the project open.
-        Case{"CloseProject", Cause::WriteLock, "", kStopped}, Case{"CatalogSearch", Cause::ExclusiveLock, "", kStopped},
+        Case{"CloseProject", Cause::WriteLock, "", kStopped},
+        // Nothing of the load stays when its window cannot be made: no rows of it wait in the
+        // working tables for the next project.
+        Case{"Load", Cause::WriteLock, "", "Проект не загружен: "},
+        Case{"Load", Cause::Trigger, "ТекущийПроектСпецификация", "Проект не загружен: "},
+        Case{"Load", Cause::MissingTable, "ТипЛоток", "Проект не загружен: "},
+        Case{"Load", Cause::MissingTable, "Лоток_Крышка", "Проект не загружен: "},
+        Case{"CatalogSearch", Cause::ExclusiveLock, "", kStopped},
         Case{"CatalogSearch", Cause::MissingTable, "Каталог", kStopped},
         Case{"CalculatorOpens", Cause::ExclusiveLock, "", kStopped},
         Case{"CalculatorCableSizes", Cause::ExclusiveLock, "", kStopped},
@@ -694,6 +729,191 @@ TEST_F(HandlerNestingTest, ATransactionOpenBelowAFailedCommandIsRolledBack)
         tx.commit();
     }
     EXPECT_EQ(rows(), before + 1);
+}
+
+// "Вы хотите сохранить проект?" answered OK, the project saved in the dialog: the project closes
+// with its working tables emptied in the same write. Where the emptying is refused, nothing is
+// saved and the project stays open, rather than closing with its rows left for the next project.
+class SaveOnCloseTest : public test::TrayTest
+{
+};
+
+TEST_F(SaveOnCloseTest, TheProjectClosesOnlyWithItsWorkingTablesEmptied)
+{
+    watchEscapes();
+    startMain();
+    frmProjectTrassa *w = openTrayWindow();
+    ASSERT_NE(w, nullptr);
+    designSection(w, QStringLiteral("10"));
+    w->TabStrip1->selectTab(2);
+    // The whole-project list leaves the active section's rows in their scratch table.
+    w->opt2->setValue(true);
+    w->cmdFinish->click();
+    const QString scratch = QStringLiteral("ТекущийПроектАктивныйУчастокСпецификация");
+    ASSERT_GT(test::rowCount(scratch), 0);
+    db::execute(QStringLiteral("CREATE TRIGGER Отказ BEFORE DELETE ON \"%1\" BEGIN SELECT RAISE(ABORT, 'refused'); "
+                               "END")
+                    .arg(scratch));
+    const auto tables = allTables();
+
+    msgs->expect(QStringLiteral("Вы хотите сохранить проект?"));
+    w->subWindow()->close();
+    ASSERT_NE(test::saveDialog(), nullptr);
+    msgs->expect(QStringLiteral("Проект не сохранён: база данных отклонила запись"));
+    test::typeAndSave(QStringLiteral("Проба"));
+    EXPECT_EQ(tray(), w);
+    EXPECT_EQ(app::panelText(5), kSection1);
+    EXPECT_EQ(lines(allTables()), lines(tables));
+
+    db::execute(QStringLiteral("DROP TRIGGER Отказ"));
+    msgs->expect(QStringLiteral("Проект успешно сохранен!"));
+    test::typeAndSave(QStringLiteral("Проба"));
+    EXPECT_EQ(tray(), nullptr);
+    EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №"));
+    for (const QString &t : {QStringLiteral("ТекущийПроект"), kSpecTable, scratch})
+        EXPECT_EQ(test::rowCount(t), 0) << t.toStdString();
+    EXPECT_EQ(test::rowCount(QStringLiteral("ПроектСпецификация")), 1);
+    EXPECT_EQ(exitHook->code, -1);
+    expectNoEscape();
+}
+
+// Moving between a wizard's steps reads the next step's lists. Where the database refuses the
+// read, the step shown, the quantities the user gave and the section's rows stay as they were,
+// and the same command works once the cause is gone.
+
+// Another program holds the whole database while the user clicks.
+void clickWhileLocked(test::ScriptedMessages &msgs, const QString &dbPath, QWidget *button)
+{
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kBlocker);
+        other.setDatabaseName(dbPath);
+        ASSERT_TRUE(other.open());
+        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        msgs.expect(QStringLiteral("Команда не выполнена: база данных занята другой программой"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        other.rollback();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(kBlocker);
+}
+
+// The table is missing while the user clicks, as in a database of another make.
+void clickWithout(test::ScriptedMessages &msgs, const QString &table, QWidget *button)
+{
+    db::execute(QStringLiteral("ALTER TABLE \"%1\" RENAME TO \"%1_\"").arg(table));
+    msgs.expect(QStringLiteral("Команда не выполнена: в базе данных нет таблицы ") + table);
+    QTest::mouseClick(button, Qt::LeftButton);
+    db::execute(QStringLiteral("ALTER TABLE \"%1_\" RENAME TO \"%1\"").arg(table));
+}
+
+class ChannelStepFailureTest : public test::ChannelTest
+{
+  protected:
+    void SetUp() override
+    {
+        watchEscapes();
+        ChannelTest::SetUp();
+        db::setBusyTimeout(50);
+    }
+    void TearDown() override
+    {
+        ChannelTest::TearDown();
+        expectNoEscape();
+    }
+};
+
+TEST_F(ChannelStepFailureTest, ARefusedReadKeepsTheStepTheAccessoriesAndTheSection)
+{
+    wizards::channel::frmProjectKK *w = openChannelWindow();
+    ASSERT_NE(w, nullptr);
+    chooseChannel(w, test::kElektro, QStringLiteral("Магистральный"), QStringLiteral("Кабель-канал 100х60"));
+    typeInto(w->txtDlinaTrassuKK, QStringLiteral("7,5"));
+    w->cmdYes1KK->click();
+    w->Command2[2]->click();
+    w->cmdYes2KK->click();
+    giveAccessory(w, QStringLiteral("Угол внешний 100х60"), QStringLiteral("2"));
+    w->cmdYes3KK->click();
+    ASSERT_TRUE(ownVisible(w->fraStep4KK));
+    const QStringList section = test::listRows(w->lvwSpecKK);
+    const QStringList accessories = test::listRows(w->lvwAkskk);
+    ASSERT_EQ(section.filter(QStringLiteral("Угол внешний 100х60")).size(), 1);
+
+    // Back to step 3.
+    clickWhileLocked(*msgs, dbPath, w->cmdBack4KK);
+    EXPECT_TRUE(ownVisible(w->fraStep4KK));
+    EXPECT_FALSE(ownVisible(w->fraStep3KK));
+    EXPECT_EQ(test::listRows(w->lvwSpecKK), section);
+    EXPECT_EQ(test::listRows(w->lvwAkskk), accessories);
+    QTest::mouseClick(w->cmdBack4KK, Qt::LeftButton);
+    ASSERT_TRUE(ownVisible(w->fraStep3KK));
+    EXPECT_EQ(test::listRows(w->lvwAkskk), accessories);
+
+    // On to step 4 again, its devices' table missing.
+    clickWithout(*msgs, QStringLiteral("КК_ЭУИ"), w->cmdYes3KK);
+    EXPECT_TRUE(ownVisible(w->fraStep3KK));
+    EXPECT_FALSE(ownVisible(w->fraStep4KK));
+    EXPECT_EQ(test::listRows(w->lvwSpecKK), section);
+    QTest::mouseClick(w->cmdYes3KK, Qt::LeftButton);
+    EXPECT_TRUE(ownVisible(w->fraStep4KK));
+    EXPECT_EQ(test::listRows(w->lvwSpecKK), section);
+    EXPECT_EQ(exitHook->code, -1);
+}
+
+class TrayStepFailureTest : public test::TrayTest
+{
+  protected:
+    void SetUp() override
+    {
+        watchEscapes();
+        TrayTest::SetUp();
+    }
+    void TearDown() override
+    {
+        TrayTest::TearDown();
+        expectNoEscape();
+    }
+};
+
+// Step 3 confirmed again after a step back from step 4, while a table of step 4's lists is missing.
+TEST_F(TrayStepFailureTest, ARefusedReadKeepsStepThreeAndTheSection)
+{
+    for (const QString table : {QStringLiteral("Аксессуары"), QStringLiteral("Переходники")}) {
+        SCOPED_TRACE(table.toStdString());
+        frmProjectTrassa *w = openTrayWindow();
+        ASSERT_NE(w, nullptr);
+        test::TrayDesign d{test::kPerf, QStringLiteral("Лоток перфорированный 200х50"), QStringLiteral("10")};
+        d.hangerKind = QStringLiteral("Настенный");
+        d.lastStep = 3;
+        test::designTray(w, d);
+        ASSERT_TRUE(ownVisible(w->fra4));
+        w->cmdBack4->click();
+        ASSERT_TRUE(ownVisible(w->fra3));
+        const QStringList section = test::listRows(w->lvwSpec);
+        ASSERT_FALSE(section.filter(QStringLiteral("|Соединитель")).isEmpty());
+
+        clickWithout(*msgs, table, w->cmdPodtverdity3);
+        EXPECT_TRUE(ownVisible(w->fra3));
+        EXPECT_FALSE(ownVisible(w->fra4));
+        EXPECT_EQ(test::listRows(w->lvwSpec), section);
+
+        QTest::mouseClick(w->cmdPodtverdity3, Qt::LeftButton);
+        EXPECT_TRUE(ownVisible(w->fra4));
+        // The same rows (the composition comes back last row first, numbered anew).
+        const auto rows = [](const QStringList &keyed) {
+            QStringList out;
+            for (const QString &r : keyed)
+                out << r.section(QLatin1Char('|'), 1);
+            out.sort();
+            return out;
+        };
+        EXPECT_EQ(lines(rows(test::listRows(w->lvwSpec))), lines(rows(section)));
+        EXPECT_EQ(test::entries(w->cboPerehodnik).count(QStringLiteral("Нет")), 1);
+        EXPECT_EQ(exitHook->code, -1);
+        msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), platform::MsgAnswer::Cancel);
+        msgs->expect(QStringLiteral("Вы хотите закрыть проект?"));
+        w->subWindow()->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "storage/SaveLoad.h"
 
+#include <QMdiArea>
 #include <QSqlQuery>
 
 inline void PrintTo(const QString &s, std::ostream *os)
@@ -481,6 +482,56 @@ TEST_F(TrayStorageTest, SaveDialogGoesWhenAnotherWindowBecomesActive)
     QCoreApplication::processEvents();
     EXPECT_EQ(test::saveDialog(), nullptr);
     EXPECT_EQ(test::rowCount(QStringLiteral("Проект")), 0);
+}
+
+// Behind "Проект успешно сохранен!" a new name leaves the dialog in view; an overwrite hides
+// it, its frame included (an empty frame stayed on the screen). Then the wizard is the window
+// the user works in.
+TEST_F(TrayStorageTest, OverwriteReportsTheSaveWithTheDialogAndItsFrameHidden)
+{
+    class Watch : public test::ScriptedMessages
+    {
+      public:
+        std::function<void(const QString &)> onShow;
+        MsgAnswer show(const QString &text, const QString &title, platform::MsgIcon icon,
+                       platform::MsgButtons buttons) override
+        {
+            if (onShow)
+                onShow(text);
+            return ScriptedMessages::show(text, title, icon, buttons);
+        }
+    };
+    auto watch = std::make_shared<Watch>();
+    msgs = watch;
+    platform::setMessageService(watch);
+    startMain();
+    design(openTrayWindow(), QStringLiteral("6"), QStringLiteral("2"));
+    bool dialogShown = false, frameShown = false;
+    watch->onShow = [&](const QString &text) {
+        if (text != kSaved)
+            return;
+        storage::frmSave *s = test::saveDialog();
+        ASSERT_NE(s, nullptr);
+        ASSERT_NE(s->subWindow(), nullptr);
+        dialogShown = !s->isHidden();
+        frameShown = !s->subWindow()->isHidden();
+    };
+    const struct {
+        const char *what;
+        bool overwrite;
+    } cases[] = {{"new name", false}, {"overwrite", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.overwrite)
+            msgs->expect(kOverwrite);
+        msgs->expect(kSaved);
+        saveFromButton(kName);
+        EXPECT_EQ(dialogShown, !c.overwrite);
+        EXPECT_EQ(frameShown, !c.overwrite);
+        EXPECT_EQ(test::saveDialog(), nullptr);
+        ASSERT_NE(tray(), nullptr);
+        EXPECT_EQ(platform::forms::mdiArea()->activeSubWindow(), tray()->subWindow());
+    }
 }
 
 TEST_F(TrayStorageTest, SaveAndLoadDialogsOfferNoMinimiseOrMaximise)

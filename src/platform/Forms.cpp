@@ -138,6 +138,14 @@ QRect Form::formGeometryPx() const
     return geometry();
 }
 
+void Form::hideWindow()
+{
+    // The window first: the focus leaves it by the window's own rule before its frame goes.
+    hide();
+    if (QMdiSubWindow *sw = subWindow())
+        sw->hide();
+}
+
 void Form::bringToFront()
 {
     if (QMdiSubWindow *sw = subWindow()) {

@@ -32,6 +32,9 @@ class Form : public QWidget
     void setFormGeometryTwips(double left, double top, double width, double height);
     QRect formGeometryPx() const;
     void bringToFront();
+    // Hides the window, a child window with its frame (which would otherwise stay on the screen,
+    // empty). It stays loaded.
+    void hideWindow();
 
     bool isUnloading() const { return unloading_; }
 

@@ -69,6 +69,11 @@ int messageBoxMinimumWidth(const QWidget *box, const QString &title)
 MsgAnswer QtMessageService::show(const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons)
 {
     QMessageBox box(messageBoxParent());
+    // A box over a window that stays on top (the splash, while the start-up reports an error)
+    // stays on top as well: the window manager would keep it beneath that window, out of sight.
+    if (const QWidget *parent = box.parentWidget();
+        parent && parent->window()->windowFlags() & Qt::WindowStaysOnTopHint)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowTitle(title);
     // A lone carriage return breaks the line, as the system's boxes show it.
     QString shown = text;

@@ -225,34 +225,51 @@ bool writeActiveSection(const SectionKind &kind)
 
 namespace
 {
-
-// Replaces the wizard window by one that build makes (the next section, or the chosen one, from
-// the working tables). The old window stays aside until the new one stands: when the build
-// fails, the half-made window goes, the old one comes back as it was with the caption, the count
-// and the chooser, and the failure goes on to the handler boundary, which tells why.
-void replaceWindow(platform::Form *old, const std::function<void()> &build)
+QStringList chooserEntries()
 {
-    if (!old)
-        return build();
+    QStringList entries;
+    const platform::ComboBox *c = sections::container()->cboPart;
+    for (int i = 0; i < c->count(); ++i)
+        entries << c->entry(i);
+    return entries;
+}
+} // namespace
+
+void replaceWindow(const QString &formName, platform::Form *old, const std::function<void()> &build)
+{
     const QString caption = platform::panelText(5);
     const QString count = platform::panelText(7);
-    platform::forms::setAside(old);
+    const QStringList chooser = chooserEntries();
+    if (old)
+        platform::forms::setAside(old);
     try {
         build();
     } catch (...) {
-        if (platform::Form *made = platform::forms::find(old->objectName()); made && made != old)
+        if (platform::Form *made = platform::forms::find(formName); made && made != old)
             made->unload();
-        platform::forms::putBack(old);
-        if (platform::panelText(5) != caption || platform::panelText(7) != count) {
+        if (old)
+            platform::forms::putBack(old);
+        if (platform::panelText(5) != caption || platform::panelText(7) != count || chooserEntries() != chooser) {
             platform::setPanelText(7, count);
             fillChooser();
             setActiveCaption(caption);
         }
+        // The section picked was not reached: the chooser must not offer it as the active one.
+        showActiveSectionInChooser();
         throw;
     }
-    old->unload();
+    if (old)
+        old->unload();
 }
 
+namespace
+{
+// The open wizard window and its name, which the window made in its place takes.
+void replaceOpenWindow(const SectionKind &kind, const std::function<void()> &build)
+{
+    platform::Form *old = kind.window();
+    replaceWindow(old ? old->objectName() : QString(), old, build);
+}
 } // namespace
 
 void newSection(const SectionKind &kind)
@@ -267,7 +284,7 @@ void newSection(const SectionKind &kind)
     }
     if (!nextSectionAllowed() || !writeActiveSection(kind))
         return;
-    replaceWindow(kind.window(), [&] {
+    replaceOpenWindow(kind, [&] {
         kind.fillAll(kind.otherSectionsList());
         startNextSection();
     });
@@ -307,9 +324,11 @@ void goToSection(const SectionKind &kind)
     if (n < 1)
         return;
     if (list->list()->count() > 0) {
-        if (!writeActiveSection(kind))
+        if (!writeActiveSection(kind)) {
+            showActiveSectionInChooser();
             return;
-        replaceWindow(kind.window(), [&] {
+        }
+        replaceOpenWindow(kind, [&] {
             kind.restore(target);
             kind.reload(kind.sectionList(), target, 0);
             kind.fillOthers(kind.otherSectionsList(), target);
@@ -333,10 +352,11 @@ void goToSection(const SectionKind &kind)
         } catch (const db::DbError &e) {
             platform::msgBox(QStringLiteral("Участок не удалён: ") + e.message(), MsgButtons::Ok, MsgIcon::Critical,
                              QStringLiteral("Сохранение..."));
+            showActiveSectionInChooser();
             return;
         }
     }
-    replaceWindow(kind.window(), [&] {
+    replaceOpenWindow(kind, [&] {
         kind.restore(target);
         kind.reload(kind.sectionList(), target, 1);
         kind.fillOthers(kind.otherSectionsList(), target);

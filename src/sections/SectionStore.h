@@ -94,6 +94,11 @@ struct SectionKind {
 int highestStoredStep(const QString &table, const QString &caption);
 
 bool writeActiveSection(const SectionKind &kind);
+// Makes the wizard window formName afresh with build (the next section, the chosen one, a loaded
+// project) in place of old, the window open now (none when no project is open). The old window
+// stays aside until build has ended: when build fails, the half-made window goes, the old one
+// comes back as it was with the caption, the count and the chooser, and the failure goes on.
+void replaceWindow(const QString &formName, platform::Form *old, const std::function<void()> &build);
 // "Новый участок": refuses an empty section, writes it, starts the next one in a fresh window.
 void newSection(const SectionKind &kind);
 // The chooser's switch to the section it shows. The open window's box being edited is asked

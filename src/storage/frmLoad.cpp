@@ -168,34 +168,29 @@ bool frmLoad::loadFamily(const ProjectFamily &f)
         return false;
     }
 
-    // The kind's working tables are replaced in one go: a refused statement leaves the open
-    // project, its window and its tables as they were.
+    // The kind's working tables are replaced and the project's window made from them as one
+    // command: a refused statement, or a window that cannot be made, leaves the tables, the open
+    // window, the caption, the count and the chooser as they were.
+    const NewPart_Step5::SectionKind &kind = f.section();
+    const double progress = sections::container()->ProgressBar1->valueD();
     try {
         db::Transaction tx;
         clearCurrentProject(f);
         if (loadProjectIntoWorking(f, name) == 0)
             throw db::DbError(QStringLiteral("проект не найден в базе данных"));
-        tx.commit();
+        NewPart_Step5::replaceWindow(f.formName, platform::forms::find(f.formName), [&] {
+            kind.restore(kFirstSection);
+            f.fillLoaded(kind.sectionList(), kFirstSection);
+            kind.fillOthers(kind.otherSectionsList(), kFirstSection);
+            fillSectionCombo(f);
+            tx.commit();
+        });
     } catch (const db::DbError &e) {
+        // The progress bar the copy moved is back where it was.
+        sections::container()->ProgressBar1->setValueD(progress);
         platform::msgBox(QStringLiteral("Проект не загружен: ") + e.message(), MsgButtons::Ok, MsgIcon::Critical,
                          QStringLiteral("Загрузка..."));
         return false;
-    }
-
-    if (platform::Form *w = platform::forms::find(f.formName))
-        w->unload();
-    const NewPart_Step5::SectionKind &kind = f.section();
-    try {
-        kind.restore(kFirstSection);
-        f.fillLoaded(kind.sectionList(), kFirstSection);
-        kind.fillOthers(kind.otherSectionsList(), kFirstSection);
-        fillSectionCombo(f);
-    } catch (...) {
-        // The tables hold the loaded project, but its window could not be made: no half-made
-        // window stays to be worked on. Loading the project again starts afresh.
-        if (platform::Form *w = platform::forms::find(f.formName))
-            w->unload();
-        throw;
     }
     unload();
     if (platform::Form *w = platform::forms::find(f.formName)) {

@@ -117,7 +117,7 @@ void frmSave::unl(platform::Form *form)
 
 void frmSave::cmdCanSave_Click()
 {
-    hide();
+    hideWindow();
     txtProjName->clear();
     unl(this);
 }
@@ -185,8 +185,12 @@ void frmSave::saveFamily(const ProjectFamily &f)
                                       MsgIcon::Question, QStringLiteral("Проверка")) != MsgAnswer::Ok)
         return;
 
+    // A save asked for by the close question closes the project once it is saved.
+    const bool closing = wizard->closeFlag()->text().toInt() == 1;
     // The old copy goes, the active section is stored and both copies are made together, or
     // nothing changes at all: a refused statement never leaves a project half-written or lost.
+    // A project that closes leaves its working tables empty in the same write, so that none of its
+    // rows wait there for the next project when the emptying is refused.
     try {
         db::Transaction tx;
         for (const QString &form : stored)
@@ -197,6 +201,10 @@ void frmSave::saveFamily(const ProjectFamily &f)
         kind.storeSpec();
         saveProjectSteps(f, name, txtComment->toPlainText());
         saveProjectSpec(f, name);
+        if (closing) {
+            clearCurrentProject(f);
+            NewPart_Step5::ClearAllWorkingTables();
+        }
         tx.commit();
     } catch (const db::DbError &e) {
         platform::msgBox(QStringLiteral("Проект не сохранён: ") + e.message(), MsgButtons::Ok, MsgIcon::Critical,
@@ -205,26 +213,18 @@ void frmSave::saveFamily(const ProjectFamily &f)
     }
 
     if (overwrite) {
-        hide();
+        hideWindow();
         txtProjName->clear();
     }
     platform::msgBox(QStringLiteral("Проект успешно сохранен!"), MsgButtons::Ok, MsgIcon::None, kTitle);
     QPointer<wizards::WizardForm> window = wizard;
     unl(this);
-    if (!window || window->closeFlag()->text().toInt() != 1)
+    if (!window || !closing)
         return;
     window->unload();
     platform::setPanelText(5, QStringLiteral("Участок №"));
     platform::setPanelText(7, QStringLiteral("0"));
     sections::container()->cboPart->clearEntries();
-    try {
-        clearCurrentProject(f);
-        NewPart_Step5::ClearAllWorkingTables();
-    } catch (const db::DbError &e) {
-        // The project is saved; only the emptying failed, which the next start repeats.
-        platform::msgBox(QStringLiteral("Рабочие таблицы не очищены: ") + e.message(), MsgButtons::Ok,
-                         MsgIcon::Critical, kTitle);
-    }
 }
 
 } // namespace storage

@@ -23,10 +23,12 @@ QList<Step1KK::Item> accessoriesOf(const QString &channel)
 
 void fillAccessoryList(platform::ReportModel &list, const QString &channel)
 {
+    // Read before the list changes: a refused read leaves the quantities the user gave.
+    const QList<Step1KK::Item> accessories = accessoriesOf(channel);
     list.clearHeaders();
     list.clearRows();
     list.setHeaders({QStringLiteral("Наименование"), QStringLiteral("Артикул"), QStringLiteral("Шт")});
-    for (const Step1KK::Item &a : accessoriesOf(channel))
+    for (const Step1KK::Item &a : accessories)
         list.addRow(QString(), a.name, {a.article, QStringLiteral("0")});
 }
 

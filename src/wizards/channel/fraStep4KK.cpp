@@ -22,10 +22,12 @@ QList<Step1KK::Item> devicesOf(const QString &channel)
 
 void fillDeviceList(platform::ReportModel &list, const QString &channel)
 {
+    // Read before the list changes: a refused read leaves the quantities the user gave.
+    const QList<Step1KK::Item> devices = devicesOf(channel);
     list.clearHeaders();
     list.clearRows();
     list.setHeaders({QStringLiteral("Наименование"), QStringLiteral("Артикул"), QStringLiteral("Шт")});
-    for (const Step1KK::Item &d : devicesOf(channel))
+    for (const Step1KK::Item &d : devices)
         list.addRow(QString(), d.name, {d.article, QStringLiteral("0")});
 }
 

@@ -409,11 +409,13 @@ void frmProjectKK::cmdBack4KK_Click()
 {
     if (!platform::validateFocused(this))
         return;
+    // The accessory list of step 3 is read before the window changes: a refused read leaves step 4
+    // and the section's rows as they were.
+    fraStep3KK::FillAccessoryListKK(lblKK->text(), lvwAkskk);
+    Step4::RestoreAccessoryQuantities(*lvwSpecKK->list(), *lvwAkskk->list(), 1);
     fraStep4KK::RemoveDeviceRowsKK(lvwSpecKK);
     fraStep4KK::ResetStep4FrameKK();
     Step1::CenterImageInPicture(img1KK, pct1KK);
-    fraStep3KK::FillAccessoryListKK(lblKK->text(), lvwAkskk);
-    Step4::RestoreAccessoryQuantities(*lvwSpecKK->list(), *lvwAkskk->list(), 1);
     Step2KK::LayoutStep3FrameKK();
 }
 
@@ -542,12 +544,14 @@ void frmProjectKK::cmdYes2KK_Click()
         }
         refuse(Step2KK::kNoConnectors, QStringLiteral("Информация!"));
     }
-    fraStep2KK::RemoveConnectorRowsKK(lvwSpecKK);
+    // Step 3's list is read before the section's connector rows are replaced: a refused read leaves
+    // the section as it was.
     fraStep3KK::FillAccessoryListKK(lblKK->text(), lvwAkskk);
     Step2KK::LayoutStep3FrameKK();
     fraStep2KK->setEnabled(false);
     fraStep3KK->show();
     fraStep2KK->hide();
+    fraStep2KK::RemoveConnectorRowsKK(lvwSpecKK);
     Step2KK::AddConnectorRowsKK(lvwSpecKK, lvwInfKK, lblKolSoedKoefKK);
     Step1KK::LoadImageKK(img1KK, Step1KK::kDefaultPicture);
     Step1::CenterImageInPicture(img1KK, pct1KK);
@@ -592,19 +596,22 @@ void frmProjectKK::cmdYes3KK_Click()
     if (!platform::validateFocused(this))
         return;
     const int channelClass = fraStep1KK::GetChannelClassKK(lblKK->text());
-    fraStep3KK::RemoveAccessoryRowsKK(lvwSpecKK);
     if (channelClass == fraStep1KK::kClassDecor) {
         // A decorative channel ends with its accessories.
+        fraStep3KK::RemoveAccessoryRowsKK(lvwSpecKK);
         Step3KK::AddAccessoryRowsKK(lvwSpecKK, lvwAkskk);
         TbsKK->selectTab(2);
         return;
     }
+    // Step 4's lists are read before the section's accessory rows are replaced: a refused read
+    // leaves the section as it was.
     Step4KK::EnableMountingOptionsKK(lblKK->text(), lvwAksKKeui, optEUI1, optEUI2);
     fraStep4KK::FillDeviceListKK(lblKK->text(), lvwAksKKeui);
     Step3KK::LayoutStep4FrameKK();
     fraStep3KK->setEnabled(false);
     fraStep4KK->show();
     fraStep3KK->hide();
+    fraStep3KK::RemoveAccessoryRowsKK(lvwSpecKK);
     Step3KK::AddAccessoryRowsKK(lvwSpecKK, lvwAkskk);
     Step1KK::LoadImageKK(img1KK, Step1KK::kDefaultPicture);
     Step1::CenterImageInPicture(img1KK, pct1KK);

@@ -40,9 +40,11 @@ namespace Step4_1
 
 void FillAdapterCombo(const QString &tray)
 {
+    // Read before the box changes: a refused read adds nothing.
+    const QStringList names = TrayPartsCatalog::adapterNames(tray);
     platform::ComboBox *combo = trassa()->cboPerehodnik;
     combo->addEntry(QStringLiteral("Нет"));
-    for (const QString &name : TrayPartsCatalog::adapterNames(tray))
+    for (const QString &name : names)
         combo->addEntry(name);
 }
 

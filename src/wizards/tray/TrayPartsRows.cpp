@@ -100,11 +100,13 @@ void restoreConnectorComposition(const ReportModel &section, ReportModel &compos
 
 void fillAccessoryList(ReportModel &list, const QString &tray, bool lidWanted, double tiers, double lids)
 {
+    // Read before the list changes: a refused read leaves it as it was.
+    const QList<TrayPartsCatalog::Accessory> accessories = TrayPartsCatalog::accessories(tray);
     list.clearRows();
     list.setHeaders(
         {QStringLiteral("Наименование"), QStringLiteral("Артикул"), QStringLiteral("Шт"), QStringLiteral("КС_на_1Шт")});
     const QString lidQuantity = platform::formatNumber(tiers * lids);
-    for (const TrayPartsCatalog::Accessory &a : TrayPartsCatalog::accessories(tray)) {
+    for (const TrayPartsCatalog::Accessory &a : accessories) {
         const bool lidPart = a.name.contains(kLidWord, Qt::CaseSensitive);
         if (lidPart && !lidWanted)
             continue;

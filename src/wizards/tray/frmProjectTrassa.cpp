@@ -2,8 +2,8 @@
 
 #include "sections/NewPart_Step5.h"
 
-#include "app/MDIForm1.h"
 #include "platform/Focus.h"
+#include "platform/MainFrame.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/RuNumber.h"
@@ -731,12 +731,14 @@ void frmProjectTrassa::cmdPodtverdity3_Click()
                                                    platform::numberOr0(lblKolSoedKoef->text()))) {
         uncountable(platform::NumberKind::Length);
     } else {
-        fra3Upr::RemoveConnectorRows(lvwSpec);
+        // Step 4's lists are read before the section's connector rows are replaced: a refused read
+        // leaves the section as it was.
         fra4Upr::FillAccessoryList(lblLotok->text(), lvwAks);
+        Step4_1::FillAdapterCombo(lblLotok->text());
         fra3->setEnabled(false);
         fra4->show();
         fra3->hide();
-        Step4_1::FillAdapterCombo(lblLotok->text());
+        fra3Upr::RemoveConnectorRows(lvwSpec);
         fra3Upr::AddConnectorRows(lvwSpec, lvwInf);
         Step1::LoadImage(Image1, kEmblem);
         Step2::CenterInfoImage();
