@@ -254,6 +254,8 @@ void replaceWindow(const QString &formName, platform::Form *old, const std::func
             fillChooser();
             setActiveCaption(caption);
         }
+        // The section picked was not reached: the chooser must not offer it as the active one.
+        showActiveSectionInChooser();
         throw;
     }
     if (old)
@@ -322,8 +324,10 @@ void goToSection(const SectionKind &kind)
     if (n < 1)
         return;
     if (list->list()->count() > 0) {
-        if (!writeActiveSection(kind))
+        if (!writeActiveSection(kind)) {
+            showActiveSectionInChooser();
             return;
+        }
         replaceOpenWindow(kind, [&] {
             kind.restore(target);
             kind.reload(kind.sectionList(), target, 0);
@@ -331,13 +335,17 @@ void goToSection(const SectionKind &kind)
         });
         return;
     }
+    // The user stays where he is: the chooser shows so again.
     if (platform::msgBox(QStringLiteral("Текущий участок пуст. Операция невозможна! Удалить пустой участок?"),
                          MsgButtons::OkCancel, MsgIcon::Question,
-                         QStringLiteral("Сохранение...")) != platform::MsgAnswer::Ok)
+                         QStringLiteral("Сохранение...")) != platform::MsgAnswer::Ok) {
+        showActiveSectionInChooser();
         return;
+    }
     if (n == c && c == m) {
         platform::msgBox(QStringLiteral("Выберите другой участок для перехода!"), MsgButtons::Ok, MsgIcon::Critical,
                          QStringLiteral("Некорректные данные!"));
+        showActiveSectionInChooser();
         return;
     }
     if (c == m) {
@@ -348,6 +356,7 @@ void goToSection(const SectionKind &kind)
         } catch (const db::DbError &e) {
             platform::msgBox(QStringLiteral("Участок не удалён: ") + e.message(), MsgButtons::Ok, MsgIcon::Critical,
                              QStringLiteral("Сохранение..."));
+            showActiveSectionInChooser();
             return;
         }
     }
