@@ -422,8 +422,9 @@ TEST_P(DatabaseFailureTest, SaysWhyRunsOnAndWorksOnceTheCauseIsGone)
         EXPECT_EQ(critical, 1);
         EXPECT_EQ(lines(scene()), lines(before));
         // A section the switch did not reach is not shown as the active one.
-        if (QLatin1String(c.command) == QLatin1String("SectionSwitch"))
+        if (QLatin1String(c.command) == QLatin1String("SectionSwitch")) {
             EXPECT_EQ(sections::container()->cboPart->text(), app::panelText(5));
+        }
     } else {
         EXPECT_EQ(critical, 0);
         cmd.worked();
