@@ -30,7 +30,12 @@ void ReferenceForm::formLoad()
     // client area over that on its activation, its controls end up fitting the client area.
     setFormGeometryTwips(0, 0, platform::pxToTwips(RESIZE::kDesignWidthPx),
                          platform::pxToTwips(RESIZE::kDesignHeightPx));
-    RESIZE::LoadRule(this, scale_, size_, &RESIZE::ResizeToolFormControls);
+    if (RESIZE::LoadRule(this, scale_, size_, &RESIZE::ResizeToolFormControls)) {
+        // The scaling resized the window: that first resize only arms the later ones. (A window
+        // not yet shown gets its resize only when it shows, merged with the one that fills the
+        // client area, which would then be the one that only arms.)
+        RESIZE::ResizeRule(this, scale_, size_, &RESIZE::ResizeToolFormControls);
+    }
     if (QMdiSubWindow *sw = subWindow()) {
         sw->installEventFilter(this);
         if (QMdiArea *area = platform::forms::mdiArea())
