@@ -108,7 +108,23 @@ void ReferenceForm::resizeEvent(QResizeEvent *event)
 {
     platform::Form::resizeEvent(event);
     if (RESIZE::ResizeRule(this, scale_, size_, &RESIZE::ResizeToolFormControls))
-        layoutControls();
+        layOut([this] { layoutControls(); });
+}
+
+void ReferenceForm::layOut(const std::function<void()> &layout)
+{
+    scale_.keepFixedSizes(true);
+    layout();
+    if (laidOutWithRoom())
+        return;
+    scale_.keepFixedSizes(false);
+    if (scale_.fixedSizesScaled())
+        layout();
+}
+
+bool ReferenceForm::roomEnough(const QWidget *part) const
+{
+    return scale_.roomEnough(part, platform::pxToTwips(part->height()));
 }
 
 double ReferenceForm::outerWidthTwips() const
@@ -119,6 +135,16 @@ double ReferenceForm::outerWidthTwips() const
 double ReferenceForm::outerHeightTwips() const
 {
     return platform::pxToTwips(formGeometryPx().height());
+}
+
+double ReferenceForm::layoutWidthTwips() const
+{
+    return clientWidthTwips() + (outerWidthTwips() - clientWidthTwips()) * scale_.fixedFactorX;
+}
+
+double ReferenceForm::layoutHeightTwips() const
+{
+    return clientHeightTwips() + (outerHeightTwips() - clientHeightTwips()) * scale_.fixedFactorY;
 }
 
 double ReferenceForm::clientWidthTwips() const
