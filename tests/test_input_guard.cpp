@@ -46,6 +46,8 @@ struct Kind {
     std::function<platform::TabStrip *(platform::Form *)> tabs;
     std::function<platform::Button *(platform::Form *)> newSection;
     QString accepted; // a value the box accepts
+    // A list shown beside the box, that takes the focus when clicked.
+    std::function<platform::ReportListView *(platform::Form *)> list;
 };
 
 struct Value {
@@ -106,7 +108,8 @@ class InputGuardTest : public test::TubeTest, public testing::WithParamInterface
                  return w->txtKrMetr;
              },
              [](platform::Form *f) { return tray(f)->TabStrip1; },
-             [](platform::Form *f) { return tray(f)->cmdNovUchast; }, QStringLiteral("1")},
+             [](platform::Form *f) { return tray(f)->cmdNovUchast; }, QStringLiteral("1"),
+             [](platform::Form *f) { return tray(f)->lvwInf; }},
             {"Channel", frmProjectKK::kFormName, QStringLiteral("ТекущийПроектКК"),
              QStringLiteral("ТекущийПроектСпецификацияКК"), QStringLiteral("ПроектКК"),
              [](test::TubeTest &t) {
@@ -136,7 +139,8 @@ class InputGuardTest : public test::TubeTest, public testing::WithParamInterface
                  return w->txtDlinaTrassuKK;
              },
              [](platform::Form *f) { return channel(f)->TbsKK; },
-             [](platform::Form *f) { return channel(f)->cmdNovUchastKK; }, QStringLiteral("7,5")},
+             [](platform::Form *f) { return channel(f)->cmdNovUchastKK; }, QStringLiteral("7,5"),
+             [](platform::Form *f) { return channel(f)->lvwInfKK; }},
             {"Pipe", frmProjectTrube::kFormName, QStringLiteral("ТекущийПроектТруба"),
              QStringLiteral("ТекущийПроектСпецификацияТруба"), QStringLiteral("ПроектТруба"),
              [](test::TubeTest &t) { return static_cast<InputGuardTest &>(t).openPipeWindow(); },
@@ -156,7 +160,8 @@ class InputGuardTest : public test::TubeTest, public testing::WithParamInterface
                  return w->txtDlinaTrassuTrube;
              },
              [](platform::Form *f) { return pipe(f)->TbsTrube; },
-             [](platform::Form *f) { return pipe(f)->cmdNovUchastTrube; }, QStringLiteral("10")},
+             [](platform::Form *f) { return pipe(f)->cmdNovUchastTrube; }, QStringLiteral("10"),
+             [](platform::Form *f) { return pipe(f)->lvwInfTrube; }},
             {"Conduit", frmProjectRukav::kFormName, QStringLiteral("ТекущийПроектРукав"),
              QStringLiteral("ТекущийПроектСпецификацияРукав"), QStringLiteral("ПроектРукав"),
              [](test::TubeTest &t) { return static_cast<InputGuardTest &>(t).openConduitWindow(); },
@@ -176,7 +181,8 @@ class InputGuardTest : public test::TubeTest, public testing::WithParamInterface
                  return w->txtStepRukav;
              },
              [](platform::Form *f) { return conduit(f)->TbsRukav; },
-             [](platform::Form *f) { return conduit(f)->cmdNovUchastRukav; }, QStringLiteral("1,5")},
+             [](platform::Form *f) { return conduit(f)->cmdNovUchastRukav; }, QStringLiteral("1,5"),
+             [](platform::Form *f) { return conduit(f)->lvwInfRukav; }},
         };
         return k;
     }
@@ -304,6 +310,9 @@ TEST_P(InputGuardTest, RefusedValueIsNeverStoredWhicheverWayOut)
     const QString typed = QString::fromUtf8(c.value.typed);
     typeWithKeys(box, typed);
 
+    // Closing asks first whether to save; only the save asks the box.
+    if (c.way == Way::CloseWithSave)
+        msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), MsgAnswer::Ok);
     msgs->expect(c.value.message);
     takeWay(c.way, false);
     ASSERT_TRUE(msgs->allAnswered());
@@ -363,6 +372,117 @@ std::vector<Case> cases()
 }
 
 INSTANTIATE_TEST_SUITE_P(EachWayOut, InputGuardTest, testing::ValuesIn(cases()), caseName);
+
+// The focus left the box for the section chooser, which closed without a choice, and came back to
+// another control of the window: nothing asked the box on the way. The window's own commands ask
+// it then, as leaving it would have: "Новый участок" stores nothing.
+class BackFromTheChooserTest : public InputGuardTest
+{
+};
+
+TEST_P(BackFromTheChooserTest, TheWindowsOwnCommandAsksTheBox)
+{
+    const Case &c = GetParam();
+    platform::ValidatingEdit *box = prepare();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(msgs->allAnswered());
+    const QStringList before = stored();
+    platform::Form *w = window();
+    const QString typed = QString::fromUtf8(c.value.typed);
+    typeWithKeys(box, typed);
+
+    platform::ComboBox *chooser = sections::container()->cboPart;
+    QTest::mouseClick(chooser, Qt::LeftButton);
+    ASSERT_TRUE(chooser->view()->isVisible());
+    QTest::keyClick(chooser->view(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(chooser->view()->isVisible());
+    // The main window active again, as the window manager leaves it when the list closes.
+    QApplication::setActiveWindow(app::MDIForm1::instance());
+    platform::ReportListView *list = kinds()[c.kind].list(w);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(3, list->viewport()->height() - 3));
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    ASSERT_TRUE(msgs->allAnswered()) << "nothing asked the box on the way";
+
+    msgs->expect(c.value.message);
+    takeWay(Way::NewSection, false);
+    ASSERT_TRUE(msgs->allAnswered());
+    EXPECT_EQ(platform::panelText(5), kSection2);
+    EXPECT_EQ(box->text(), typed);
+    EXPECT_EQ(box->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(stored(), before) << "nothing stored";
+}
+
+std::string kindAndValue(const testing::TestParamInfo<Case> &i)
+{
+    return std::string(InputGuardTest::kinds()[i.param.kind].name) + i.param.value.name;
+}
+
+std::vector<Case> textInEachKind()
+{
+    std::vector<Case> out;
+    for (int kind = 0; kind < 4; ++kind)
+        out.push_back({kind, {"Text", "abc", kText}, Way::NewSection});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, BackFromTheChooserTest, testing::ValuesIn(textInEachKind()), kindAndValue);
+
+// Closing the project without saving it needs no value of the window: a refused one left in a box
+// does not keep the project open.
+class CloseWithoutSavingTest : public InputGuardTest
+{
+};
+
+TEST_P(CloseWithoutSavingTest, ARefusedValueDoesNotKeepTheProjectOpen)
+{
+    const Case &c = GetParam();
+    platform::ValidatingEdit *box = prepare();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(msgs->allAnswered());
+    typeWithKeys(box, QString::fromUtf8(c.value.typed));
+
+    msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), MsgAnswer::Cancel);
+    msgs->expect(QStringLiteral("Вы хотите закрыть проект?"), MsgAnswer::Ok);
+    window()->requestClose();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(msgs->allAnswered());
+    EXPECT_EQ(window(), nullptr) << "the project is closed";
+    const Kind &k = kinds()[c.kind];
+    EXPECT_EQ(test::rowCount(k.stepTable), 0);
+    EXPECT_EQ(test::rowCount(k.specTable), 0);
+    EXPECT_EQ(platform::panelText(5), QStringLiteral("Участок №"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, CloseWithoutSavingTest, testing::ValuesIn(textInEachKind()), kindAndValue);
+
+// A click on another tab leaves the box as a click on a button does: every such click with a
+// refused value in the box says why the tab stays, not only the first.
+class TabClickTest : public InputGuardTest
+{
+};
+
+TEST_P(TabClickTest, EveryClickTellsWhyTheTabStays)
+{
+    const Case &c = GetParam();
+    platform::ValidatingEdit *box = prepare();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(msgs->allAnswered());
+    typeWithKeys(box, QString::fromUtf8(c.value.typed));
+    platform::TabStrip *t = kinds()[c.kind].tabs(window());
+    for (int click = 1; click <= 2; ++click) {
+        SCOPED_TRACE(click);
+        msgs->expect(c.value.message);
+        QTest::mouseClick(t, Qt::LeftButton, {}, t->tabRect(1).center());
+        ASSERT_TRUE(msgs->allAnswered());
+        EXPECT_EQ(t->selectedTab(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->palette().color(QPalette::Text), QColor(255, 0, 0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, TabClickTest, testing::ValuesIn(textInEachKind()), kindAndValue);
 
 } // namespace
 

@@ -246,11 +246,14 @@ TEST_F(TraySectionsTest, EmptyLastSectionCannotSwitchToItselfAndCancelKeepsIt)
                  platform::MsgAnswer::Cancel);
     ASSERT_TRUE(sections::container()->cboPart->selectText(QStringLiteral("Участок №1")));
     EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №2"));
+    EXPECT_EQ(sections::container()->cboPart->currentText(), QStringLiteral("Участок №2"))
+        << "the chooser shows the section still active, not the one the user did not go to";
     msgs->expect(QStringLiteral("Текущий участок пуст. Операция невозможна! Удалить пустой участок?"));
     msgs->expect(QStringLiteral("Выберите другой участок для перехода!"));
     ASSERT_TRUE(sections::container()->cboPart->selectText(QStringLiteral("Участок №2")));
     EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №2"));
     EXPECT_EQ(app::panelText(7), QStringLiteral("2"));
+    EXPECT_EQ(sections::container()->cboPart->currentText(), QStringLiteral("Участок №2"));
     // Dropping the last counted section lowers the count.
     msgs->expect(QStringLiteral("Текущий участок пуст. Операция невозможна! Удалить пустой участок?"));
     ASSERT_TRUE(sections::container()->cboPart->selectText(QStringLiteral("Участок №1")));

@@ -261,10 +261,15 @@ TabStrip::TabStrip(QWidget *parent) : QTabBar(parent)
 void TabStrip::mousePressEvent(QMouseEvent *event)
 {
     const int index = tabAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && index >= 0 && index != currentIndex() &&
-        !validateFocused(ownerWindow(this))) {
-        event->accept();
-        return;
+    if (event->button() == Qt::LeftButton && index >= 0 && index != currentIndex()) {
+        // The tab takes no focus: the box being edited is asked as the focus leaving it for a
+        // button is, so a refused value says why every time, not only the first.
+        QWidget *window = ownerWindow(this);
+        auto *box = qobject_cast<ValidatingEdit *>(window ? window->focusWidget() : nullptr);
+        if ((box && !box->validateOnLeaving()) || !validateFocused(window)) {
+            event->accept();
+            return;
+        }
     }
     QTabBar::mousePressEvent(event);
 }
@@ -461,10 +466,20 @@ bool validateFocused(QWidget *window)
 {
     // The window's own focus child, whether or not the window is active.
     QWidget *f = window ? window->focusWidget() : QApplication::focusWidget();
-    if (!f)
+    if (auto *edit = qobject_cast<ValidatingEdit *>(f); edit && !edit->validateNow())
+        return false;
+    if (!window)
         return true;
-    if (auto *edit = qobject_cast<ValidatingEdit *>(f))
-        return edit->validateNow();
+    // A box the focus left for another window (the section chooser, a menu) was not asked then; the
+    // user came back on another control of this window. Its leave is asked now.
+    for (ValidatingEdit *box : window->findChildren<ValidatingEdit *>()) {
+        if (box == f || !box->leftUnasked() || !box->isVisibleTo(window) || !box->isEnabledTo(window))
+            continue;
+        if (!box->validateOnLeaving())
+            return false;
+        if (box->onLostFocus)
+            box->onLostFocus();
+    }
     return true;
 }
 

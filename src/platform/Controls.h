@@ -187,8 +187,8 @@ class ValidatingEdit : public QLineEdit
     bool typed_ = false;
 };
 
-// The guard at the start of every command handler: validates the window's focused box and
-// says whether the command may act.
+// The guard at the start of every command handler: validates the window's focused box, and a box
+// the focus left for another window without asking it, and says whether the command may act.
 bool validateFocused(QWidget *window);
 
 // The same guard for a command of another window that stores, switches or reads this one (the

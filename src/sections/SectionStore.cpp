@@ -335,13 +335,17 @@ void goToSection(const SectionKind &kind)
         });
         return;
     }
+    // The user stays where he is: the chooser shows so again.
     if (platform::msgBox(QStringLiteral("Текущий участок пуст. Операция невозможна! Удалить пустой участок?"),
                          MsgButtons::OkCancel, MsgIcon::Question,
-                         QStringLiteral("Сохранение...")) != platform::MsgAnswer::Ok)
+                         QStringLiteral("Сохранение...")) != platform::MsgAnswer::Ok) {
+        showActiveSectionInChooser();
         return;
+    }
     if (n == c && c == m) {
         platform::msgBox(QStringLiteral("Выберите другой участок для перехода!"), MsgButtons::Ok, MsgIcon::Critical,
                          QStringLiteral("Некорректные данные!"));
+        showActiveSectionInChooser();
         return;
     }
     if (c == m) {

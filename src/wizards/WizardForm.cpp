@@ -37,12 +37,13 @@ bool WizardForm::queryUnload(platform::CloseReason reason)
 {
     if (reason == platform::CloseReason::Program)
         return true;
-    // The close may save the project: the box being edited is asked first, as on leaving it.
-    if (!platform::validateFromOutside(this))
-        return false;
     closeFlag_->setText(QStringLiteral("1"));
     if (platform::msgBox(QStringLiteral("Вы хотите сохранить проект?"), MsgButtons::OkCancel, MsgIcon::Question,
                          QStringLiteral("Сохранение...")) == MsgAnswer::Ok) {
+        // The save stores the active section: the box being edited is asked first, as on leaving
+        // it. Closing without saving needs no value of the window.
+        if (!platform::validateFromOutside(this))
+            return false;
         if (sectionList_->list()->count() > 0)
             platform::forms::get<storage::frmSave>()->bringToFront();
         else
