@@ -12,6 +12,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 namespace platform
 {
@@ -155,6 +157,23 @@ bool OptionButton::captionFits() const
     const QRect place = captionRect();
     const QRect needed = fontMetrics().boundingRect(QRect(0, 0, place.width(), 10000), Qt::TextWordWrap, text());
     return needed.width() <= place.width() && needed.height() <= place.height();
+}
+
+int OptionButton::wholeCaptionWidth() const
+{
+    // A scaled font's exact size lies between two pixel sizes; the desktop may draw it at the larger.
+    QFont f = font();
+    const double px = f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF() * logicalDpiY() / 72.0;
+    f.setPixelSize(static_cast<int>(std::ceil(px - 1e-9)));
+    const QFontMetrics metrics(f);
+    int widest = 0;
+    for (const QString &word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max({widest, metrics.horizontalAdvance(word), metrics.boundingRect(word).width()});
+    const auto needed = [&](int w) { return metrics.boundingRect(QRect(0, 0, w, 10000), Qt::TextWordWrap, text()); };
+    int caption = widest + 1;
+    if (needed(caption).height() > captionRect().height())
+        caption = std::max(caption, metrics.horizontalAdvance(text()) + 1);
+    return width() - captionRect().width() + caption;
 }
 
 void OptionButton::setValue(bool v)

@@ -77,6 +77,10 @@ class OptionButton : public QRadioButton
     QRect captionRect() const;
     // Whether the caption, wrapped at its words, fits its place whole.
     bool captionFits() const;
+    // The narrowest width, mark included, at which the caption wrapped at its words stays whole
+    // in the option's height (a word to a line, else on one line), also where the desktop draws
+    // the font at the next whole pixel size.
+    int wholeCaptionWidth() const;
 
   protected:
     bool event(QEvent *event) override;

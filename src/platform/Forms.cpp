@@ -244,6 +244,14 @@ void Form::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
+double pictureScaleOf(const QWidget *control)
+{
+    for (const QWidget *w = control; w; w = w->parentWidget())
+        if (const auto *form = qobject_cast<const Form *>(w))
+            return form->pictureScale();
+    return 1.0;
+}
+
 namespace forms
 {
 

@@ -38,6 +38,10 @@ class Form : public QWidget
 
     bool isUnloading() const { return unloading_; }
 
+    // The scale at which the window shows its pictures: their own size (1), unless the window
+    // takes its fixed sizes at its controls' scale on a small screen.
+    virtual double pictureScale() const { return 1.0; }
+
     // The frames of the window's steps, one shown at a time: a step frame that shows gets the
     // focus on its first control.
     void setStepFrames(const QList<QWidget *> &frames);
@@ -76,6 +80,9 @@ class Form : public QWidget
     QList<QPointer<QWidget>> stepFrames_;
     QObject *stepFrameWatch_ = nullptr;
 };
+
+// The picture scale of the window a control lies in; 1 outside any window.
+double pictureScaleOf(const QWidget *control);
 
 namespace forms
 {

@@ -21,6 +21,7 @@ void ScaleSet::add(QWidget *widget, const platform::TwipRect &design)
         platform::setGeometryTwips(widget, design);
     c.designFontPt = widget->font().pointSizeF();
     c.keepsHeight = qobject_cast<QComboBox *>(widget) != nullptr;
+    c.keptHeightPx = widget->height();
     controls.append(c);
 }
 
@@ -36,6 +37,25 @@ platform::TwipRect ScaleSet::scaled(const QWidget *widget) const
             return {c.design.left * factorX, c.design.top * factorY, c.design.width * factorX,
                     c.design.height * factorY};
     return {};
+}
+
+void ScaleSet::keepFixedSizes(bool designedSizesFit)
+{
+    fixedFactorX = designedSizesFit ? 1.0 : factorX;
+    fixedFactorY = designedSizesFit ? 1.0 : factorY;
+    fixedFontFactor = designedSizesFit ? 1.0 : fontFactor;
+    // A combo box keeps its height through every rescale, as the style draws it whatever the
+    // font: it is one of the fixed sizes.
+    for (ScaledControl &c : controls) {
+        if (c.keepsHeight && c.widget)
+            c.widget->resize(c.widget->width(),
+                             platform::twipsToPx(platform::pxToTwips(c.keptHeightPx) * fixedFactorY));
+    }
+}
+
+bool ScaleSet::roomEnough(const QWidget *part, double heightTwips) const
+{
+    return heightTwips > 0 && heightTwips >= kLeastRoomShare * scaled(part).height;
 }
 
 static void scaleControls(double fx, double fy, platform::Form *form, ScaleSet &set)

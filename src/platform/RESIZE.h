@@ -31,12 +31,30 @@ struct ScaledControl {
     platform::TwipRect design;
     double designFontPt = 0;
     bool keepsHeight = false; // combo boxes: height follows the font
+    int keptHeightPx = 0;     // and the height they keep
 };
 
 // Per window: its controls and the scaling so far. Lives with the window.
 struct ScaleSet {
     QList<ScaledControl> controls;
     double factorX = 1.0, factorY = 1.0, fontFactor = 1.0;
+    // The fixed sizes of the window's own layout (a header strip's height, a step frame's
+    // height, a strip of fixed-size buttons, a fixed font size) stay as designed while the
+    // window holds them. A window scaled for a small screen that cannot hold them takes them at
+    // its controls' scale, as the whole design would look on a screen of the window's size; on a
+    // screen of the design size or larger the factors are 1 either way. Each layout says, before
+    // it places anything, whether the designed sizes fit; the combo boxes' heights follow at once.
+    double fixedFactorX = 1.0, fixedFactorY = 1.0, fixedFontFactor = 1.0;
+    void keepFixedSizes(bool designedSizesFit);
+    // The designed sizes fit while each part a layout sizes from what they leave (an information
+    // frame, a list, a note box) keeps this share of its designed height at the window's scale:
+    // below it, what the part was designed to show no longer shows.
+    static constexpr double kLeastRoomShare = 0.6;
+    bool roomEnough(const QWidget *part, double heightTwips) const;
+    bool fixedSizesScaled() const { return fixedFactorX != 1.0 || fixedFactorY != 1.0; }
+    double fixedWidth(double twips) const { return twips * fixedFactorX; }
+    double fixedHeight(double twips) const { return twips * fixedFactorY; }
+    double fixedFontSize(double points) const { return points * fixedFontFactor; }
     // Places the control at its design geometry and keeps it for every rescale.
     void add(QWidget *widget, const platform::TwipRect &design);
     void add(QWidget *widget); // design geometry = its geometry now

@@ -30,7 +30,12 @@ void ReferenceForm::formLoad()
     // client area over that on its activation, its controls end up fitting the client area.
     setFormGeometryTwips(0, 0, platform::pxToTwips(RESIZE::kDesignWidthPx),
                          platform::pxToTwips(RESIZE::kDesignHeightPx));
-    RESIZE::LoadRule(this, scale_, size_, &RESIZE::ResizeToolFormControls);
+    if (RESIZE::LoadRule(this, scale_, size_, &RESIZE::ResizeToolFormControls)) {
+        // The scaling resized the window: that first resize only arms the later ones. (A window
+        // not yet shown gets its resize only when it shows, merged with the one that fills the
+        // client area, which would then be the one that only arms.)
+        RESIZE::ResizeRule(this, scale_, size_, &RESIZE::ResizeToolFormControls);
+    }
     if (QMdiSubWindow *sw = subWindow()) {
         sw->installEventFilter(this);
         if (QMdiArea *area = platform::forms::mdiArea())
@@ -103,7 +108,23 @@ void ReferenceForm::resizeEvent(QResizeEvent *event)
 {
     platform::Form::resizeEvent(event);
     if (RESIZE::ResizeRule(this, scale_, size_, &RESIZE::ResizeToolFormControls))
-        layoutControls();
+        layOut([this] { layoutControls(); });
+}
+
+void ReferenceForm::layOut(const std::function<void()> &layout)
+{
+    scale_.keepFixedSizes(true);
+    layout();
+    if (laidOutWithRoom())
+        return;
+    scale_.keepFixedSizes(false);
+    if (scale_.fixedSizesScaled())
+        layout();
+}
+
+bool ReferenceForm::roomEnough(const QWidget *part) const
+{
+    return scale_.roomEnough(part, platform::pxToTwips(part->height()));
 }
 
 double ReferenceForm::outerWidthTwips() const
@@ -114,6 +135,16 @@ double ReferenceForm::outerWidthTwips() const
 double ReferenceForm::outerHeightTwips() const
 {
     return platform::pxToTwips(formGeometryPx().height());
+}
+
+double ReferenceForm::layoutWidthTwips() const
+{
+    return clientWidthTwips() + (outerWidthTwips() - clientWidthTwips()) * scale_.fixedFactorX;
+}
+
+double ReferenceForm::layoutHeightTwips() const
+{
+    return clientHeightTwips() + (outerHeightTwips() - clientHeightTwips()) * scale_.fixedFactorY;
 }
 
 double ReferenceForm::clientWidthTwips() const

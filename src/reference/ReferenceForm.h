@@ -4,6 +4,9 @@
 #include "platform/Forms.h"
 #include "platform/RESIZE.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace reference
 {
 
@@ -16,6 +19,7 @@ class ReferenceForm : public platform::Form
   public:
     ReferenceForm(const QString &name, const QString &caption, RESIZE::RememberedSize &size);
     RESIZE::ScaleSet &scaleSet() { return scale_; }
+    double pictureScale() const override { return std::min(scale_.fixedFactorX, scale_.fixedFactorY); }
 
     // The activation handler: the window fills the main window's client area.
     void Form_Activate();
@@ -25,6 +29,10 @@ class ReferenceForm : public platform::Form
     double outerHeightTwips() const;
     double clientWidthTwips() const;
     double clientHeightTwips() const;
+    // The outer size as the layouts read it: the window's frame, a fixed size too, counts at the
+    // window's scale once the fixed sizes take it.
+    double layoutWidthTwips() const;
+    double layoutHeightTwips() const;
 
   protected:
     void formLoad() override;
@@ -33,6 +41,14 @@ class ReferenceForm : public platform::Form
     bool eventFilter(QObject *watched, QEvent *event) override;
     // The window's own layout after a rescale; nothing by default.
     virtual void layoutControls() {}
+    // Whether what the layout just placed has room: the parts it sizes from what the fixed sizes
+    // leave keep their room (roomEnough), and nothing runs below the client area.
+    virtual bool laidOutWithRoom() const { return true; }
+    // Runs layout with the fixed sizes as designed and, when the window was scaled for a small
+    // screen and they leave too little room, once more with them at the window's scale.
+    void layOut(const std::function<void()> &layout);
+    // The part as laid out keeps its room.
+    bool roomEnough(const QWidget *part) const;
     // What the window does after filling the client area on activation; nothing by default.
     virtual void afterActivate() {}
     // Takes a control into the scaling at the given design rectangle from now on.

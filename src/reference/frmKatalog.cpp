@@ -27,10 +27,10 @@ double halfWhole(double x)
     return static_cast<double>(platform::roundHalfEven(x) / 2);
 }
 
-QFont pdfFont()
+QFont pdfFont(double pointSize = 12)
 {
     QFont f(QStringLiteral("Times New Roman"));
-    f.setPointSize(12);
+    f.setPointSizeF(pointSize);
     f.setBold(true);
     return f;
 }
@@ -160,7 +160,12 @@ bool frmKatalog::eventFilter(QObject *watched, QEvent *event)
 
 void frmKatalog::afterActivate()
 {
-    layoutOnActivate();
+    layOut([this] { layoutOnActivate(); });
+}
+
+bool frmKatalog::laidOutWithRoom() const
+{
+    return roomEnough(txtNote);
 }
 
 void frmKatalog::layoutOnActivate()
@@ -169,7 +174,7 @@ void frmKatalog::layoutOnActivate()
     const double C = clientHeightTwips();
     const double T = TabStrip1->firstTabHeightTwips();
 
-    setRect(Picture3, {0, 0, S, kHeaderHeight});
+    setRect(Picture3, {0, 0, S, scale_.fixedHeight(kHeaderHeight)});
 
     TwipRect find = rectOf(frmFind);
     find.left = 0;
@@ -178,7 +183,7 @@ void frmKatalog::layoutOnActivate()
 
     const double itogHeightBefore = rectOf(frmItog).height;
     TwipRect tabs;
-    tabs.top = find.top + 90;
+    tabs.top = find.top + scale_.fixedHeight(90);
     tabs.left = find.width + find.left;
     tabs.width = S - find.left - find.width;
     tabs.height = itogHeightBefore + find.height;
@@ -193,7 +198,7 @@ void frmKatalog::layoutOnActivate()
 
     TwipRect itog = rectOf(frmItog);
     itog.left = 0;
-    itog.top = find.height + find.top + 100;
+    itog.top = find.height + find.top + scale_.fixedHeight(100);
     itog.height = tabs.height - find.height;
     setRect(frmItog, itog);
 
@@ -202,7 +207,7 @@ void frmKatalog::layoutOnActivate()
     pdf.left = find.width + find.left - pdf.width * 1.2;
     setRect(cmdPDF, pdf);
     setFaceColour(cmdPDF, kFace);
-    cmdPDF->setFont(pdfFont());
+    cmdPDF->setFont(pdfFont(scale_.fixedFontSize(12)));
 
     Picture2->hide();
 

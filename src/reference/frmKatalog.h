@@ -59,6 +59,7 @@ class frmKatalog : public ReferenceForm
 
   protected:
     void afterActivate() override;
+    bool laidOutWithRoom() const override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:

@@ -71,16 +71,18 @@ void frmPasport::formLoad()
 
 void frmPasport::layoutControls()
 {
-    const double W = outerWidthTwips();
-    const double H = outerHeightTwips();
+    const double W = layoutWidthTwips();
+    const double H = layoutHeightTwips();
     const double S = clientWidthTwips();
+    const double header = scale_.fixedHeight(kHeaderHeight);
+    const double bottom = scale_.fixedHeight(kBottomHeight);
 
-    setRect(pct2, {0, 0, S, kHeaderHeight});
+    setRect(pct2, {0, 0, S, header});
     // Placed by the outer height: its lower part lies below the client area by the frame's height.
-    setRect(Image1, {0, H - kBottomHeight, S, kBottomHeight});
+    setRect(Image1, {0, H - bottom, S, bottom});
 
     TwipRect label = rectOf(lblPasVubor);
-    label.top = kHeaderHeight + 0.0025 * H;
+    label.top = header + 0.0025 * H;
     label.left = 0.1 * W;
     label.width = 0.4 * W;
     setRect(lblPasVubor, label);
@@ -98,6 +100,11 @@ void frmPasport::layoutControls()
     list.top = combo.height + combo.top + 0.01 * H;
     list.height = rectOf(Image1).top - list.top - 0.01 * H;
     setRect(lvwPasp, list);
+}
+
+bool frmPasport::laidOutWithRoom() const
+{
+    return roomEnough(lvwPasp);
 }
 
 void frmPasport::cboPasGroup_Click()

@@ -33,6 +33,7 @@ class frmPasport : public ReferenceForm
   protected:
     void formLoad() override;
     void layoutControls() override;
+    bool laidOutWithRoom() const override;
 };
 
 } // namespace reference

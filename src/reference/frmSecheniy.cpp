@@ -162,29 +162,32 @@ void frmSecheniy::formLoad()
 
 void frmSecheniy::layoutControls()
 {
-    const double W = outerWidthTwips();
-    const double H = outerHeightTwips();
+    const double W = layoutWidthTwips();
+    const double H = layoutHeightTwips();
     const double S = clientWidthTwips();
     const double T = TabStrip1->firstTabHeightTwips();
+    // The fixed gaps, at the window's scale when the fixed sizes take it.
+    const double gapX = scale_.fixedWidth(100);
+    const double gapY = scale_.fixedHeight(100);
 
-    setRect(Picture2, {0, 0, S, kHeaderHeight});
+    setRect(Picture2, {0, 0, S, scale_.fixedHeight(kHeaderHeight)});
 
     const TwipRect header = rectOf(Picture2);
-    TwipRect o{0.05 * W, header.top + header.height + 100, 0.4 * W, 0.2 * H};
+    TwipRect o{0.05 * W, header.top + header.height + gapY, 0.4 * W, 0.2 * H};
     setRect(Shape1, o);
     Shape1->setFillColour(Secheniy::kOutlineColour);
 
-    const double x2 = o.left - 100;
+    const double x2 = o.left - gapX;
     Line2->setLine(x2, o.top, x2, o.height + o.top);
     TwipRect h = rectOf(lblH);
-    h.left = Line2->X1 - h.width - 100;
+    h.left = Line2->X1 - h.width - gapX;
     h.top = Line2->Y1 + halfWhole(Line2->Y2 - Line2->Y1) + halfWhole(h.height);
     setRect(lblH, h);
 
-    const double y1 = o.height + o.top + 100;
+    const double y1 = o.height + o.top + gapY;
     Line1->setLine(o.left, y1, o.width + o.left, y1);
     TwipRect w = rectOf(lblW);
-    w.top = Line1->Y1 + 100;
+    w.top = Line1->Y1 + gapY;
     w.left = Line1->X1 + halfWhole(Line1->X2 - Line1->X1) + halfWhole(w.width);
     setRect(lblW, w);
 
@@ -205,7 +208,7 @@ void frmSecheniy::layoutControls()
     TwipRect info;
     info.left = tabs.left;
     info.width = tabs.width;
-    info.top = tabs.height + tabs.top + T + 100;
+    info.top = tabs.height + tabs.top + T + gapY;
     info.height = H - info.top - 0.05 * H;
     setRect(txtInfo, info);
 
@@ -313,6 +316,12 @@ void frmSecheniy::layoutControls()
     lotki = rectOf(cboLotki);
     lotki.width = clear.left + clear.width - lotki.left;
     setRect(cboLotki, lotki);
+}
+
+bool frmSecheniy::laidOutWithRoom() const
+{
+    return roomEnough(txtInfo) && roomEnough(lvwKabeli) && lblSechTekuw->geometry().bottom() < height() &&
+           lblSechKab->geometry().bottom() < height();
 }
 
 void frmSecheniy::cboMarka_Click()

@@ -49,6 +49,7 @@ class frmSecheniy : public ReferenceForm
   protected:
     void formLoad() override;
     void layoutControls() override;
+    bool laidOutWithRoom() const override;
 };
 
 } // namespace reference

@@ -94,15 +94,17 @@ void frmSert::formLoad()
 
 void frmSert::layoutControls()
 {
-    const double W = outerWidthTwips();
-    const double H = outerHeightTwips();
+    const double W = layoutWidthTwips();
+    const double H = layoutHeightTwips();
     const double S = clientWidthTwips();
+    const double header = scale_.fixedHeight(kHeaderHeight);
+    const double bottom = scale_.fixedHeight(kBottomHeight);
 
-    setRect(pct2, {0, 0, S, kHeaderHeight});
+    setRect(pct2, {0, 0, S, header});
     // Placed by the outer height: its lower part lies below the client area by the frame's height.
-    setRect(Image1, {0, H - kBottomHeight, S, kBottomHeight});
+    setRect(Image1, {0, H - bottom, S, bottom});
 
-    const TwipRect group{0.05 * W, kHeaderHeight + 0.0025 * H, 0.4 * W, 0.15 * H};
+    const TwipRect group{0.05 * W, header + 0.0025 * H, 0.4 * W, 0.15 * H};
     setRect(Shape5, group);
 
     TwipRect label = rectOf(lblSerVubor);
@@ -150,6 +152,11 @@ void frmSert::layoutControls()
     sheets.height = rectOf(Image1).top - sheets.top - 0.01 * H;
     sheets.width = 0.3 * W;
     setRect(lvwSertList, sheets);
+}
+
+bool frmSert::laidOutWithRoom() const
+{
+    return roomEnough(lvwSert) && roomEnough(lvwSertList);
 }
 
 void frmSert::cboSertGroup_Click()

@@ -40,6 +40,7 @@ class frmSert : public ReferenceForm
   protected:
     void formLoad() override;
     void layoutControls() override;
+    bool laidOutWithRoom() const override;
 };
 
 } // namespace reference

@@ -35,13 +35,20 @@ void showSpecPage(frmProjectTrassa &w)
     QWidget *s = w.lvwSpec;
     QWidget *a = w.lvwSpecAll;
     QWidget *k = w.fraZamena;
+    // The fixed offsets, scaled like the rest when the window cannot hold them as designed.
+    const RESIZE::ScaleSet &scale = w.scaleSet();
     // The list keeps its place right of the option's designed width, which the option itself
-    // outgrows below.
-    g.set(s, {g.left(w.opt1) + 1.2 * w.scaleSet().scaled(w.opt1).width, g.top(t) + 500,
-              g.width(t) - 2000 - g.width(w.cmdFinish), 0.3 * g.height(t)});
+    // outgrows below, or of the width its caption needs whole.
+    const double designedLeft = g.left(w.opt1) + 1.2 * scale.scaled(w.opt1).width;
+    const double listLeft = std::max(
+        designedLeft,
+        g.left(w.opt1) + platform::pxToTwips(std::max(w.opt1->wholeCaptionWidth(), w.opt2->wholeCaptionWidth())));
+    g.set(s,
+          {listLeft, g.top(t) + scale.fixedHeight(500),
+           g.width(t) - scale.fixedWidth(2000) - g.width(w.cmdFinish) - (listLeft - designedLeft), 0.3 * g.height(t)});
     g.setTop(w.opt1, g.top(s));
     // The kit panel's height is kept free below the list, also while the panel stays hidden.
-    g.set(a, {g.left(s), g.top(s) + g.height(s) + 100, g.width(s),
+    g.set(a, {g.left(s), g.top(s) + g.height(s) + scale.fixedHeight(100), g.width(s),
               std::max(0.0, 0.8 * g.height(t) - g.height(s) - g.height(k))});
     g.setLeft(w.opt2, 10);
     g.setTop(w.opt2, g.top(a));
@@ -52,21 +59,22 @@ void showSpecPage(frmProjectTrassa &w)
     w.cmdSgrup->show();
     w.cmdExcel->show();
     w.cmdNovUchast->show();
-    const double buttonsLeft = g.left(s) + g.width(s) + 500;
+    const double buttonsLeft = g.left(s) + g.width(s) + scale.fixedWidth(500);
+    const double buttonPitch = scale.fixedHeight(1000);
     const auto button = [&](platform::Button *b, double top, int r, int gr, int bl) {
         g.setTop(b, top);
         g.setLeft(b, buttonsLeft);
         wizards::tray::setBackColour(b, r, gr, bl);
     };
     button(w.cmdFinish, g.top(s), 255, 255, 255);
-    button(w.cmdExcel, g.top(w.cmdFinish) + 1000, 212, 212, 212);
-    button(w.cmdSave, g.top(w.cmdExcel) + 1000, 255, 203, 49);
-    button(w.cmdSgrup, g.top(w.cmdSave) + 1000, 255, 255, 255);
-    button(w.cmdNovUchast, g.top(w.cmdSgrup) + 1000, 255, 203, 49);
+    button(w.cmdExcel, g.top(w.cmdFinish) + buttonPitch, 212, 212, 212);
+    button(w.cmdSave, g.top(w.cmdExcel) + buttonPitch, 255, 203, 49);
+    button(w.cmdSgrup, g.top(w.cmdSave) + buttonPitch, 255, 255, 255);
+    button(w.cmdNovUchast, g.top(w.cmdSgrup) + buttonPitch, 255, 203, 49);
     w.cmdSave->show();
     w.cmdFinish->show();
     if (w.cboTipLotka->text() == QStringLiteral("Проволочный") && platform::numberOr0(w.lblNumStep->text()) == 4) {
-        g.setTop(k, g.top(a) + g.height(a) + 100);
+        g.setTop(k, g.top(a) + g.height(a) + scale.fixedHeight(100));
         g.setLeft(k, g.left(s) - static_cast<double>(platform::roundHalfEven(g.width(k) - g.width(s)) / 2));
         k->show();
         k->setEnabled(false);

@@ -29,11 +29,18 @@ void showSpecPage(frmProjectKK &w)
     g.setLeft(w.opt1KK, 10);
     // The list right of its option's designed width (the option itself outgrows it below), the
     // buttons right of the list, inside the tab strip.
-    const double listLeft = g.left(w.opt1KK) + 1.2 * w.scaleSet().scaled(w.opt1KK).width;
-    g.set(s, {listLeft, g.top(t) + 500, std::max(0.0, g.width(t) - listLeft - g.width(w.cmdFinishKK) - 1100),
-              0.3 * g.height(t)});
+    // The fixed offsets, scaled like the rest when the window cannot hold them as designed.
+    const RESIZE::ScaleSet &scale = w.scaleSet();
+    const double listLeft =
+        g.left(w.opt1KK) +
+        std::max(1.2 * scale.scaled(w.opt1KK).width,
+                 platform::pxToTwips(std::max(w.opt1KK->wholeCaptionWidth(), w.opt2KK->wholeCaptionWidth())));
+    g.set(s,
+          {listLeft, g.top(t) + scale.fixedHeight(500),
+           std::max(0.0, g.width(t) - listLeft - g.width(w.cmdFinishKK) - scale.fixedWidth(1100)), 0.3 * g.height(t)});
     g.setTop(w.opt1KK, g.top(s));
-    g.set(a, {g.left(s), g.top(s) + g.height(s) + 100, g.width(s), std::max(0.0, 0.8 * g.height(t) - g.height(s))});
+    g.set(a, {g.left(s), g.top(s) + g.height(s) + scale.fixedHeight(100), g.width(s),
+              std::max(0.0, 0.8 * g.height(t) - g.height(s))});
     g.setLeft(w.opt2KK, 10);
     g.setTop(w.opt2KK, g.top(a));
     // The options then fill the strip left of the lists, so their captions stay whole when the
@@ -45,7 +52,8 @@ void showSpecPage(frmProjectKK &w)
         g.set(grouped, g.get(plain));
     w.opt1KK->show();
     w.opt2KK->show();
-    const double buttonsLeft = g.left(s) + g.width(s) + 500;
+    const double buttonsLeft = g.left(s) + g.width(s) + scale.fixedWidth(500);
+    const double buttonPitch = scale.fixedHeight(1000);
     const auto button = [&](platform::Button *b, double top, int r, int gr, int bl) {
         g.setTop(b, top);
         g.setLeft(b, buttonsLeft);
@@ -53,10 +61,10 @@ void showSpecPage(frmProjectKK &w)
         b->show();
     };
     button(w.cmdFinishKK, g.top(s), 255, 255, 255);
-    button(w.cmdExcelKK, g.top(w.cmdFinishKK) + 1000, 212, 212, 212);
-    button(w.cmdSaveKK, g.top(w.cmdExcelKK) + 1000, 255, 203, 49);
-    button(w.cmdSgrupKK, g.top(w.cmdSaveKK) + 1000, 255, 255, 255);
-    button(w.cmdNovUchastKK, g.top(w.cmdSgrupKK) + 1000, 255, 203, 49);
+    button(w.cmdExcelKK, g.top(w.cmdFinishKK) + buttonPitch, 212, 212, 212);
+    button(w.cmdSaveKK, g.top(w.cmdExcelKK) + buttonPitch, 255, 203, 49);
+    button(w.cmdSgrupKK, g.top(w.cmdSaveKK) + buttonPitch, 255, 255, 255);
+    button(w.cmdNovUchastKK, g.top(w.cmdSgrupKK) + buttonPitch, 255, 203, 49);
 }
 
 void showWizardPage(frmProjectKK &w, int step)

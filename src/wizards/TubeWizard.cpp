@@ -51,6 +51,7 @@ double atLeast0(double v)
 TubeWizardForm::TubeWizardForm(const Kind &kind, RESIZE::RememberedSize &size, const DesignTable &design)
     : WizardForm(kind, size), design_(design)
 {
+    tube_.scale = &scale_;
     setFont(controls::windowFont());
 }
 
@@ -214,29 +215,34 @@ void backColour(QAbstractButton *b)
 
 void layoutWindow(TwipsGeometry &g, const TubeControls &c, double clientWidth, double clientHeight)
 {
+    const double tabHeight = platform::pxToTwips(c.tabs->tabRect(0).height());
+    // The fixed heights as designed while the information frame under them keeps its room.
+    RESIZE::ScaleSet &s = *c.scale;
+    s.keepFixedSizes(
+        s.roomEnough(c.info, clientHeight - kBannerHeight - tabHeight - kGapUnderTabs - kProvisionalStepHeight));
     // From the window's own left edge, wherever the user has moved the window to.
     const double formLeft = 0;
-    g.set(c.banner, {formLeft, 0, clientWidth, kBannerHeight});
+    g.set(c.banner, {formLeft, 0, clientWidth, s.fixedHeight(kBannerHeight)});
     g.set(c.tabs, {0, g.top(c.banner) + g.height(c.banner), clientWidth + kTabOverhang,
                    atLeast0(clientHeight - g.height(c.banner))});
-    const double tabHeight = platform::pxToTwips(c.tabs->tabRect(0).height());
     QGroupBox *step1 = c.steps.first();
-    g.set(step1, {0, g.top(c.tabs) + tabHeight + kGapUnderTabs, atLeast0(g.width(c.tabs) - kTabOverhang),
-                  kProvisionalStepHeight});
+    g.set(step1, {0, g.top(c.tabs) + tabHeight + s.fixedHeight(kGapUnderTabs), atLeast0(g.width(c.tabs) - kTabOverhang),
+                  s.fixedHeight(kProvisionalStepHeight)});
     const double infoTop = g.top(step1) + g.height(step1);
     g.set(c.info, {formLeft, infoTop, clientWidth, atLeast0(clientHeight - infoTop)});
-    g.setHeight(step1, atLeast0(g.height(c.tabs) - 1.1 * g.height(c.info)));
+    // Ending where the information frame begins at the latest: a low frame would reach into it.
+    g.setHeight(step1, atLeast0(std::min(g.height(c.tabs) - 1.1 * g.height(c.info), infoTop - g.top(step1))));
 
     const double infoWidth = g.width(c.info);
     const double infoHeight = g.height(c.info);
     g.setTop(c.pictureCaption, g.top(c.prompt));
     g.setTop(c.pictureBox, g.top(c.choices));
-    const double margin = infoHeight <= kInfoThreshold ? 50 : 500;
+    const double margin = s.fixedHeight(infoHeight <= s.fixedHeight(kInfoThreshold) ? 50 : 500);
     g.setHeight(c.pictureBox, atLeast0(infoHeight - g.top(c.choices) - margin));
-    g.setWidth(c.pictureBox, atLeast0(infoWidth - g.left(c.pictureBox) - 600));
+    g.setWidth(c.pictureBox, atLeast0(infoWidth - g.left(c.pictureBox) - s.fixedWidth(600)));
     g.setLeft(c.pictureBox, half(infoWidth));
     Step1::CenterImageInPicture(c.image, c.pictureBox);
-    g.setWidth(c.choices, atLeast0(infoWidth - g.left(c.pictureBox) - 300));
+    g.setWidth(c.choices, atLeast0(infoWidth - g.left(c.pictureBox) - s.fixedWidth(300)));
     g.setLeft(c.pictureCaption, g.left(c.pictureBox));
     g.setHeight(c.choices, 0.65 * infoHeight);
 
@@ -304,23 +310,30 @@ void showSpecPage(const TubeControls &c)
     c.spec->show();
     c.specAll->show();
     QWidget *t = c.tabs;
-    g.set(c.spec, {1000, g.top(t) + 500, atLeast0(g.width(t) - 2000 - g.width(c.finish)), 0.3 * g.height(t)});
+    // The fixed offsets, scaled like the rest when the window cannot hold them as designed.
+    const RESIZE::ScaleSet &s = *c.scale;
+    // Right of the options' strip, wide enough for their captions whole.
+    const double listLeft =
+        std::max(s.fixedWidth(1000),
+                 10 + platform::pxToTwips(std::max(c.opt1->wholeCaptionWidth(), c.opt2->wholeCaptionWidth())));
+    g.set(c.spec, {listLeft, g.top(t) + s.fixedHeight(500),
+                   atLeast0(g.width(t) - s.fixedWidth(2000) - g.width(c.finish) - (listLeft - s.fixedWidth(1000))),
+                   0.3 * g.height(t)});
     c.spec->raise();
-    g.set(c.specAll, {g.left(c.spec), g.top(c.spec) + g.height(c.spec) + 100, g.width(c.spec),
+    g.set(c.specAll, {g.left(c.spec), g.top(c.spec) + g.height(c.spec) + s.fixedHeight(100), g.width(c.spec),
                       atLeast0(0.8 * g.height(t) - g.height(c.spec))});
     c.opt1->show();
     c.opt2->show();
-    // The options fill the strip left of the lists, so their captions stay whole when the
-    // window is scaled down: the strip does not scale.
+    // The options fill the strip left of the lists.
     for (platform::OptionButton *o : {c.opt1, c.opt2})
         g.set(o, {10, g.top(o == c.opt1 ? c.spec : c.specAll), atLeast0(g.left(c.spec) - 10), g.height(o)});
-    const double buttonsLeft = g.left(c.spec) + g.width(c.spec) + 500;
+    const double buttonsLeft = g.left(c.spec) + g.width(c.spec) + s.fixedWidth(500);
     double top = g.top(c.spec);
     for (platform::Button *b : {c.finish, c.excel, c.save, c.group, c.newSection}) {
         g.setLeft(b, buttonsLeft);
         g.setTop(b, top);
         b->show();
-        top += 1000;
+        top += s.fixedHeight(1000);
     }
     confirmColour(c.newSection);
 }

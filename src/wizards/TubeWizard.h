@@ -24,6 +24,7 @@ namespace wizards
 
 struct TubeControls {
     const TubeSteps::Kind *kind = nullptr;
+    RESIZE::ScaleSet *scale = nullptr; // the window's scaling, and its fixed sizes'
     platform::TabStrip *tabs = nullptr;
     QLabel *banner = nullptr;
     QList<QGroupBox *> steps; // the step frames, step 1 first

@@ -6,6 +6,7 @@
 #include "platform/ReportList.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <functional>
 
 namespace wizards
@@ -27,6 +28,7 @@ class WizardForm : public platform::Form
     QLabel *closeFlag() const { return closeFlag_; }
     platform::ReportListView *sectionList() const { return sectionList_; }
     RESIZE::ScaleSet &scaleSet() { return scale_; }
+    double pictureScale() const override { return std::min(scale_.fixedFactorX, scale_.fixedFactorY); }
 
   protected:
     // Load: scaling on a small screen, then the window fills the main window's client area.

@@ -77,7 +77,8 @@ void layoutStep1(TwipsGeometry &g, frmProjectKK &w)
     const double line2x1 = 0; // the frame's own left once the window is laid out
     const double line2x2 = 0.3 * line1;
     g.setHLine(w.Line2KK, line2x1, line2x2, line2y);
-    g.set(w.lblNalKrushKK, {line2x2, line2y - 0.5 * g.height(w.lblNalKrushKK), 1500, g.height(w.lblNalKrushKK)});
+    g.set(w.lblNalKrushKK, {line2x2, line2y - 0.5 * g.height(w.lblNalKrushKK), w.scaleSet().fixedWidth(1500),
+                            g.height(w.lblNalKrushKK)});
     g.setHLine(w.Line3KK, g.left(w.lblNalKrushKK) + g.width(w.lblNalKrushKK), line1, line2y);
     g.setLeft(w.chkKrushkaKK, g.left(w.lblNalKrushKK));
     g.setTop(w.chkKrushkaKK, g.top(w.lblNalKrushKK) + g.height(w.lblNalKrushKK) + 0.05 * H);
@@ -98,7 +99,7 @@ void layoutStep2(TwipsGeometry &g, frmProjectKK &w)
     g.set(w.lblKolSoedKK, {0.01 * W, 0.15 * H, 0.15 * W, g.height(w.lblKolSoedKK)});
     g.set(w.lblKolSoedKoefKK, {g.left(w.lblKolSoedKK) + g.width(w.lblKolSoedKK) + 0.01 * W, g.top(w.lblKolSoedKK),
                                0.5 * g.width(w.lblKolSoedKK), g.height(w.lblKolSoedKoefKK)});
-    const double line7 = g.left(w.lblKolSoedKoefKK) + g.width(w.lblKolSoedKoefKK) + 500;
+    const double line7 = g.left(w.lblKolSoedKoefKK) + g.width(w.lblKolSoedKoefKK) + w.scaleSet().fixedWidth(500);
     g.setVLine(w.Line7KK, line7, kLineTop, kLineTop + H);
     platform::Button *first = w.Command2[0];
     g.setLeft(first, line7 + 0.05 * W);
@@ -124,7 +125,7 @@ void layoutStep3(TwipsGeometry &g, frmProjectKK &w)
     placeLikeStep1(g, w, w.fraStep3KK);
     const double W = g.width(w.fraStep3KK);
     const double H = g.height(w.fraStep3KK);
-    const double line9 = g.left(w.lblKolAksKK) + g.width(w.lblKolAksKK) + 500;
+    const double line9 = g.left(w.lblKolAksKK) + g.width(w.lblKolAksKK) + w.scaleSet().fixedWidth(500);
     g.setVLine(w.Line9KK, line9, kLineTop, kLineTop + H);
     // The button rows chain from frame to frame.
     g.setTop(w.cmdBack3KK, g.top(w.cmdBack2KK));
@@ -144,7 +145,7 @@ void layoutStep4(TwipsGeometry &g, frmProjectKK &w)
     placeLikeStep1(g, w, w.fraStep4KK);
     const double W = g.width(w.fraStep4KK);
     const double H = g.height(w.fraStep4KK);
-    const double line9 = g.left(w.lblKolKKeui) + g.width(w.lblKolKKeui) + 500;
+    const double line9 = g.left(w.lblKolKKeui) + g.width(w.lblKolKKeui) + w.scaleSet().fixedWidth(500);
     g.setVLine(w.Line9KKeui, line9, kLineTop, kLineTop + H);
     g.setTop(w.cmdBack4KK, g.top(w.cmdBack3KK));
     backColour(w.cmdBack4KK);
@@ -170,15 +171,19 @@ void LayoutWindow(frmProjectKK &w)
     TwipsGeometry g;
     const double clientWidth = platform::pxToTwips(w.width());
     const double clientHeight = platform::pxToTwips(w.height());
+    const double tabHeight = platform::pxToTwips(w.TbsKK->tabRect(0).height());
+    // The fixed heights as designed while the information frame under them keeps its room.
+    RESIZE::ScaleSet &s = w.scaleSet();
+    s.keepFixedSizes(
+        s.roomEnough(w.fraInfKK, clientHeight - kBannerHeight - tabHeight - kGapUnderTabs - kStepFrameHeight));
     // From the window's own left edge, wherever the user has moved the window to.
     const double formLeft = 0;
 
-    g.set(w.pct2KK, {formLeft, 0, clientWidth, kBannerHeight});
+    g.set(w.pct2KK, {formLeft, 0, clientWidth, s.fixedHeight(kBannerHeight)});
     g.set(w.TbsKK, {0, g.top(w.pct2KK) + g.height(w.pct2KK), clientWidth + kTabOverhang,
                     std::max(0.0, clientHeight - g.height(w.pct2KK))});
-    const double tabHeight = platform::pxToTwips(w.TbsKK->tabRect(0).height());
-    g.set(w.fraStep1KK,
-          {0, g.top(w.TbsKK) + tabHeight + kGapUnderTabs, g.width(w.TbsKK) - kTabOverhang, kStepFrameHeight});
+    g.set(w.fraStep1KK, {0, g.top(w.TbsKK) + tabHeight + s.fixedHeight(kGapUnderTabs), g.width(w.TbsKK) - kTabOverhang,
+                         s.fixedHeight(kStepFrameHeight)});
     const double infoTop = g.top(w.fraStep1KK) + g.height(w.fraStep1KK);
     // A client area too low for the fixed heights leaves the lower frames empty, never negative.
     g.set(w.fraInfKK, {formLeft, infoTop, clientWidth, std::max(0.0, clientHeight - infoTop)});
@@ -187,13 +192,13 @@ void LayoutWindow(frmProjectKK &w)
 
     g.setTop(w.lblKartinkaKK, g.top(w.lblVuborInfKK));
     g.setTop(w.pct1KK, g.top(w.lvwInfKK));
-    const double margin = infoHeight <= kInfoThreshold ? 50 : 500;
+    const double margin = s.fixedHeight(infoHeight <= s.fixedHeight(kInfoThreshold) ? 50 : 500);
     g.setHeight(w.pct1KK, std::max(0.0, infoHeight - g.top(w.lvwInfKK) - margin));
-    g.setWidth(w.pct1KK, std::max(0.0, infoWidth - g.left(w.pct1KK) - 600));
+    g.setWidth(w.pct1KK, std::max(0.0, infoWidth - g.left(w.pct1KK) - s.fixedWidth(600)));
     g.setLeft(w.pct1KK, static_cast<double>(platform::roundHalfEven(infoWidth) / 2));
     Step1::CenterImageInPicture(w.img1KK, w.pct1KK);
     g.setHeight(w.lvwInfKK, g.height(w.pct1KK));
-    g.setWidth(w.lvwInfKK, std::max(0.0, infoWidth - g.left(w.pct1KK) - 300));
+    g.setWidth(w.lvwInfKK, std::max(0.0, infoWidth - g.left(w.pct1KK) - s.fixedWidth(300)));
     g.setLeft(w.lblKartinkaKK, g.left(w.pct1KK));
     g.setHeight(w.lvwInfKK, 0.65 * infoHeight);
 

@@ -67,7 +67,7 @@ void layoutStep2(TwipsGeometry &g, frmProjectTrube &w)
     g.set(w.lblKolSoedKoefTrube,
           {g.left(w.lblKolSoedTrube) + g.width(w.lblKolSoedTrube) + 0.01 * W, g.top(w.lblKolSoedTrube),
            0.5 * g.width(w.lblKolSoedTrube), g.height(w.lblKolSoedKoefTrube)});
-    const double line7 = g.left(w.lblKolSoedKoefTrube) + g.width(w.lblKolSoedKoefTrube) + 500;
+    const double line7 = g.left(w.lblKolSoedKoefTrube) + g.width(w.lblKolSoedKoefTrube) + w.scaleSet().fixedWidth(500);
     g.setVLine(w.Line7Trube, line7, kLineTop, H + kLineTop);
     g.setLeft(w.Command2[0], line7 + 0.05 * W);
     g.setTop(w.Command2[0], half(H - g.height(w.Command2[0])));

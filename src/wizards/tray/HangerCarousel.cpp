@@ -41,7 +41,7 @@ bool HangerCarousel::isShown(int index) const
     return c >= first_ && c <= lastColumn();
 }
 
-double HangerCarousel::buttonLeft(int index, double x0) const
+double HangerCarousel::buttonLeft(int index, double x0, double sx) const
 {
-    return x0 + kColumnPitch * (columnOf(index) - first_);
+    return x0 + kColumnPitch * sx * (columnOf(index) - first_);
 }

@@ -12,7 +12,9 @@ class HangerCarousel
     static constexpr int kShownColumns = 5;
     static constexpr int kLastFirstColumn = kColumns - kShownColumns; // 4
 
-    // Geometry in twips.
+    // Geometry in twips, as designed; a window that cannot hold the strip at this size scales
+    // it by its fixed-size factors (sx across, sy down).
+    static constexpr double kButtonSize = 1000;
     static constexpr double kColumnPitch = 1440; // 1000 of button and 440 of gap
     static constexpr double kRowPitch = 1320;
     static constexpr double kArrowWidth = 600;
@@ -48,10 +50,12 @@ class HangerCarousel
 
     // Positions, from the strip's left edge x0 (cmdRight's left + its width) and the top
     // row's top t0 (Command1(0)'s designed top). Shown columns stand one pitch apart from x0.
-    double buttonLeft(int index, double x0) const;
-    static double buttonTop(int index, double t0) { return index < kColumns ? t0 : t0 + kRowPitch; }
-    static double stripLeft(double rightArrowLeft) { return rightArrowLeft + kArrowWidth; }
-    static double leftArrowLeft(double x0) { return x0 + kLeftArrowOffset; }
+    double buttonLeft(int index, double x0, double sx = 1) const;
+    static double buttonTop(int index, double t0, double sy = 1) { return index < kColumns ? t0 : t0 + kRowPitch * sy; }
+    static double stripLeft(double rightArrowLeft, double sx = 1) { return rightArrowLeft + kArrowWidth * sx; }
+    static double leftArrowLeft(double x0, double sx = 1) { return x0 + kLeftArrowOffset * sx; }
+    // From cmdRight's left edge to cmdLeft's right edge.
+    static double stripWidth(double sx = 1) { return 2 * kArrowWidth * sx + kLeftArrowOffset * sx; }
 
   private:
     int first_ = 0;

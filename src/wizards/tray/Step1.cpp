@@ -126,6 +126,16 @@ QPointF centredPosition(const TwipRect &scale, double imageWidth, double imageHe
 
 void CenterImageInPicture(QLabel *image, QWidget *box)
 {
+    // The picture at its own size, or at its window's scale where the window takes its fixed sizes so.
+    const double pictureScale = platform::pictureScaleOf(box);
+    const QPixmap picture = image->pixmap();
+    if (pictureScale != 1.0 && !picture.isNull()) {
+        image->setScaledContents(true);
+        image->resize((QSizeF(picture.size()) * pictureScale).toSize());
+    } else if (image->hasScaledContents()) {
+        image->setScaledContents(false);
+        image->resize(picture.isNull() ? QSize(0, 0) : picture.size());
+    }
     // The box's inner area is its scale; children are placed from the box's outer corner.
     const QRect inner = box->contentsRect();
     const TwipRect scale{0, 0, platform::pxToTwips(inner.width()), platform::pxToTwips(inner.height())};

@@ -160,7 +160,8 @@ void layoutStep1(TwipsGeometry &g, frmProjectTrassa &w)
     const double line2x1 = 0; // the frame's own left once the window is laid out
     const double line2x2 = 0.3 * line1;
     g.setHLine(w.Line2, line2x1, line2x2, line2y);
-    g.set(w.lblNalKrush, {line2x2, line2y - 0.5 * g.height(w.lblNalKrush), 1500, g.height(w.lblNalKrush)});
+    g.set(w.lblNalKrush,
+          {line2x2, line2y - 0.5 * g.height(w.lblNalKrush), w.scaleSet().fixedWidth(1500), g.height(w.lblNalKrush)});
     g.setHLine(w.Line3, g.left(w.lblNalKrush) + g.width(w.lblNalKrush), line1, line2y);
     g.setLeft(w.chkKrushka, g.left(w.lblNalKrush));
     g.setTop(w.chkKrushka, g.top(w.lblNalKrush) + g.height(w.lblNalKrush) + 0.05 * H);
@@ -177,16 +178,22 @@ void layoutStep1(TwipsGeometry &g, frmProjectTrassa &w)
 void placeHangerStrip(TwipsGeometry &g, frmProjectTrassa &w)
 {
     const HangerCarousel &strip = w.hangerStrip;
+    const RESIZE::ScaleSet &s = w.scaleSet();
+    const double sx = s.fixedFactorX, sy = s.fixedFactorY;
     const double x0 = g.left(w.cmdRight) + g.width(w.cmdRight);
     const double t0 = g.top(w.Command1[0]);
+    const double size = HangerCarousel::kButtonSize;
     for (int i = 0; i < w.Command1.size() && i < HangerCarousel::kButtons; ++i) {
         platform::Button *b = w.Command1[i];
-        g.setLeft(b, strip.buttonLeft(i, x0));
-        if (i > 0)
-            g.setTop(b, HangerCarousel::buttonTop(i, t0));
+        // The buttons keep their fixed size, scaled with the strip when the window cannot hold it.
+        g.set(b,
+              {strip.buttonLeft(i, x0, sx), i > 0 ? HangerCarousel::buttonTop(i, t0, sy) : t0, size * sx, size * sy});
+        const int icon = platform::twipsToPx(0.9 * size * std::min(sx, sy));
+        b->setIconSize(QSize(icon, icon));
         b->setVisible(strip.isShown(i));
     }
-    g.set(w.cmdLeft, {HangerCarousel::leftArrowLeft(x0), g.top(w.cmdRight), g.width(w.cmdRight), g.height(w.cmdRight)});
+    g.set(w.cmdLeft,
+          {HangerCarousel::leftArrowLeft(x0, sx), g.top(w.cmdRight), g.width(w.cmdRight), g.height(w.cmdRight)});
     w.cmdLeft->setEnabled(strip.leftEnabled());
     w.cmdRight->setEnabled(strip.rightEnabled());
     w.cmdLeft->setDefault(strip.defaultArrow() == HangerCarousel::Arrow::Left);
@@ -225,13 +232,16 @@ void layoutStep2(TwipsGeometry &g, frmProjectTrassa &w)
     // The variant strip keeps its designed size while the frame scales: on a narrow frame the
     // gaps on both sides of Line5 (repeated after the strip) shrink so that the two buttons
     // fit between Line6 and the frame's edge; when even that is not enough, the buttons narrow.
+    const RESIZE::ScaleSet &s = w.scaleSet();
     const double comboRight = g.left(w.cboTipPodvesa) + g.width(w.cboTipPodvesa);
-    const double buttonsWidth = std::max(w.scaleSet().scaled(w.cmdPodtverdity).width, g.width(w.cmdPodtverdity));
-    const double stripWidth = 2 * 600 + HangerCarousel::leftArrowLeft(0);
-    const double room = W - comboRight - stripWidth - buttonsWidth - 2 * kMinGap;
-    const double gap = std::max(kMinGap, std::min(0.1 * g.width(w.cboTipPodvesa), room / 3));
+    const double buttonsWidth = std::max(s.scaled(w.cmdPodtverdity).width, g.width(w.cmdPodtverdity));
+    const double stripWidth = HangerCarousel::stripWidth(s.fixedFactorX);
+    const double minGap = s.fixedWidth(kMinGap);
+    const double room = W - comboRight - stripWidth - buttonsWidth - 2 * minGap;
+    const double gap = std::max(minGap, std::min(0.1 * g.width(w.cboTipPodvesa), room / 3));
     const double stripTop = g.top(w.Command1[0]);
-    g.set(w.cmdRight, {comboRight + 2 * gap, stripTop, 600, 2320});
+    g.set(w.cmdRight, {comboRight + 2 * gap, stripTop, s.fixedWidth(HangerCarousel::kArrowWidth),
+                       s.fixedHeight(HangerCarousel::kArrowHeight)});
     setArrowPicture(w.cmdRight, HangerCarousel::kRightArrowPicture);
     const double line5 = g.left(w.cmdRight) - 0.5 * (g.left(w.cmdRight) - comboRight);
     g.setVLine(w.Line5, line5, kLineTop, H + kLineTop);
@@ -244,7 +254,7 @@ void layoutStep2(TwipsGeometry &g, frmProjectTrassa &w)
     setArrowPicture(w.cmdLeft, HangerCarousel::kLeftArrowPicture);
     const double line6 = (g.left(w.cmdRight) - line5) + g.left(w.cmdLeft) + g.width(w.cmdLeft);
     g.setVLine(w.Line6, line6, kLineTop, H + kLineTop);
-    const double fits = std::max(0.0, std::min(buttonsWidth, W - line6 - 2 * kMinGap));
+    const double fits = std::max(0.0, std::min(buttonsWidth, W - line6 - 2 * minGap));
     g.setWidth(w.cmdPodtverdity, fits);
     g.setWidth(w.cmdBack, fits);
     g.setLeft(w.cmdPodtverdity, centredButtonLeft(line6, W, g.width(w.cmdPodtverdity)));
@@ -258,9 +268,14 @@ void layoutStep3(TwipsGeometry &g, frmProjectTrassa &w)
     placeLikeStep1(g, w, w.fra3);
     const double W = g.width(w.fra3);
     const double H = g.height(w.fra3);
-    const double line7 = g.left(w.lblKolSoedKoef) + g.width(w.lblKolSoedKoef) + 500;
+    const RESIZE::ScaleSet &s = w.scaleSet();
+    const double gap = s.fixedWidth(500);
+    // The connector pictures at their fixed size, at the buttons' scale when the window takes it.
+    for (platform::Button *b : w.Command2)
+        b->setIconSize(QSize(platform::twipsToPx(s.fixedWidth(1500)), platform::twipsToPx(s.fixedHeight(1500))));
+    const double line7 = g.left(w.lblKolSoedKoef) + g.width(w.lblKolSoedKoef) + gap;
     g.setVLine(w.Line7, line7, g.top(w.Line7), H + g.top(w.Line7));
-    const double line8 = g.left(w.Command2[2]) + g.width(w.Command2[2]) + 500;
+    const double line8 = g.left(w.Command2[2]) + g.width(w.Command2[2]) + gap;
     g.setVLine(w.Line8, line8, g.top(w.Line8), H + g.top(w.Line8));
     g.setTop(w.cmdBack3, g.top(w.cmdBack));
     backColour(w.cmdBack3);
@@ -275,7 +290,7 @@ void layoutStep4(TwipsGeometry &g, frmProjectTrassa &w)
     placeLikeStep1(g, w, w.fra4);
     const double W = g.width(w.fra4);
     const double H = g.height(w.fra4);
-    const double line9 = g.left(w.lblKol88) + g.width(w.lblKol88) + 500;
+    const double line9 = g.left(w.lblKol88) + g.width(w.lblKol88) + w.scaleSet().fixedWidth(500);
     g.setVLine(w.Line9, line9, g.top(w.Line9), H + g.top(w.Line9));
     g.setTop(w.cmdBack4, g.top(w.cmdBack));
     backColour(w.cmdBack4);
@@ -298,20 +313,34 @@ void PlaceHangerStrip(frmProjectTrassa &w)
     placeHangerStrip(g, w);
 }
 
+// Whether the window holds the fixed sizes as designed: the information frame under the fixed
+// heights keeps its room, and step 2's hanger strip fits beside the kind column (which ends at
+// 0.33 of the frame's width) with the narrowest gaps and the two buttons at their width.
+static bool designedSizesFit(frmProjectTrassa &w, double clientWidth, double clientHeight, double tabHeight)
+{
+    const double info = clientHeight - kBannerHeight - tabHeight - kGapUnderTabs - kStepFrameHeight;
+    const double kindColumnRight = (0.015 + 0.15 + 0.1 * 0.15 + 0.15) * clientWidth;
+    const double strip = clientWidth - kindColumnRight - HangerCarousel::stripWidth() -
+                         w.scaleSet().scaled(w.cmdPodtverdity).width - 5 * kMinGap;
+    return w.scaleSet().roomEnough(w.fraVubor, info) && strip >= 0;
+}
+
 void LayoutWindow(frmProjectTrassa &w)
 {
     TwipsGeometry g;
     const double clientWidth = platform::pxToTwips(w.width());
     const double clientHeight = platform::pxToTwips(w.height());
+    const double tabHeight = platform::pxToTwips(w.TabStrip1->tabRect(0).height());
+    RESIZE::ScaleSet &s = w.scaleSet();
+    s.keepFixedSizes(designedSizesFit(w, clientWidth, clientHeight, tabHeight));
     // From the window's own left edge, wherever the user has moved the window to.
     const double formLeft = 0;
 
-    g.set(w.Picture2, {formLeft, 0, clientWidth, kBannerHeight});
+    g.set(w.Picture2, {formLeft, 0, clientWidth, s.fixedHeight(kBannerHeight)});
     g.set(w.TabStrip1, {0, g.top(w.Picture2) + g.height(w.Picture2), clientWidth + kTabOverhang,
                         std::max(0.0, clientHeight - g.height(w.Picture2))});
-    const double tabHeight = platform::pxToTwips(w.TabStrip1->tabRect(0).height());
-    g.set(w.fra1,
-          {0, g.top(w.TabStrip1) + tabHeight + kGapUnderTabs, g.width(w.TabStrip1) - kTabOverhang, kStepFrameHeight});
+    g.set(w.fra1, {0, g.top(w.TabStrip1) + tabHeight + s.fixedHeight(kGapUnderTabs),
+                   g.width(w.TabStrip1) - kTabOverhang, s.fixedHeight(kStepFrameHeight)});
     const double infoTop = g.top(w.fra1) + g.height(w.fra1);
     g.set(w.fraVubor, {formLeft, infoTop, clientWidth, std::max(0.0, clientHeight - infoTop)});
     const double infoWidth = g.width(w.fraVubor);
@@ -319,13 +348,13 @@ void LayoutWindow(frmProjectTrassa &w)
 
     g.setTop(w.lblKartinka, g.top(w.lblVuborInf));
     g.setTop(w.Picture1, g.top(w.lvwInf));
-    const double margin = infoHeight <= kInfoThreshold ? 50 : 500;
+    const double margin = s.fixedHeight(infoHeight <= s.fixedHeight(kInfoThreshold) ? 50 : 500);
     g.setHeight(w.Picture1, std::max(0.0, infoHeight - g.top(w.lvwInf) - margin));
-    g.setWidth(w.Picture1, std::max(0.0, infoWidth - g.left(w.Picture1) - 600));
+    g.setWidth(w.Picture1, std::max(0.0, infoWidth - g.left(w.Picture1) - s.fixedWidth(600)));
     g.setLeft(w.Picture1, static_cast<double>(platform::roundHalfEven(infoWidth) / 2));
     Step1::CenterImageInPicture(w.Image1, w.Picture1);
     g.setHeight(w.lvwInf, g.height(w.Picture1));
-    g.setWidth(w.lvwInf, std::max(0.0, infoWidth - g.left(w.Picture1) - 300));
+    g.setWidth(w.lvwInf, std::max(0.0, infoWidth - g.left(w.Picture1) - s.fixedWidth(300)));
     g.setLeft(w.lblKartinka, g.left(w.Picture1));
     g.set(w.txt1488, {g.left(w.lvwInf), g.top(w.lvwInf), g.width(w.lvwInf), g.height(w.lvwInf)});
     g.setHeight(w.lvwInf, 0.65 * infoHeight);
