@@ -141,8 +141,7 @@ QStringList scene()
     out.sort();
     out << QStringLiteral("panels: ") + app::panelText(5) + QStringLiteral(" / ") + app::panelText(7);
     out << QStringLiteral("chooser: ") + test::entries(sections::container()->cboPart).join(QLatin1Char(','));
-    out << QStringLiteral("progress: %1, ").arg(sections::container()->ProgressBar1->valueD()) +
-               app::panelText(2);
+    out << QStringLiteral("progress: %1, ").arg(sections::container()->ProgressBar1->valueD()) + app::panelText(2);
     if (frmProjectTrassa *w = tray()) {
         // The very window the user worked in, not one made again.
         out << QStringLiteral("tray window %1").arg(reinterpret_cast<quintptr>(w));
@@ -187,9 +186,9 @@ class DatabaseFailureTest : public test::TrayTest, public ::testing::WithParamIn
 {
   protected:
     struct Command {
-        std::function<void()> prepare; // brings the program to where the user gives the command
-        std::function<void()> act;     // the user's command
-        std::function<void()> worked;  // checks what it did
+        std::function<void()> prepare;      // brings the program to where the user gives the command
+        std::function<void()> act;          // the user's command
+        std::function<void()> worked;       // checks what it did
         std::function<void()> asks = [] {}; // the questions the command asks first, and the answers
     };
 
@@ -448,36 +447,37 @@ const char *const kStopped = "Команда не выполнена: ";
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, DatabaseFailureTest,
-    ::testing::Values(
-        Case{"Grouping", Cause::Trigger, "Группировка", kStopped}, Case{"Grouping", Cause::WriteLock, "", kStopped},
-        Case{"FinishProject", Cause::Trigger, "ТекущийПроектАктивныйУчастокСпецификация", kStopped},
-        Case{"FinishProject", Cause::WriteLock, "", kStopped},
-        Case{"FinishProject", Cause::Trigger, "ГруппировкаAll", kStopped},
-        // The store is refused: the window stays.
-        Case{"NewSection", Cause::Trigger, "ТекущийПроект", "Участок не сохранён: "},
-        Case{"NewSection", Cause::WriteLock, "", "Участок не сохранён: "},
-        // The store done, the new window cannot be made: the old one comes back.
-        Case{"NewSection", Cause::MissingTable, "ТипЛоток", kStopped},
-        Case{"SectionSwitch", Cause::Trigger, "ТекущийПроектСпецификация", "Участок не сохранён: "},
-        Case{"SectionSwitch", Cause::WriteLock, "", "Участок не сохранён: "},
-        Case{"SectionSwitch", Cause::MissingTable, "ТипЛоток", kStopped},
-        Case{"SectionSwitch", Cause::MissingTable, "Лоток_Крышка", kStopped},
-        // The export needs no database: it works whatever holds it.
-        Case{"Export", Cause::ExclusiveLock, "", nullptr}, Case{"Export", Cause::Trigger, "Группировка", nullptr},
-        // A trigger cannot refuse a read: the lock that stops readers, or a missing table.
-        // The tables are emptied before the window goes: a refusal keeps the project open.
-        Case{"CloseProject", Cause::WriteLock, "", kStopped},
-        // Nothing of the load stays when its window cannot be made: no rows of it wait in the
-        // working tables for the next project.
-        Case{"Load", Cause::WriteLock, "", "Проект не загружен: "},
-        Case{"Load", Cause::Trigger, "ТекущийПроектСпецификация", "Проект не загружен: "},
-        Case{"Load", Cause::MissingTable, "ТипЛоток", "Проект не загружен: "},
-        Case{"Load", Cause::MissingTable, "Лоток_Крышка", "Проект не загружен: "},
-        Case{"CatalogSearch", Cause::ExclusiveLock, "", kStopped},
-        Case{"CatalogSearch", Cause::MissingTable, "Каталог", kStopped},
-        Case{"CalculatorOpens", Cause::ExclusiveLock, "", kStopped},
-        Case{"CalculatorCableSizes", Cause::ExclusiveLock, "", kStopped},
-        Case{"CalculatorCableSizes", Cause::MissingTable, "Кабели", kStopped}),
+    ::testing::Values(Case{"Grouping", Cause::Trigger, "Группировка", kStopped},
+                      Case{"Grouping", Cause::WriteLock, "", kStopped},
+                      Case{"FinishProject", Cause::Trigger, "ТекущийПроектАктивныйУчастокСпецификация", kStopped},
+                      Case{"FinishProject", Cause::WriteLock, "", kStopped},
+                      Case{"FinishProject", Cause::Trigger, "ГруппировкаAll", kStopped},
+                      // The store is refused: the window stays.
+                      Case{"NewSection", Cause::Trigger, "ТекущийПроект", "Участок не сохранён: "},
+                      Case{"NewSection", Cause::WriteLock, "", "Участок не сохранён: "},
+                      // The store done, the new window cannot be made: the old one comes back.
+                      Case{"NewSection", Cause::MissingTable, "ТипЛоток", kStopped},
+                      Case{"SectionSwitch", Cause::Trigger, "ТекущийПроектСпецификация", "Участок не сохранён: "},
+                      Case{"SectionSwitch", Cause::WriteLock, "", "Участок не сохранён: "},
+                      Case{"SectionSwitch", Cause::MissingTable, "ТипЛоток", kStopped},
+                      Case{"SectionSwitch", Cause::MissingTable, "Лоток_Крышка", kStopped},
+                      // The export needs no database: it works whatever holds it.
+                      Case{"Export", Cause::ExclusiveLock, "", nullptr},
+                      Case{"Export", Cause::Trigger, "Группировка", nullptr},
+                      // A trigger cannot refuse a read: the lock that stops readers, or a missing table.
+                      // The tables are emptied before the window goes: a refusal keeps the project open.
+                      Case{"CloseProject", Cause::WriteLock, "", kStopped},
+                      // Nothing of the load stays when its window cannot be made: no rows of it wait in the
+                      // working tables for the next project.
+                      Case{"Load", Cause::WriteLock, "", "Проект не загружен: "},
+                      Case{"Load", Cause::Trigger, "ТекущийПроектСпецификация", "Проект не загружен: "},
+                      Case{"Load", Cause::MissingTable, "ТипЛоток", "Проект не загружен: "},
+                      Case{"Load", Cause::MissingTable, "Лоток_Крышка", "Проект не загружен: "},
+                      Case{"CatalogSearch", Cause::ExclusiveLock, "", kStopped},
+                      Case{"CatalogSearch", Cause::MissingTable, "Каталог", kStopped},
+                      Case{"CalculatorOpens", Cause::ExclusiveLock, "", kStopped},
+                      Case{"CalculatorCableSizes", Cause::ExclusiveLock, "", kStopped},
+                      Case{"CalculatorCableSizes", Cause::MissingTable, "Кабели", kStopped}),
     caseName);
 
 // ---- The boundary itself: every place Qt calls a control's handler ----
