@@ -33,7 +33,7 @@ class ChannelTest : public AppTest
             startMain();
         auto *chooser = platform::forms::get<app::frmTypeProject>();
         chooser->optTypeKK->setValue(true);
-        chooser->cmdOk->click();
+        chooser->cmdOk->runClickHandler();
         QCoreApplication::processEvents();
         return platform::forms::peek<wizards::channel::frmProjectKK>();
     }
@@ -54,8 +54,9 @@ class ChannelTest : public AppTest
                               const QString &channel)
     {
         ASSERT_TRUE(w->cboTipIspolneniyKK->selectText(execution));
-        if (!type.isEmpty())
+        if (!type.isEmpty()) {
             ASSERT_TRUE(w->cboTipKK->selectText(type));
+        }
         w->lvwInfKK_ItemClick(rowOf(w->lvwInfKK, channel));
     }
 
@@ -73,7 +74,7 @@ class ChannelTest : public AppTest
     {
         itemClick(rowOf(list, name));
         typeInto(box, quantity);
-        add->click();
+        test::userClick(add);
     }
 
     void giveAccessory(wizards::channel::frmProjectKK *w, const QString &name, const QString &quantity)

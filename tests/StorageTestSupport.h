@@ -48,7 +48,7 @@ inline void typeAndSave(const QString &name, const QString &comment = QString())
     s->txtProjName->setText(name);
     if (!comment.isNull())
         s->txtComment->setPlainText(comment);
-    s->cmdOkSave->click();
+    s->cmdOkSave->runClickHandler();
     QCoreApplication::processEvents();
 }
 
@@ -60,7 +60,7 @@ inline void loadFromMenu(const QString &kind, const QString &name)
     ASSERT_NE(l, nullptr);
     ASSERT_TRUE(l->cboTypeProj->selectText(kind));
     ASSERT_TRUE(l->cboNameLoad->selectText(name));
-    l->cmdLoad->click();
+    l->cmdLoad->runClickHandler();
     QCoreApplication::processEvents();
 }
 

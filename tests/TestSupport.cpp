@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTabBar>
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
 
@@ -229,6 +230,18 @@ int rowCount(const QString &table)
 {
     db::RecordSet rs = db::RecordSet::query(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table));
     return rs.field(0).toInt();
+}
+
+void userClick(QWidget *control)
+{
+    ASSERT_TRUE(control->isVisible()) << control->objectName().toStdString() << " is not shown";
+    ASSERT_TRUE(control->isEnabled()) << control->objectName().toStdString() << " is disabled";
+    QWidget *window = control->window();
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << control->objectName().toStdString();
+    }
+    QTest::mouseClick(control, Qt::LeftButton);
 }
 
 } // namespace test

@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+class QWidget;
+
 namespace app
 {
 class MDIForm1;
@@ -170,5 +172,10 @@ int rowCount(const QString &table);
 
 // What the system menu of a child window's frame offers, captions without their "&".
 QStringList systemMenuEntries(const QWidget *form);
+
+// A user's click on a control: the mouse pressed and released on it, its window active. The focus
+// moves to the control first (a box being left asks its rule), then the control's own signals
+// run. A control no user could click (hidden or disabled) fails the test.
+void userClick(QWidget *control);
 
 } // namespace test

@@ -35,7 +35,7 @@ class TrayTest : public AppTest
             startMain();
         auto *chooser = platform::forms::get<app::frmTypeProject>();
         chooser->optTypeLotok->setValue(true);
-        chooser->cmdOk->click();
+        chooser->cmdOk->runClickHandler();
         QCoreApplication::processEvents();
         return platform::forms::peek<wizards::tray::frmProjectTrassa>();
     }
@@ -45,8 +45,9 @@ class TrayTest : public AppTest
                     const QString &tray)
     {
         ASSERT_TRUE(w->cboTipIspolneniyLotok->selectText(execution));
-        if (!type.isEmpty())
+        if (!type.isEmpty()) {
             ASSERT_TRUE(w->cboTipLotka->selectText(type));
+        }
         const platform::ReportModel *m = w->lvwInf->list();
         for (int i = 1; i <= m->count(); ++i) {
             if (m->row(i).text == tray) {
@@ -67,7 +68,7 @@ inline void setTrayAccessory(wizards::tray::frmProjectTrassa *w, const QString &
             w->lvwAks_ItemClick(i);
             w->txtKol88->setFocus();
             w->txtKol88->setText(quantity);
-            w->cmdPomen->click();
+            test::userClick(w->cmdPomen);
             return;
         }
     }
@@ -75,14 +76,15 @@ inline void setTrayAccessory(wizards::tray::frmProjectTrassa *w, const QString &
 }
 
 // A tray section as a user designs it in the window, step by step up to lastStep confirmed.
+// Every member has a default, so a design names only what it needs.
 struct TrayDesign {
-    QString type, tray, length;
+    QString type{}, tray{}, length{};
     bool lid = false;
-    QString hangerKind;
-    QString height, pitch; // left as the window shows them when empty
+    QString hangerKind{};
+    QString height{}, pitch{}; // left as the window shows them when empty
     int hanger = 1, connector = 1;
-    QList<std::pair<QString, QString>> accessories;
-    QString adapter;
+    QList<std::pair<QString, QString>> accessories{};
+    QString adapter{};
     int lastStep = 4;
     QString execution = kOcink;
 };
@@ -102,7 +104,7 @@ inline void designTray(wizards::tray::frmProjectTrassa *w, const TrayDesign &d)
         w->chkKrushka->setValue(1);
     w->txtDlinaTrassu->setFocus();
     w->txtDlinaTrassu->setText(d.length);
-    w->cmdYes->click();
+    test::userClick(w->cmdYes);
     if (d.lastStep < 2)
         return;
     ASSERT_TRUE(w->cboTipPodvesa->selectText(d.hangerKind));
@@ -114,19 +116,20 @@ inline void designTray(wizards::tray::frmProjectTrassa *w, const TrayDesign &d)
         box->setText(text);
         ASSERT_TRUE(box->validateNow());
     }
-    w->Command1[d.hanger - 1]->click();
-    w->cmdPodtverdity->click();
+    w->Command1[d.hanger - 1]->runClickHandler();
+    w->cmdPodtverdity->runClickHandler();
     if (d.lastStep < 3)
         return;
-    w->Command2[d.connector - 1]->click();
-    w->cmdPodtverdity3->click();
+    w->Command2[d.connector - 1]->runClickHandler();
+    w->cmdPodtverdity3->runClickHandler();
     if (d.lastStep < 4)
         return;
     for (const auto &[name, quantity] : d.accessories)
         setTrayAccessory(w, name, quantity);
-    if (!d.adapter.isEmpty())
+    if (!d.adapter.isEmpty()) {
         ASSERT_TRUE(w->cboPerehodnik->selectText(d.adapter));
-    w->cmdPodtverdity4->click();
+    }
+    w->cmdPodtverdity4->runClickHandler();
 }
 
 // A list's rows as "key|text|sub1|sub2|…".

@@ -43,8 +43,9 @@ class TubeTest : public AppTest
                            const QString &pipe)
     {
         ASSERT_TRUE(w->cboTipIspolneniyTrube->selectText(execution));
-        if (!type.isEmpty())
+        if (!type.isEmpty()) {
             ASSERT_TRUE(w->cboTipTrube->selectText(type));
+        }
         clickRow(w->lvwInfTrube, pipe, [w](int row) { w->lvwInfTrube_ItemClick(row); });
     }
 
@@ -81,7 +82,7 @@ class TubeTest : public AppTest
             startMain();
         auto *chooser = platform::forms::get<app::frmTypeProject>();
         option(chooser);
-        chooser->cmdOk->click();
+        chooser->cmdOk->runClickHandler();
         QCoreApplication::processEvents();
     }
 };

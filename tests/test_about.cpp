@@ -84,7 +84,7 @@ TEST_F(AboutTest, EnterAndEscapeCloseIt)
         EXPECT_FALSE(isLoaded(QStringLiteral("frmAbout"))) << key;
     }
     auto *a = open();
-    a->cmdOK->click();
+    a->cmdOK->runClickHandler();
     EXPECT_FALSE(isLoaded(QStringLiteral("frmAbout")));
 }
 
@@ -111,7 +111,7 @@ TEST_F(AboutTest, SystemInformationToolOrItsMessage)
     tool.write(QStringLiteral("#!/bin/sh\n'%1' '%2'\n").arg(touch, marker).toUtf8());
     tool.close();
     tool.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    a->cmdSysInfo->click();
+    a->cmdSysInfo->runClickHandler();
     for (int i = 0; i < 500 && !QFile::exists(marker); ++i)
         QTest::qWait(10);
     EXPECT_TRUE(QFile::exists(marker));

@@ -51,7 +51,7 @@ class ChannelWalkTest : public test::ChannelTest
     void confirmStepOne(frmProjectKK *w, const QString &length)
     {
         typeInto(w->txtDlinaTrassuKK, length);
-        w->cmdYes1KK->click();
+        test::userClick(w->cmdYes1KK);
     }
 };
 
@@ -80,19 +80,19 @@ TEST_F(ChannelWalkTest, FullChannelPassesAllFourSteps)
 
     // No variant listed while there are joints: the step waits.
     msgs->expect(QStringLiteral("Вы не указали тип соединения!"));
-    w->cmdYes2KK->click();
+    w->cmdYes2KK->runClickHandler();
     EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Некорректные данные!"));
     EXPECT_EQ(msgs->shown.back().icon, MsgIcon::Critical);
     EXPECT_EQ(shownStep(w), 2);
 
     // Variant 2 then variant 3: only the last one listed becomes rows.
-    w->Command2[1]->click();
+    w->Command2[1]->runClickHandler();
     EXPECT_EQ(w->lvwInfKK->list()->count(), 2);
-    w->Command2[2]->click();
+    w->Command2[2]->runClickHandler();
     EXPECT_EQ(listRows(w->lvwInfKK),
               (QStringList{"|Соединитель основания усиленный 100х60|SOU-10060", "|Накладка на стык крышки 100|NK-100",
                            "|Винт М4х10 с гайкой|VM4-10"}));
-    w->cmdYes2KK->click();
+    w->cmdYes2KK->runClickHandler();
     EXPECT_EQ(shownStep(w), 3);
     EXPECT_EQ(w->lvwInfKK->list()->count(), 0);
     EXPECT_TRUE(ownVisible(w->txtOpisKK));
@@ -103,7 +103,7 @@ TEST_F(ChannelWalkTest, FullChannelPassesAllFourSteps)
     giveAccessory(w, QStringLiteral("Угол внешний 100х60"), QStringLiteral("2"));
     giveAccessory(w, QStringLiteral("Т-отвод 100х60"), QStringLiteral("1"));
     EXPECT_EQ(w->txtOpisKK->text(), QStringLiteral("Т-образный отвод для ответвления трассы."));
-    w->cmdYes3KK->click();
+    w->cmdYes3KK->runClickHandler();
     EXPECT_EQ(shownStep(w), 4);
     EXPECT_TRUE(ownEnabled(w->optEUI1));
     EXPECT_TRUE(ownEnabled(w->optEUI2));
@@ -118,7 +118,7 @@ TEST_F(ChannelWalkTest, FullChannelPassesAllFourSteps)
     w->optEUI2->setValue(true);
     EXPECT_EQ(w->img1KK->size(), QSize(360, 240));
     EXPECT_TRUE(w->txtOpisKK->text().startsWith(QStringLiteral("Суппорт защёлкивается")));
-    w->cmdYes4KK->click();
+    w->cmdYes4KK->runClickHandler();
 
     EXPECT_EQ(w->TbsKK->selectedTab(), 2);
     EXPECT_EQ(w->lblNumStepKK->text(), QStringLiteral("4"));
@@ -144,12 +144,12 @@ TEST_F(ChannelWalkTest, FullChannelPassesAllFourSteps)
     // Back on the calculation tab the step-4 frame shows; confirming again gives the same rows.
     w->TbsKK->selectTab(1);
     EXPECT_EQ(shownStep(w), 4);
-    w->cmdYes4KK->click();
+    w->cmdYes4KK->runClickHandler();
     EXPECT_EQ(listRows(w->lvwSpecKK), expected);
     w->TbsKK->selectTab(1);
 
     // Back to step 3: the device and mounting rows go, the accessory quantities come back.
-    w->cmdBack4KK->click();
+    w->cmdBack4KK->runClickHandler();
     EXPECT_EQ(shownStep(w), 3);
     EXPECT_TRUE(ownEnabled(w->fraStep3KK));
     EXPECT_EQ(listRows(w->lvwSpecKK), expected.mid(0, 7));
@@ -160,16 +160,16 @@ TEST_F(ChannelWalkTest, FullChannelPassesAllFourSteps)
     EXPECT_EQ(w->lblKolKKeui->text(), QStringLiteral("ЭУИ"));
     EXPECT_EQ(w->txtKolKKeui->text(), QStringLiteral("0"));
     // Confirming step 3 again: one set of accessory rows, then step 4 afresh.
-    w->cmdYes3KK->click();
+    w->cmdYes3KK->runClickHandler();
     EXPECT_EQ(rowsWithKey(w, QStringLiteral("acs")), expected.mid(5, 2));
     EXPECT_EQ(listRows(w->lvwAksKKeui).filter(QStringLiteral("|0")).size(), 5);
     // The device picked before is no pick in the refilled list.
     msgs->expect(QStringLiteral("Вы не указали аксессуар!"));
-    w->cmdKKeui->click();
-    w->cmdBack4KK->click();
+    test::userClick(w->cmdKKeui);
+    w->cmdBack4KK->runClickHandler();
 
     // Back to step 2: the accessory rows go, the connector parts are listed again (last first).
-    w->cmdBack3KK->click();
+    w->cmdBack3KK->runClickHandler();
     EXPECT_EQ(shownStep(w), 2);
     EXPECT_TRUE(ownEnabled(w->fraStep2KK));
     EXPECT_EQ(listRows(w->lvwSpecKK), expected.mid(0, 5));
@@ -180,15 +180,15 @@ TEST_F(ChannelWalkTest, FullChannelPassesAllFourSteps)
     EXPECT_FALSE(ownVisible(w->txtOpisKK));
     EXPECT_TRUE(w->txtKolAksKK->text().isEmpty());
     // Confirming again numbers the parts in the order listed: one set of connector rows.
-    w->cmdYes2KK->click();
+    w->cmdYes2KK->runClickHandler();
     EXPECT_EQ(rowsWithKey(w, QStringLiteral("soed")),
               (QStringList{"soed1|Винт М4х10 с гайкой|VM4-10|3|Соединитель|Участок №1",
                            "soed2|Накладка на стык крышки 100|NK-100|3|Соединитель|Участок №1",
                            "soed3|Соединитель основания усиленный 100х60|SOU-10060|3|Соединитель|Участок №1"}));
-    w->cmdBack3KK->click();
+    w->cmdBack3KK->runClickHandler();
 
     // Back to step 1: the connector rows go, channel and lid stay until step 1 is confirmed.
-    w->cmdBack2KK->click();
+    w->cmdBack2KK->runClickHandler();
     EXPECT_EQ(shownStep(w), 1);
     EXPECT_TRUE(ownEnabled(w->fraStep1KK));
     EXPECT_EQ(listRows(w->lvwSpecKK), expected.mid(0, 2));
@@ -217,15 +217,15 @@ TEST_F(ChannelWalkTest, OfficeChannelWithApostrophesAndDefaultMountingVariant)
     EXPECT_EQ(w->lblKolSoedKoefKK->text(), QStringLiteral("0"));
     EXPECT_TRUE(ownEnabled(w->Command2[0]));
     EXPECT_FALSE(ownEnabled(w->Command2[1]));
-    w->Command2[0]->click();
+    w->Command2[0]->runClickHandler();
     EXPECT_EQ(w->lvwInfKK->list()->count(), 3);
-    w->cmdYes2KK->click();
+    w->cmdYes2KK->runClickHandler();
     giveAccessory(w, QStringLiteral("Заглушка торцевая 140х70 серии 'Офис'"), QStringLiteral("2"));
-    w->cmdYes3KK->click();
+    w->cmdYes3KK->runClickHandler();
     // A socket block of 6 modules and a data socket of 1: 7 modules, 4 sets of variant 1.
     giveDevice(w, QStringLiteral("Блок розеточный на 3 поста"), QStringLiteral("1"));
     giveDevice(w, QStringLiteral("Розетка компьютерная RJ45 22,5х45"), QStringLiteral("1"));
-    w->cmdYes4KK->click();
+    w->cmdYes4KK->runClickHandler();
     EXPECT_EQ(listRows(w->lvwSpecKK),
               (QStringList{
                   "kk|Кабель-канал парапетный 140х70 серии 'Офис'|KK-P-14070-OF|1|Кабель-канал|Участок №1",
@@ -250,23 +250,23 @@ TEST_F(ChannelWalkTest, ChannelWithoutDevicesEndsWithNoDeviceRows)
     EXPECT_EQ(w->lblPrimechKK->text(), kNoConnectors);
     EXPECT_EQ(w->lblKolSoedKoefKK->text(), QStringLiteral("0"));
     msgs->expect(kNoConnectors);
-    w->cmdYes2KK->click();
+    w->cmdYes2KK->runClickHandler();
     EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Информация!"));
     EXPECT_EQ(msgs->shown.back().icon, MsgIcon::Critical);
     giveAccessory(w, QStringLiteral("Угол внутренний 16х16"), QStringLiteral("-2,6"));
     EXPECT_EQ(w->lvwAkskk->list()->cell(2, 2), QStringLiteral("3"));
-    w->cmdYes3KK->click();
+    w->cmdYes3KK->runClickHandler();
     EXPECT_FALSE(ownEnabled(w->optEUI1));
     EXPECT_FALSE(ownEnabled(w->optEUI2));
     EXPECT_EQ(w->lvwAksKKeui->list()->count(), 0);
-    w->cmdYes4KK->click();
+    w->cmdYes4KK->runClickHandler();
     EXPECT_EQ(listRows(w->lvwSpecKK), (QStringList{"kk|Кабель-канал 16х16|KK-M-1616|3|Кабель-канал|Участок №1",
                                                    "acs2|Угол внутренний 16х16|UVN-1616|3|Аксессуар|Участок №1"}));
     // Back to step 1 the note reads as designed again.
     w->TbsKK->selectTab(1);
-    w->cmdBack4KK->click();
-    w->cmdBack3KK->click();
-    w->cmdBack2KK->click();
+    w->cmdBack4KK->runClickHandler();
+    w->cmdBack3KK->runClickHandler();
+    w->cmdBack2KK->runClickHandler();
     EXPECT_TRUE(w->lblPrimechKK->text().startsWith(QStringLiteral("Примечание: дополнительные аксессуары  можно")));
     EXPECT_EQ(listRows(w->lvwSpecKK), QStringList{"kk|Кабель-канал 16х16|KK-M-1616|3|Кабель-канал|Участок №1"});
     EXPECT_TRUE(msgs->allAnswered());
@@ -283,11 +283,11 @@ TEST_F(ChannelWalkTest, DecorChannelWithConnectorsStopsOnStepTwoForAVariant)
     EXPECT_EQ(shownStep(w), 2);
     EXPECT_EQ(listRows(w->lvwSpecKK),
               QStringList{"kk|Кабель-канал 40х25 декор дуб|KK-D-4025-DB|2|Кабель-канал|Участок №1"});
-    w->Command2[0]->click();
-    w->cmdYes2KK->click();
+    w->Command2[0]->runClickHandler();
+    w->cmdYes2KK->runClickHandler();
     EXPECT_EQ(shownStep(w), 3);
     giveAccessory(w, QStringLiteral("Заглушка торцевая 40х25 декор дуб"), QStringLiteral("2"));
-    w->cmdYes3KK->click();
+    w->cmdYes3KK->runClickHandler();
     // No step 4: the specification tab opens on step 3.
     EXPECT_EQ(w->TbsKK->selectedTab(), 2);
     EXPECT_EQ(w->lblNumStepKK->text(), QStringLiteral("3"));
@@ -302,7 +302,7 @@ TEST_F(ChannelWalkTest, DecorChannelWithConnectorsStopsOnStepTwoForAVariant)
     // Back from step 3 lands on step 1 with the connector and accessory rows gone.
     w->TbsKK->selectTab(1);
     EXPECT_EQ(shownStep(w), 3);
-    w->cmdBack3KK->click();
+    w->cmdBack3KK->runClickHandler();
     EXPECT_EQ(shownStep(w), 1);
     EXPECT_TRUE(ownEnabled(w->fraStep1KK));
     EXPECT_EQ(listRows(w->lvwSpecKK), expected.mid(0, 1));
@@ -359,7 +359,7 @@ TEST_F(ChannelWalkTest, DecorChannelsWithoutJointsGoStraightToAccessories)
         confirmStepOne(w, QString::fromUtf8(c.length));
         EXPECT_EQ(shownStep(w), 3) << c.channel;
         giveAccessory(w, QString::fromUtf8(c.accessory), QStringLiteral("1"));
-        w->cmdYes3KK->click();
+        w->cmdYes3KK->runClickHandler();
         EXPECT_EQ(w->TbsKK->selectedTab(), 2) << c.channel;
         EXPECT_EQ(listRows(w->lvwSpecKK), c.rows) << c.channel;
         EXPECT_TRUE(msgs->allAnswered()) << c.channel;
@@ -421,18 +421,18 @@ TEST_F(ChannelWalkTest, ProjectScopeLeavesTheMountingVariantAlone)
     // Two sections, each mounted by variant 1 as the user chooses it.
     for (const QString &length : {QStringLiteral("7,5"), QStringLiteral("4")}) {
         if (!sections.isEmpty()) {
-            w->cmdNovUchastKK->click();
+            w->cmdNovUchastKK->runClickHandler();
             w = platform::forms::peek<frmProjectKK>();
             ASSERT_NE(w, nullptr);
         }
         chooseChannel(w, kElektro, QStringLiteral("Магистральный"), QStringLiteral("Кабель-канал 100х60"));
         confirmStepOne(w, length);
-        w->Command2[2]->click();
-        w->cmdYes2KK->click();
-        w->cmdYes3KK->click();
+        w->Command2[2]->runClickHandler();
+        w->cmdYes2KK->runClickHandler();
+        w->cmdYes3KK->runClickHandler();
         giveDevice(w, QStringLiteral("Розетка 2К+З 45х45"), QStringLiteral("3"));
         w->optEUI1->click();
-        w->cmdYes4KK->click();
+        w->cmdYes4KK->runClickHandler();
         ASSERT_EQ(w->TbsKK->selectedTab(), 2);
         ASSERT_FALSE(rowsWithKey(w, QStringLiteral("eui")).isEmpty());
         sections += listRows(w->lvwSpecKK);
@@ -446,17 +446,17 @@ TEST_F(ChannelWalkTest, ProjectScopeLeavesTheMountingVariantAlone)
     EXPECT_TRUE(w->optEUI1->value());
     EXPECT_FALSE(w->optEUI2->value());
 
-    w->cmdFinishKK->click();
+    w->cmdFinishKK->runClickHandler();
     ASSERT_TRUE(ownVisible(w->lvwSpecAllGroupKK));
     const QStringList project = summed(sections, 1);
     EXPECT_EQ(summed(listRows(w->lvwSpecAllGroupKK), 1), project);
-    w->cmdSgrupKK->click();
+    w->cmdSgrupKK->runClickHandler();
     ASSERT_TRUE(ownVisible(w->lvwSpecAllKK));
     EXPECT_EQ(summed(listRows(w->lvwSpecAllKK), 1), project);
-    w->cmdSgrupKK->click();
+    w->cmdSgrupKK->runClickHandler();
     ASSERT_TRUE(ownVisible(w->lvwSpecAllGroupKK));
     EXPECT_EQ(summed(listRows(w->lvwSpecAllGroupKK), 1), project);
-    w->cmdExcelKK->click();
+    w->cmdExcelKK->runClickHandler();
     ASSERT_EQ(opener->opened.size(), 1);
     EXPECT_TRUE(QFile::exists(opener->opened.first()));
     EXPECT_TRUE(msgs->allAnswered());

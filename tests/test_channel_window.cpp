@@ -160,7 +160,7 @@ TEST_F(ChannelWindowTest, StepOneChoicesPicturesAndLids)
     EXPECT_EQ(w->txtDlinaTrassuKK->text(), QStringLiteral("3,25"));
     typeInto(w->txtDlinaTrassuKK, QStringLiteral("три"));
     msgs->expect(QStringLiteral("Вы ввели текст!"));
-    w->cmdYes1KK->click();
+    test::userClick(w->cmdYes1KK);
     EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Ошибка"));
     EXPECT_EQ(msgs->shown.back().icon, MsgIcon::Critical);
     EXPECT_EQ(w->txtDlinaTrassuKK->palette().color(QPalette::Text), QColor(255, 0, 0));
@@ -201,7 +201,7 @@ TEST_F(ChannelWindowTest, RefusedConfirmationsChangeNothing)
             w->txtDlinaTrassuKK->clearFocus();
         }
         msgs->expect(QString::fromUtf8(c.message));
-        w->cmdYes1KK->click();
+        test::userClick(w->cmdYes1KK);
         ASSERT_FALSE(msgs->shown.empty()) << c.name;
         EXPECT_EQ(msgs->shown.back().text, QString::fromUtf8(c.message)) << c.name;
         EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Некорректные данные!")) << c.name;
@@ -220,16 +220,16 @@ TEST_F(ChannelWindowTest, BackFromStepTwoWithoutAChannelTypeListsTheWholeExecuti
     ASSERT_TRUE(w->cboTipIspolneniyKK->selectText(kElektro));
     w->lvwInfKK_ItemClick(rowOf(w->lvwInfKK, QStringLiteral("Кабель-канал 25х16")));
     typeInto(w->txtDlinaTrassuKK, QStringLiteral("6"));
-    w->cmdYes1KK->click();
+    test::userClick(w->cmdYes1KK);
     ASSERT_TRUE(ownVisible(w->fraStep2KK));
     EXPECT_EQ(w->Command2[0]->text(), QStringLiteral("Накладка стыковая"));
     EXPECT_FALSE(ownEnabled(w->Command2[1]));
     EXPECT_FALSE(ownEnabled(w->Command2[2]));
     // A click on a listed part shows its picture.
-    w->Command2[0]->click();
+    w->Command2[0]->runClickHandler();
     w->lvwInfKK_ItemClick(1);
     EXPECT_EQ(w->img1KK->size(), QSize(300, 200));
-    w->cmdBack2KK->click();
+    w->cmdBack2KK->runClickHandler();
     EXPECT_EQ(w->lvwInfKK->list()->count(), 4);
     EXPECT_EQ(w->img1KK->size(), QSize(300, 200)); // the chosen channel's picture
     EXPECT_EQ(w->lblKK->text(), QStringLiteral("Кабель-канал 25х16"));
@@ -249,15 +249,15 @@ TEST_F(ChannelWindowTest, EachConnectorButtonListsTheVariantItShows)
     frmProjectKK *w = openChannelWindow();
     chooseChannel(w, kElektro, kMagistr, channel);
     typeInto(w->txtDlinaTrassuKK, QStringLiteral("4"));
-    w->cmdYes1KK->click();
+    test::userClick(w->cmdYes1KK);
     EXPECT_EQ(w->Command2[0]->text(), QStringLiteral("Вариант 1"));
     EXPECT_EQ(w->Command2[1]->text(), QStringLiteral("Вариант 3"));
     EXPECT_EQ(w->Command2[2]->text(), QStringLiteral("Вариант 4"));
-    w->Command2[1]->click();
+    w->Command2[1]->runClickHandler();
     EXPECT_EQ(listRows(w->lvwInfKK), QStringList{"|Деталь варианта 3|D-3"});
-    w->Command2[2]->click();
+    w->Command2[2]->runClickHandler();
     EXPECT_EQ(listRows(w->lvwInfKK), QStringList{"|Деталь варианта 4|D-4"});
-    w->cmdYes2KK->click();
+    w->cmdYes2KK->runClickHandler();
     EXPECT_EQ(listRows(w->lvwSpecKK).last(), QStringLiteral("soed1|Деталь варианта 4|D-4|1|Соединитель|Участок №1"));
 }
 
@@ -266,14 +266,14 @@ TEST_F(ChannelWindowTest, PicksOfStepsThreeAndFour)
     frmProjectKK *w = openChannelWindow();
     chooseChannel(w, kElektro, kMagistr, kKK6040);
     typeInto(w->txtDlinaTrassuKK, QStringLiteral("2"));
-    w->cmdYes1KK->click();
+    test::userClick(w->cmdYes1KK);
     msgs->expect(QStringLiteral("Для выбронного кабель-канала соединтели не доступны."));
-    w->cmdYes2KK->click();
+    w->cmdYes2KK->runClickHandler();
     ASSERT_TRUE(ownVisible(w->fraStep3KK));
 
     // In a fresh window "Добавить" before any click gives the quantity to the first accessory.
     typeInto(w->txtKolAksKK, QStringLiteral("2,5"));
-    w->cmdAksKK->click();
+    test::userClick(w->cmdAksKK);
     EXPECT_EQ(w->lvwAkskk->list()->cell(1, 2), QStringLiteral("2"));
     // A click picks the row: its name, quantity, picture and description.
     w->lvwAkskk_ItemClick(4);
@@ -282,20 +282,20 @@ TEST_F(ChannelWindowTest, PicksOfStepsThreeAndFour)
     EXPECT_EQ(w->txtKolAksKK->text(), QStringLiteral("0"));
     EXPECT_EQ(w->txtOpisKK->text(), QStringLiteral("Торцевая заглушка закрывает открытый конец канала."));
     typeInto(w->txtKolAksKK, QStringLiteral("3,5"));
-    w->cmdAksKK->click();
+    test::userClick(w->cmdAksKK);
     EXPECT_EQ(w->lvwAkskk->list()->cell(4, 2), QStringLiteral("4"));
     // Text is refused: red, and the quantity stays.
     typeInto(w->txtKolAksKK, QStringLiteral("x"));
     msgs->expect(QStringLiteral("Вы ввели текст!"));
-    w->cmdAksKK->click();
+    test::userClick(w->cmdAksKK);
     EXPECT_EQ(w->lvwAkskk->list()->cell(4, 2), QStringLiteral("4"));
     typeInto(w->txtKolAksKK, QStringLiteral("4"));
-    w->cmdYes3KK->click();
+    test::userClick(w->cmdYes3KK);
     ASSERT_TRUE(ownVisible(w->fraStep4KK));
 
     // Step 4: "Добавить" before a device is picked is refused in the accessory wording.
     msgs->expect(QStringLiteral("Вы не указали аксессуар!"));
-    w->cmdKKeui->click();
+    test::userClick(w->cmdKKeui);
     EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Некорректные данные!"));
     // The options show their variant's picture and description.
     w->optEUI1->setValue(true);
@@ -308,8 +308,8 @@ TEST_F(ChannelWindowTest, PicksOfStepsThreeAndFour)
     EXPECT_EQ(w->lblKolKKeui->text(), QStringLiteral("Розетка телефонная RJ11 22,5х45"));
     EXPECT_EQ(w->txtOpisKK->text(), QStringLiteral("Описание не найдено!"));
     typeInto(w->txtKolKKeui, QStringLiteral("3"));
-    w->cmdKKeui->click();
-    w->cmdYes4KK->click();
+    test::userClick(w->cmdKKeui);
+    w->cmdYes4KK->runClickHandler();
     EXPECT_EQ(listRows(w->lvwSpecKK), (QStringList{"kk|Кабель-канал 60х40|KK-S-6040|1|Кабель-канал|Участок №1",
                                                    "acs1|Угол внешний 60х40|UV-6040|2|Аксессуар|Участок №1",
                                                    "acs4|Заглушка торцевая 60х40|ZT-6040|4|Аксессуар|Участок №1",
@@ -323,21 +323,21 @@ TEST_F(ChannelWindowTest, APickFromAnotherChannelsListIsNoPick)
 {
     frmProjectKK *w = openChannelWindow();
     chooseChannel(w, kElektro, kMagistr, kKK6040);
-    w->cmdYes1KK->click();
+    w->cmdYes1KK->runClickHandler();
     msgs->expect(QStringLiteral("Для выбронного кабель-канала соединтели не доступны."));
-    w->cmdYes2KK->click();
+    w->cmdYes2KK->runClickHandler();
     w->lvwAkskk_ItemClick(4); // "Заглушка торцевая 60х40"
     // Back to step 1, another channel whose fourth accessory is another product.
-    w->cmdBack3KK->click();
-    w->cmdBack2KK->click();
+    w->cmdBack3KK->runClickHandler();
+    w->cmdBack2KK->runClickHandler();
     w->lvwInfKK_ItemClick(rowOf(w->lvwInfKK, QStringLiteral("Кабель-канал 100х60")));
-    w->cmdYes1KK->click();
-    w->Command2[0]->click();
-    w->cmdYes2KK->click();
+    w->cmdYes1KK->runClickHandler();
+    w->Command2[0]->runClickHandler();
+    w->cmdYes2KK->runClickHandler();
     EXPECT_EQ(w->lblKolAksKK->text(), QStringLiteral("Аксессуар"));
     EXPECT_EQ(w->lblItemKK->text(), QStringLiteral("1"));
     typeInto(w->txtKolAksKK, QStringLiteral("5"));
-    w->cmdAksKK->click();
+    test::userClick(w->cmdAksKK);
     EXPECT_EQ(listRows(w->lvwAkskk).filter(QStringLiteral("|5")), QStringList{"|Угол внешний 100х60|UV-10060|5"});
     EXPECT_TRUE(msgs->allAnswered());
 }
@@ -373,7 +373,7 @@ TEST_F(ChannelWindowTest, SpecificationTabShowsTheListsAndKeepsTheStep)
 
     // On step 2 with rows: grouping and export show.
     chooseChannel(w, kElektro, kMagistr, kKK6040);
-    w->cmdYes1KK->click();
+    w->cmdYes1KK->runClickHandler();
     w->TbsKK->selectTab(2);
     EXPECT_EQ(w->lblNumStepKK->text(), QStringLiteral("2"));
     EXPECT_TRUE(ownVisible(w->cmdSgrupKK));
@@ -386,17 +386,17 @@ TEST_F(ChannelWindowTest, SpecificationTabShowsTheListsAndKeepsTheStep)
     w->TbsKK->selectTab(2);
     const QStringList section1 = listRows(w->lvwSpecKK);
     ASSERT_FALSE(section1.isEmpty());
-    w->cmdSgrupKK->click();
+    w->cmdSgrupKK->runClickHandler();
     EXPECT_TRUE(ownVisible(w->lvwSpecGroupKK));
     EXPECT_FALSE(ownVisible(w->lvwSpecKK));
     EXPECT_GT(w->lvwSpecGroupKK->list()->count(), 0);
-    w->cmdSgrupKK->click();
+    w->cmdSgrupKK->runClickHandler();
     EXPECT_TRUE(ownVisible(w->lvwSpecKK));
     EXPECT_FALSE(ownVisible(w->lvwSpecGroupKK));
 
     // "Новый участок": the user now sees a new window on section 2 at step 1, its own list
     // empty and the first section among the other sections.
-    w->cmdNovUchastKK->click();
+    w->cmdNovUchastKK->runClickHandler();
     QCoreApplication::processEvents();
     frmProjectKK *shown = platform::forms::peek<frmProjectKK>();
     ASSERT_NE(shown, nullptr);
@@ -550,21 +550,23 @@ TEST_P(ChannelLayoutTest, FramesShareOnePlaceAndNothingOverlaps)
         for (const QWidget *f :
              {static_cast<const QWidget *>(w->fraStep2KK), static_cast<const QWidget *>(w->fraStep3KK),
               static_cast<const QWidget *>(w->fraStep4KK)})
-            if (ownVisible(f))
+            if (ownVisible(f)) {
                 EXPECT_EQ(f->geometry(), w->fraStep1KK->geometry()) << when << " " << f->objectName().toStdString();
+            }
         for (const QWidget *c :
              {static_cast<const QWidget *>(w), static_cast<const QWidget *>(w->fraStep1KK),
               static_cast<const QWidget *>(w->fraStep2KK), static_cast<const QWidget *>(w->fraStep3KK),
               static_cast<const QWidget *>(w->fraStep4KK), static_cast<const QWidget *>(w->fraInfKK)})
-            if (ownVisible(c))
+            if (ownVisible(c)) {
                 EXPECT_EQ(overlaps(c).join(QStringLiteral(", ")).toStdString(), "")
                     << when << " " << c->objectName().toStdString();
+            }
         EXPECT_EQ(test::controlsOutsideTheirFrames(w).join(QLatin1Char('\n')).toStdString(), "") << when;
     };
     checkFrames("step 1");
 
     typeInto(w->txtDlinaTrassuKK, QStringLiteral("6"));
-    w->cmdYes1KK->click();
+    test::userClick(w->cmdYes1KK);
     checkFrames("step 2");
     // The connector buttons one after the other, vertically centred, the back button under confirm.
     EXPECT_EQ(w->Command2[1]->y(), w->Command2[0]->y());
@@ -576,8 +578,8 @@ TEST_P(ChannelLayoutTest, FramesShareOnePlaceAndNothingOverlaps)
     Step1KK::LayoutStep2FrameKK();
     EXPECT_EQ(geometries(w->fraStep2KK), step2);
 
-    w->Command2[0]->click();
-    w->cmdYes2KK->click();
+    w->Command2[0]->runClickHandler();
+    w->cmdYes2KK->runClickHandler();
     checkFrames("step 3");
     EXPECT_EQ(w->lblVuborInfKK->text(), QString());
     // The note box covers the list and the note under it.
@@ -591,7 +593,7 @@ TEST_P(ChannelLayoutTest, FramesShareOnePlaceAndNothingOverlaps)
     checkFrames("step 3 resized");
     EXPECT_EQ(changed(step3, geometries(w->fraStep3KK)), "");
 
-    w->cmdYes3KK->click();
+    w->cmdYes3KK->runClickHandler();
     checkFrames("step 4");
     w->TbsKK->selectTab(2);
     EXPECT_EQ(test::controlsOutsideTheirFrames(w).join(QLatin1Char('\n')).toStdString(), "") << "specification";
@@ -610,14 +612,14 @@ TEST_P(ChannelLayoutTest, FramesShareOnePlaceAndNothingOverlaps)
     EXPECT_GT(w->optEUI1->y(), w->cmdKKeui->y() + w->cmdKKeui->height() - 1);
     EXPECT_GT(w->optEUI2->y(), w->optEUI1->y() + w->optEUI1->height() - 1);
 
-    w->cmdBack4KK->click();
+    w->cmdBack4KK->runClickHandler();
     checkFrames("back to step 3");
-    w->cmdBack3KK->click();
+    w->cmdBack3KK->runClickHandler();
     checkFrames("back to step 2");
     EXPECT_EQ(w->lblVuborInfKK->text(), QStringLiteral("Состав соединителя:"));
     w->Form_Resize();
     EXPECT_EQ(w->lblVuborInfKK->text(), QStringLiteral("Состав соединителя:"));
-    w->cmdBack2KK->click();
+    w->cmdBack2KK->runClickHandler();
     checkFrames("back to step 1");
 
     // Laying out again changes nothing, also after the user has moved the window.
@@ -631,4 +633,4 @@ TEST_P(ChannelLayoutTest, FramesShareOnePlaceAndNothingOverlaps)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ChannelLayoutTest, ::testing::ValuesIn(test::kLayoutScreens),
-                         [](const ::testing::TestParamInfo<QSize> &info) { return test::screenName(info.param); });
+                         [](const ::testing::TestParamInfo<QSize> &p) { return test::screenName(p.param); });

@@ -58,7 +58,7 @@ TEST_F(ConduitWindowTest, WalkOneSectionToTheSpecificationTab)
     EXPECT_EQ(w->lblRukav->text(), kZc20);
     EXPECT_EQ(w->img1Rukav->size(), pictureSize(QStringLiteral("\\Pictures\\Rukav\\Products\\MR-ZC-20.jpg")));
     type(w->txtDlinaTrassuRukav, QStringLiteral("120"));
-    w->cmdYes1Rukav->click();
+    w->cmdYes1Rukav->runClickHandler();
 
     // 120 m of 50 m coils are 3 coils; the fastening step with its four variants.
     const QString conduitRow = QStringLiteral("Rukav|%1|MR-ZC-20|3|Рукав|%2").arg(kZc20, kS1);
@@ -78,7 +78,7 @@ TEST_F(ConduitWindowTest, WalkOneSectionToTheSpecificationTab)
     }
 
     // Variant 3 at a pitch of 1,5 m: 120 / 1,5 + 1 = 81 fastening points for each part.
-    w->Command2[2]->click();
+    w->Command2[2]->runClickHandler();
     EXPECT_EQ(test::listRows(w->lvwInfRukav), (QStringList{QStringLiteral("|Клипса для металлорукава 20 мм|RK-KM-20"),
                                                            QStringLiteral("|Шуруп 4х30 с дюбелем 6х30|TK-SH-430"),
                                                            QStringLiteral("|Шайба 4|TK-SHB-4")}));
@@ -88,7 +88,7 @@ TEST_F(ConduitWindowTest, WalkOneSectionToTheSpecificationTab)
     type(w->txtStepRukav, QStringLiteral("-1.5"));
     EXPECT_EQ(w->txtStepRukav->text(), QStringLiteral("1,5"));
     EXPECT_EQ(w->lblKolSoedKoefRukav->text(), QStringLiteral("81"));
-    w->cmdYes2Rukav->click();
+    w->cmdYes2Rukav->runClickHandler();
     const QStringList fastening{
         QStringLiteral("krep1|Клипса для металлорукава 20 мм|RK-KM-20|81|Крепеж|%1").arg(kS1),
         QStringLiteral("krep2|Шуруп 4х30 с дюбелем 6х30|TK-SH-430|81|Крепеж|%1").arg(kS1),
@@ -103,10 +103,10 @@ TEST_F(ConduitWindowTest, WalkOneSectionToTheSpecificationTab)
     // Confirmed again: nothing doubles. Then back to step 1: the fastening rows go.
     w->TbsRukav->selectTab(1);
     EXPECT_TRUE(ownVisible(w->fraStep2Rukav));
-    w->cmdYes2Rukav->click();
+    w->cmdYes2Rukav->runClickHandler();
     EXPECT_EQ(test::listRows(w->lvwSpecRukav), QStringList{conduitRow} + fastening);
     w->TbsRukav->selectTab(1);
-    w->cmdBack2Rukav->click();
+    w->cmdBack2Rukav->runClickHandler();
     EXPECT_TRUE(ownVisible(w->fraStep1Rukav));
     EXPECT_TRUE(ownEnabled(w->fraStep1Rukav));
     EXPECT_FALSE(ownVisible(w->fraStep2Rukav));
@@ -120,12 +120,12 @@ TEST_F(ConduitWindowTest, WalkOneSectionToTheSpecificationTab)
     // Another conduit and length: the count follows the pitch the box still shows.
     chooseConduit(w, kNorth);
     type(w->txtDlinaTrassuRukav, QStringLiteral("30"));
-    w->cmdYes1Rukav->click();
+    w->cmdYes1Rukav->runClickHandler();
     EXPECT_EQ(w->lblKolSoedKoefRukav->text(), QStringLiteral("21"));
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(ownEnabled(w->Command2[k]), k < 2) << k;
-    w->Command2[0]->click();
-    w->cmdYes2Rukav->click();
+    w->Command2[0]->runClickHandler();
+    w->cmdYes2Rukav->runClickHandler();
     EXPECT_EQ(
         test::listRows(w->lvwSpecRukav),
         (QStringList{QStringLiteral("Rukav|%1|MR-ZP-20-N|1|Рукав|%2").arg(kNorth, kS1),
@@ -140,23 +140,23 @@ TEST_F(ConduitWindowTest, FasteningWithoutVariantsOrPitchAddsNoRow)
     chooseConduit(w, QStringLiteral("Металлорукав РЗ-ЦХ 32 мм"));
     EXPECT_EQ(w->img1Rukav->size(), pictureSize(QStringLiteral("\\Pictures\\Rukav\\Rukav.jpg")));
     w->txtDlinaTrassuRukav->setText(QStringLiteral("10"));
-    w->cmdYes1Rukav->click();
+    test::userClick(w->cmdYes1Rukav);
     for (platform::Button *b : w->Command2)
         EXPECT_FALSE(ownEnabled(b)) << b->objectName().toStdString();
     EXPECT_EQ(w->lblPrimechRukav->text(), QStringLiteral("Для прокладки без крепежа, шаг=0!"));
     type(w->txtStepRukav, QStringLiteral("1"));
-    w->cmdYes2Rukav->click();
+    w->cmdYes2Rukav->runClickHandler();
     EXPECT_EQ(test::listRows(w->lvwSpecRukav),
               QStringList{QStringLiteral("Rukav|Металлорукав РЗ-ЦХ 32 мм|MR-ZC-32|1|Рукав|%1").arg(kS1)});
 
     // A variant chosen but the pitch 0: laid without fastening.
     w->TbsRukav->selectTab(1);
-    w->cmdBack2Rukav->click();
+    w->cmdBack2Rukav->runClickHandler();
     chooseConduit(w, kZc20);
-    w->cmdYes1Rukav->click();
-    w->Command2[1]->click();
+    w->cmdYes1Rukav->runClickHandler();
+    w->Command2[1]->runClickHandler();
     type(w->txtStepRukav, QStringLiteral("0"));
-    w->cmdYes2Rukav->click();
+    w->cmdYes2Rukav->runClickHandler();
     EXPECT_EQ(w->lvwSpecRukav->list()->count(), 1);
     EXPECT_TRUE(msgs->allAnswered());
 }
@@ -166,16 +166,16 @@ TEST_F(ConduitWindowTest, RefusalsLeaveStepOne)
     frmProjectRukav *w = openConduitWindow();
     w->cmdYes1Rukav->setFocus();
     msgs->expect(QStringLiteral("Выберите металлорукав!"));
-    w->cmdYes1Rukav->click();
+    w->cmdYes1Rukav->runClickHandler();
     EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Некорректные данные!"));
     chooseConduit(w, kZc20);
     w->txtDlinaTrassuRukav->setText(QString());
     msgs->expect(QStringLiteral("Вы не указали длину трассы!"));
-    w->cmdYes1Rukav->click();
+    w->cmdYes1Rukav->runClickHandler();
     w->txtDlinaTrassuRukav->setText(QStringLiteral("10"));
     db::execute(QStringLiteral("DELETE FROM ДлинаРукав WHERE Наименование = ?"), {kZc20});
     msgs->expect(QStringLiteral("Для выбранного металлорукава в каталоге не указана длина!"));
-    w->cmdYes1Rukav->click();
+    w->cmdYes1Rukav->runClickHandler();
     EXPECT_TRUE(ownVisible(w->fraStep1Rukav));
     EXPECT_EQ(w->lvwSpecRukav->list()->count(), 0);
     EXPECT_TRUE(msgs->allAnswered());
@@ -185,10 +185,10 @@ TEST_F(ConduitWindowTest, CompositionRebuiltFromTheSectionReplacesTheList)
 {
     frmProjectRukav *w = openConduitWindow();
     chooseConduit(w, kZc20);
-    w->cmdYes1Rukav->click();
-    w->Command2[0]->click();
+    test::userClick(w->cmdYes1Rukav);
+    w->Command2[0]->runClickHandler();
     type(w->txtStepRukav, QStringLiteral("0,5"));
-    w->cmdYes2Rukav->click();
+    w->cmdYes2Rukav->runClickHandler();
     EXPECT_EQ(w->lblKolSoedKoefRukav->text(), QStringLiteral("3"));
     // The list already has its columns, as the section switch's reload finds it.
     fraStep2Rukav::RestoreConnectorCompositionRukav(w->lvwSpecRukav, w->lvwInfRukav);

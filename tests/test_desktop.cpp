@@ -176,7 +176,7 @@ TEST_F(DesktopTest, MessageBoxIsWideEnoughForItsTitle)
     bold.setBold(true);
     // Room for the title beside the window's icon and three buttons, each a title bar high.
     const int squares = 4 * QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    for (const QString title :
+    for (const QString &title :
          {QStringLiteral("Kanvelo"), QStringLiteral("Ошибка"), QStringLiteral("Некорректные данные!"),
           QStringLiteral("Закрытие программы."), QStringLiteral("Предупреждение...")}) {
         SCOPED_TRACE(title.toStdString());

@@ -203,7 +203,7 @@ TEST_F(DesktopHandOffTest, NoProgramForTheTypeIsSaidByEveryCaller)
         {"Способы_Монтажа", [&] { m->SpMon_Click(); }},
         {"Таблица_Замены", [&] { m->TableZam_Click(); }},
         {"Вызов справки", [&] { m->Spr_Click(); }},
-        {"каталог", [&] { openKatalog()->cmdPDF->click(); }},
+        {"каталог", [&] { openKatalog()->cmdPDF->runClickHandler(); }},
         {"паспорт",
          [&] {
              reference::frmPasport *p = openPasport();
@@ -254,7 +254,7 @@ TEST_F(DesktopHandOffTest, TheRegisteredProgramOpensTheDocumentsAndTheWorkbook)
     // The replacement table is a workbook under its old extension: the desktop goes by its content.
     m->TableZam_Click();
     ASSERT_EQ(openedFiles(2).value(1), document("\\Txt\\Замены.xls"));
-    openKatalog()->cmdPDF->click();
+    openKatalog()->cmdPDF->runClickHandler();
     ASSERT_EQ(openedFiles(3).value(2), document("\\Txt\\Katalog.pdf"));
     const Excel88::ExportResult r = exportList();
     ASSERT_TRUE(r.ok);

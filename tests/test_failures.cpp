@@ -141,8 +141,7 @@ QStringList scene()
     out.sort();
     out << QStringLiteral("panels: ") + app::panelText(5) + QStringLiteral(" / ") + app::panelText(7);
     out << QStringLiteral("chooser: ") + test::entries(sections::container()->cboPart).join(QLatin1Char(','));
-    out << QStringLiteral("progress: %1, ").arg(sections::container()->ProgressBar1->valueD()) +
-               app::panelText(2);
+    out << QStringLiteral("progress: %1, ").arg(sections::container()->ProgressBar1->valueD()) + app::panelText(2);
     if (frmProjectTrassa *w = tray()) {
         // The very window the user worked in, not one made again.
         out << QStringLiteral("tray window %1").arg(reinterpret_cast<quintptr>(w));
@@ -187,9 +186,9 @@ class DatabaseFailureTest : public test::TrayTest, public ::testing::WithParamIn
 {
   protected:
     struct Command {
-        std::function<void()> prepare; // brings the program to where the user gives the command
-        std::function<void()> act;     // the user's command
-        std::function<void()> worked;  // checks what it did
+        std::function<void()> prepare;      // brings the program to where the user gives the command
+        std::function<void()> act;          // the user's command
+        std::function<void()> worked;       // checks what it did
         std::function<void()> asks = [] {}; // the questions the command asks first, and the answers
     };
 
@@ -279,7 +278,7 @@ class DatabaseFailureTest : public test::TrayTest, public ::testing::WithParamIn
         ASSERT_NE(w, nullptr);
         designSection(w, QStringLiteral("10"));
         w->TabStrip1->selectTab(2);
-        w->cmdNovUchast->click();
+        w->cmdNovUchast->runClickHandler();
         designSection(tray(), QStringLiteral("20"));
         ASSERT_TRUE(sections::container()->cboPart->selectText(kSection1));
         ASSERT_TRUE(sections::container()->cboPart->selectText(kSection2));
@@ -367,7 +366,7 @@ class DatabaseFailureTest : public test::TrayTest, public ::testing::WithParamIn
             // A saved project loaded with no project open: the dialog stays until it is loaded.
             return {[this] {
                         newTrayProject();
-                        tray()->cmdSave->click();
+                        tray()->cmdSave->runClickHandler();
                         msgs->expect(QStringLiteral("Проект успешно сохранен!"));
                         test::typeAndSave(QStringLiteral("Проба"));
                         msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), platform::MsgAnswer::Cancel);
@@ -422,8 +421,9 @@ TEST_P(DatabaseFailureTest, SaysWhyRunsOnAndWorksOnceTheCauseIsGone)
         EXPECT_EQ(critical, 1);
         EXPECT_EQ(lines(scene()), lines(before));
         // A section the switch did not reach is not shown as the active one.
-        if (QLatin1String(c.command) == QLatin1String("SectionSwitch"))
+        if (QLatin1String(c.command) == QLatin1String("SectionSwitch")) {
             EXPECT_EQ(sections::container()->cboPart->text(), app::panelText(5));
+        }
     } else {
         EXPECT_EQ(critical, 0);
         cmd.worked();
@@ -447,36 +447,37 @@ const char *const kStopped = "Команда не выполнена: ";
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, DatabaseFailureTest,
-    ::testing::Values(
-        Case{"Grouping", Cause::Trigger, "Группировка", kStopped}, Case{"Grouping", Cause::WriteLock, "", kStopped},
-        Case{"FinishProject", Cause::Trigger, "ТекущийПроектАктивныйУчастокСпецификация", kStopped},
-        Case{"FinishProject", Cause::WriteLock, "", kStopped},
-        Case{"FinishProject", Cause::Trigger, "ГруппировкаAll", kStopped},
-        // The store is refused: the window stays.
-        Case{"NewSection", Cause::Trigger, "ТекущийПроект", "Участок не сохранён: "},
-        Case{"NewSection", Cause::WriteLock, "", "Участок не сохранён: "},
-        // The store done, the new window cannot be made: the old one comes back.
-        Case{"NewSection", Cause::MissingTable, "ТипЛоток", kStopped},
-        Case{"SectionSwitch", Cause::Trigger, "ТекущийПроектСпецификация", "Участок не сохранён: "},
-        Case{"SectionSwitch", Cause::WriteLock, "", "Участок не сохранён: "},
-        Case{"SectionSwitch", Cause::MissingTable, "ТипЛоток", kStopped},
-        Case{"SectionSwitch", Cause::MissingTable, "Лоток_Крышка", kStopped},
-        // The export needs no database: it works whatever holds it.
-        Case{"Export", Cause::ExclusiveLock, "", nullptr}, Case{"Export", Cause::Trigger, "Группировка", nullptr},
-        // A trigger cannot refuse a read: the lock that stops readers, or a missing table.
-        // The tables are emptied before the window goes: a refusal keeps the project open.
-        Case{"CloseProject", Cause::WriteLock, "", kStopped},
-        // Nothing of the load stays when its window cannot be made: no rows of it wait in the
-        // working tables for the next project.
-        Case{"Load", Cause::WriteLock, "", "Проект не загружен: "},
-        Case{"Load", Cause::Trigger, "ТекущийПроектСпецификация", "Проект не загружен: "},
-        Case{"Load", Cause::MissingTable, "ТипЛоток", "Проект не загружен: "},
-        Case{"Load", Cause::MissingTable, "Лоток_Крышка", "Проект не загружен: "},
-        Case{"CatalogSearch", Cause::ExclusiveLock, "", kStopped},
-        Case{"CatalogSearch", Cause::MissingTable, "Каталог", kStopped},
-        Case{"CalculatorOpens", Cause::ExclusiveLock, "", kStopped},
-        Case{"CalculatorCableSizes", Cause::ExclusiveLock, "", kStopped},
-        Case{"CalculatorCableSizes", Cause::MissingTable, "Кабели", kStopped}),
+    ::testing::Values(Case{"Grouping", Cause::Trigger, "Группировка", kStopped},
+                      Case{"Grouping", Cause::WriteLock, "", kStopped},
+                      Case{"FinishProject", Cause::Trigger, "ТекущийПроектАктивныйУчастокСпецификация", kStopped},
+                      Case{"FinishProject", Cause::WriteLock, "", kStopped},
+                      Case{"FinishProject", Cause::Trigger, "ГруппировкаAll", kStopped},
+                      // The store is refused: the window stays.
+                      Case{"NewSection", Cause::Trigger, "ТекущийПроект", "Участок не сохранён: "},
+                      Case{"NewSection", Cause::WriteLock, "", "Участок не сохранён: "},
+                      // The store done, the new window cannot be made: the old one comes back.
+                      Case{"NewSection", Cause::MissingTable, "ТипЛоток", kStopped},
+                      Case{"SectionSwitch", Cause::Trigger, "ТекущийПроектСпецификация", "Участок не сохранён: "},
+                      Case{"SectionSwitch", Cause::WriteLock, "", "Участок не сохранён: "},
+                      Case{"SectionSwitch", Cause::MissingTable, "ТипЛоток", kStopped},
+                      Case{"SectionSwitch", Cause::MissingTable, "Лоток_Крышка", kStopped},
+                      // The export needs no database: it works whatever holds it.
+                      Case{"Export", Cause::ExclusiveLock, "", nullptr},
+                      Case{"Export", Cause::Trigger, "Группировка", nullptr},
+                      // A trigger cannot refuse a read: the lock that stops readers, or a missing table.
+                      // The tables are emptied before the window goes: a refusal keeps the project open.
+                      Case{"CloseProject", Cause::WriteLock, "", kStopped},
+                      // Nothing of the load stays when its window cannot be made: no rows of it wait in the
+                      // working tables for the next project.
+                      Case{"Load", Cause::WriteLock, "", "Проект не загружен: "},
+                      Case{"Load", Cause::Trigger, "ТекущийПроектСпецификация", "Проект не загружен: "},
+                      Case{"Load", Cause::MissingTable, "ТипЛоток", "Проект не загружен: "},
+                      Case{"Load", Cause::MissingTable, "Лоток_Крышка", "Проект не загружен: "},
+                      Case{"CatalogSearch", Cause::ExclusiveLock, "", kStopped},
+                      Case{"CatalogSearch", Cause::MissingTable, "Каталог", kStopped},
+                      Case{"CalculatorOpens", Cause::ExclusiveLock, "", kStopped},
+                      Case{"CalculatorCableSizes", Cause::ExclusiveLock, "", kStopped},
+                      Case{"CalculatorCableSizes", Cause::MissingTable, "Кабели", kStopped}),
     caseName);
 
 // ---- The boundary itself: every place Qt calls a control's handler ----
@@ -659,7 +660,7 @@ INSTANTIATE_TEST_SUITE_P(
                   f->onClose = h;
                   return [f] { f->subWindow()->close(); };
               }}),
-    [](const ::testing::TestParamInfo<Entry> &info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Entry> &p) { return std::string(p.param.name); });
 
 class HandlerNestingTest : public HandlerBoundaryTest
 {
@@ -748,7 +749,7 @@ TEST_F(SaveOnCloseTest, TheProjectClosesOnlyWithItsWorkingTablesEmptied)
     w->TabStrip1->selectTab(2);
     // The whole-project list leaves the active section's rows in their scratch table.
     w->opt2->setValue(true);
-    w->cmdFinish->click();
+    w->cmdFinish->runClickHandler();
     const QString scratch = QStringLiteral("ТекущийПроектАктивныйУчастокСпецификация");
     ASSERT_GT(test::rowCount(scratch), 0);
     db::execute(QStringLiteral("CREATE TRIGGER Отказ BEFORE DELETE ON \"%1\" BEGIN SELECT RAISE(ABORT, 'refused'); "
@@ -828,11 +829,11 @@ TEST_F(ChannelStepFailureTest, ARefusedReadKeepsTheStepTheAccessoriesAndTheSecti
     ASSERT_NE(w, nullptr);
     chooseChannel(w, test::kElektro, QStringLiteral("Магистральный"), QStringLiteral("Кабель-канал 100х60"));
     typeInto(w->txtDlinaTrassuKK, QStringLiteral("7,5"));
-    w->cmdYes1KK->click();
-    w->Command2[2]->click();
-    w->cmdYes2KK->click();
+    test::userClick(w->cmdYes1KK);
+    w->Command2[2]->runClickHandler();
+    w->cmdYes2KK->runClickHandler();
     giveAccessory(w, QStringLiteral("Угол внешний 100х60"), QStringLiteral("2"));
-    w->cmdYes3KK->click();
+    w->cmdYes3KK->runClickHandler();
     ASSERT_TRUE(ownVisible(w->fraStep4KK));
     const QStringList section = test::listRows(w->lvwSpecKK);
     const QStringList accessories = test::listRows(w->lvwAkskk);
@@ -877,7 +878,7 @@ class TrayStepFailureTest : public test::TrayTest
 // Step 3 confirmed again after a step back from step 4, while a table of step 4's lists is missing.
 TEST_F(TrayStepFailureTest, ARefusedReadKeepsStepThreeAndTheSection)
 {
-    for (const QString table : {QStringLiteral("Аксессуары"), QStringLiteral("Переходники")}) {
+    for (const QString &table : {QStringLiteral("Аксессуары"), QStringLiteral("Переходники")}) {
         SCOPED_TRACE(table.toStdString());
         frmProjectTrassa *w = openTrayWindow();
         ASSERT_NE(w, nullptr);
@@ -886,7 +887,7 @@ TEST_F(TrayStepFailureTest, ARefusedReadKeepsStepThreeAndTheSection)
         d.lastStep = 3;
         test::designTray(w, d);
         ASSERT_TRUE(ownVisible(w->fra4));
-        w->cmdBack4->click();
+        w->cmdBack4->runClickHandler();
         ASSERT_TRUE(ownVisible(w->fra3));
         const QStringList section = test::listRows(w->lvwSpec);
         ASSERT_FALSE(section.filter(QStringLiteral("|Соединитель")).isEmpty());

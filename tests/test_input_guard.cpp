@@ -102,8 +102,8 @@ class InputGuardTest : public test::TubeTest, public testing::WithParamInterface
              [](platform::Form *f) {
                  frmProjectTrassa *w = tray(f);
                  w->TabStrip1->selectTab(1);
-                 w->cmdBack4->click();
-                 w->cmdBack3->click();
+                 w->cmdBack4->runClickHandler();
+                 w->cmdBack3->runClickHandler();
                  EXPECT_TRUE(platform::ownVisible(w->fra2));
                  return w->txtKrMetr;
              },
@@ -123,18 +123,18 @@ class InputGuardTest : public test::TubeTest, public testing::WithParamInterface
                  clickRow(w->lvwInfKK, QStringLiteral("Кабель-канал 100х60"),
                           [w](int row) { w->lvwInfKK_ItemClick(row); });
                  type(w->txtDlinaTrassuKK, QStringLiteral("7,5"));
-                 w->cmdYes1KK->click();
-                 w->Command2[2]->click();
-                 w->cmdYes2KK->click();
-                 w->cmdYes3KK->click();
-                 w->cmdYes4KK->click();
+                 w->cmdYes1KK->runClickHandler();
+                 w->Command2[2]->runClickHandler();
+                 w->cmdYes2KK->runClickHandler();
+                 w->cmdYes3KK->runClickHandler();
+                 w->cmdYes4KK->runClickHandler();
              },
              [](platform::Form *f) {
                  frmProjectKK *w = channel(f);
                  w->TbsKK->selectTab(1);
-                 w->cmdBack4KK->click();
-                 w->cmdBack3KK->click();
-                 w->cmdBack2KK->click();
+                 w->cmdBack4KK->runClickHandler();
+                 w->cmdBack3KK->runClickHandler();
+                 w->cmdBack2KK->runClickHandler();
                  EXPECT_TRUE(platform::ownVisible(w->fraStep1KK));
                  return w->txtDlinaTrassuKK;
              },
@@ -149,13 +149,13 @@ class InputGuardTest : public test::TubeTest, public testing::WithParamInterface
                  choosePipe(w, QStringLiteral("Гладкая жёсткая"), QStringLiteral("ПВХ"),
                             QStringLiteral("Труба гладкая жёсткая ПВХ 20 мм"));
                  type(w->txtDlinaTrassuTrube, QStringLiteral("10"));
-                 w->cmdYes1Trube->click();
-                 w->cmdYes2Trube->click();
+                 w->cmdYes1Trube->runClickHandler();
+                 w->cmdYes2Trube->runClickHandler();
              },
              [](platform::Form *f) {
                  frmProjectTrube *w = pipe(f);
                  w->TbsTrube->selectTab(1);
-                 w->cmdBack2Trube->click();
+                 w->cmdBack2Trube->runClickHandler();
                  EXPECT_TRUE(platform::ownVisible(w->fraStep1Trube));
                  return w->txtDlinaTrassuTrube;
              },
@@ -169,10 +169,10 @@ class InputGuardTest : public test::TubeTest, public testing::WithParamInterface
                  frmProjectRukav *w = conduit(f);
                  chooseConduit(w, QStringLiteral("Металлорукав РЗ-ЦХ 20 мм"));
                  type(w->txtDlinaTrassuRukav, QStringLiteral("120"));
-                 w->cmdYes1Rukav->click();
-                 w->Command2[2]->click();
+                 w->cmdYes1Rukav->runClickHandler();
+                 w->Command2[2]->runClickHandler();
                  type(w->txtStepRukav, QStringLiteral("1,5"));
-                 w->cmdYes2Rukav->click();
+                 w->cmdYes2Rukav->runClickHandler();
              },
              [](platform::Form *f) {
                  frmProjectRukav *w = conduit(f);
@@ -212,7 +212,7 @@ class InputGuardTest : public test::TubeTest, public testing::WithParamInterface
         if (!w)
             return nullptr;
         k.design(w);
-        k.newSection(w)->click();
+        k.newSection(w)->runClickHandler();
         k.design(window());
         EXPECT_TRUE(sections::container()->cboPart->selectText(kSection1));
         EXPECT_TRUE(sections::container()->cboPart->selectText(kSection2));
@@ -320,8 +320,9 @@ TEST_P(InputGuardTest, RefusedValueIsNeverStoredWhicheverWayOut)
     EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::Critical);
     EXPECT_EQ(window(), w) << "the window stays";
     EXPECT_EQ(platform::panelText(5), kSection2);
-    if (c.way == Way::Chooser)
+    if (c.way == Way::Chooser) {
         EXPECT_EQ(sections::container()->cboPart->currentText(), kSection2) << "the chooser shows the active section";
+    }
     EXPECT_EQ(box->text(), typed);
     EXPECT_EQ(box->palette().color(QPalette::Text), QColor(255, 0, 0));
     EXPECT_EQ(QApplication::focusWidget(), box);
@@ -508,7 +509,7 @@ TEST_F(MenuGuardTest, MenuAndExitAskTheBoxFirst)
     d.hangerKind = QStringLiteral("Настенный");
     d.lastStep = 2;
     test::designTray(w, d);
-    w->cmdBack3->click();
+    w->cmdBack3->runClickHandler();
     ASSERT_TRUE(platform::ownVisible(w->fra2));
     QCoreApplication::processEvents();
     InputGuardTest::typeWithKeys(w->txtKrMetr, QStringLiteral("abc"));

@@ -145,7 +145,7 @@ class IntegrationTest : public test::TubeTest
             w->lvwAkskk_ItemClick(row);
         box->setFocus(Qt::OtherFocusReason);
         box->setText(QString::fromUtf8(quantity));
-        (device ? w->cmdKKeui : w->cmdAksKK)->click();
+        test::userClick(device ? w->cmdKKeui : w->cmdAksKK);
     }
 
     // "Лоток проволочный 200х60" on wall hangers, connector 1.
@@ -166,7 +166,7 @@ class IntegrationTest : public test::TubeTest
         k.open = [this] {
             auto *chooser = platform::forms::get<app::frmTypeProject>();
             chooser->optTypeLotok->setValue(true);
-            chooser->cmdOk->click();
+            chooser->cmdOk->runClickHandler();
             QCoreApplication::processEvents();
             return platform::forms::peek<frmProjectTrassa>();
         };
@@ -232,9 +232,9 @@ class IntegrationTest : public test::TubeTest
             design(f, section);
             auto *w = qobject_cast<frmProjectTrassa *>(f);
             w->TabStrip1->selectTab(1);
-            w->cmdBack4->click();
+            w->cmdBack4->runClickHandler();
             if (step == 2)
-                w->cmdBack3->click();
+                w->cmdBack3->runClickHandler();
             ASSERT_TRUE(ownVisible(step == 2 ? w->fra2 : w->fra3));
         };
         k.confirmLast = [step](platform::Form *f) {
@@ -289,7 +289,7 @@ class IntegrationTest : public test::TubeTest
             EXPECT_NE(start, QStringLiteral("0"));
             for (const auto &[name, quantity] : d.accessories)
                 test::setTrayAccessory(w, name, quantity);
-            w->cmdPodtverdity4->click();
+            w->cmdPodtverdity4->runClickHandler();
         };
         k.checkRestored = [turn, corner, tiers](platform::Form *f) {
             auto *w = qobject_cast<frmProjectTrassa *>(f);
@@ -348,15 +348,15 @@ class IntegrationTest : public test::TubeTest
                           QStringLiteral("Кабель-канал 100х60"));
             w->chkKrushkaKK->setValue(1);
             type(w->txtDlinaTrassuKK, section == 1 ? QStringLiteral("7,5") : QStringLiteral("4"));
-            w->cmdYes1KK->click();
-            w->Command2[2]->click();
-            w->cmdYes2KK->click();
+            w->cmdYes1KK->runClickHandler();
+            w->Command2[2]->runClickHandler();
+            w->cmdYes2KK->runClickHandler();
             giveQuantity(w, false, QStringLiteral("Угол внешний 100х60"), section == 1 ? "2" : "5");
-            w->cmdYes3KK->click();
+            w->cmdYes3KK->runClickHandler();
             giveQuantity(w, true, QStringLiteral("Розетка 2К+З 45х45"), section == 1 ? "3" : "1");
             // A mounting option in the step frame beside the specification tab's scope options.
             (section == 1 ? w->optEUI1 : w->optEUI2)->setValue(true);
-            w->cmdYes4KK->click();
+            w->cmdYes4KK->runClickHandler();
         };
         k.spec = [](platform::Form *f) { return qobject_cast<frmProjectKK *>(f)->lvwSpecKK; };
         k.others = [](platform::Form *f) { return qobject_cast<frmProjectKK *>(f)->lvwSpecAllKK; };
@@ -379,16 +379,16 @@ class IntegrationTest : public test::TubeTest
             // A section restored at its last step, confirmed again and walked back a step, keeps
             // its accessories and their quantities.
             const QStringList before = rowTexts(w->lvwSpecKK);
-            w->cmdYes4KK->click();
+            w->cmdYes4KK->runClickHandler();
             EXPECT_EQ(rowTexts(w->lvwSpecKK), before);
             w->TbsKK->selectTab(1);
-            w->cmdBack4KK->click();
+            w->cmdBack4KK->runClickHandler();
             ASSERT_TRUE(ownVisible(w->fraStep3KK));
             EXPECT_EQ(w->lvwAkskk->list()->cell(rowOf(w->lvwAkskk, QStringLiteral("Угол внешний 100х60")), 2),
                       QStringLiteral("2"));
-            w->cmdYes3KK->click();
+            w->cmdYes3KK->runClickHandler();
             giveQuantity(w, true, QStringLiteral("Розетка 2К+З 45х45"), "3");
-            w->cmdYes4KK->click();
+            w->cmdYes4KK->runClickHandler();
             QStringList again = rowTexts(w->lvwSpecKK), want = before;
             again.sort();
             want.sort();
@@ -410,11 +410,11 @@ class IntegrationTest : public test::TubeTest
             choosePipe(w, QStringLiteral("Гладкая жёсткая"), QStringLiteral("ПВХ"),
                        QStringLiteral("Труба гладкая жёсткая ПВХ 20 мм"));
             type(w->txtDlinaTrassuTrube, section == 1 ? QStringLiteral("10") : QStringLiteral("25"));
-            w->cmdYes1Trube->click();
+            w->cmdYes1Trube->runClickHandler();
             w->lvwAksTrube_ItemClick(2);
             type(w->txtKolAksTrube, section == 1 ? QStringLiteral("2") : QStringLiteral("4"));
-            w->cmdAksTrube->click();
-            w->cmdYes2Trube->click();
+            w->cmdAksTrube->runClickHandler();
+            w->cmdYes2Trube->runClickHandler();
         };
         k.spec = [](platform::Form *f) { return qobject_cast<frmProjectTrube *>(f)->lvwSpecTrube; };
         k.others = [](platform::Form *f) { return qobject_cast<frmProjectTrube *>(f)->lvwSpecAllTrube; };
@@ -447,10 +447,10 @@ class IntegrationTest : public test::TubeTest
             auto *w = qobject_cast<frmProjectRukav *>(f);
             chooseConduit(w, QStringLiteral("Металлорукав РЗ-ЦХ 20 мм"));
             type(w->txtDlinaTrassuRukav, section == 1 ? QStringLiteral("120") : QStringLiteral("60"));
-            w->cmdYes1Rukav->click();
-            w->Command2[2]->click();
+            w->cmdYes1Rukav->runClickHandler();
+            w->Command2[2]->runClickHandler();
             type(w->txtStepRukav, section == 1 ? QStringLiteral("1,5") : QStringLiteral("1"));
-            w->cmdYes2Rukav->click();
+            w->cmdYes2Rukav->runClickHandler();
         };
         k.spec = [](platform::Form *f) { return qobject_cast<frmProjectRukav *>(f)->lvwSpecRukav; };
         k.others = [](platform::Form *f) { return qobject_cast<frmProjectRukav *>(f)->lvwSpecAllRukav; };
@@ -494,18 +494,18 @@ class IntegrationTest : public test::TubeTest
                           QStringLiteral("Кабель-канал 100х60"));
             w->chkKrushkaKK->setValue(1);
             type(w->txtDlinaTrassuKK, QStringLiteral("7,5"));
-            w->cmdYes1KK->click();
-            w->Command2[2]->click();
-            w->cmdYes2KK->click();
+            w->cmdYes1KK->runClickHandler();
+            w->Command2[2]->runClickHandler();
+            w->cmdYes2KK->runClickHandler();
             giveQuantity(w, false, QStringLiteral("Угол внешний 100х60"), "2");
             giveQuantity(w, false, QStringLiteral("Т-отвод 100х60"), "3");
             giveQuantity(w, false, QStringLiteral("Т-отвод 100х60"), "0");
-            w->cmdYes3KK->click();
+            w->cmdYes3KK->runClickHandler();
             giveQuantity(w, true, QStringLiteral("Розетка 2К+З 45х45"), "3");
             giveQuantity(w, true, QStringLiteral("Выключатель одноклавишный 45х45"), "4");
             giveQuantity(w, true, QStringLiteral("Выключатель одноклавишный 45х45"), "0");
             w->optEUI1->setValue(true);
-            w->cmdYes4KK->click();
+            w->cmdYes4KK->runClickHandler();
         };
         k.checkSection1 = nullptr;
         k.checkRestored = [](platform::Form *f) {
@@ -525,16 +525,16 @@ class IntegrationTest : public test::TubeTest
             // Walked back to the accessories: the zeroed one shows 0; confirmed on to the devices
             // (which the accessory step lists afresh) with the same devices, the same rows.
             w->TbsKK->selectTab(1);
-            w->cmdBack4KK->click();
+            w->cmdBack4KK->runClickHandler();
             ASSERT_TRUE(ownVisible(w->fraStep3KK));
             const platform::ReportModel *accessories = w->lvwAkskk->list();
             EXPECT_EQ(accessories->cell(rowOf(w->lvwAkskk, QStringLiteral("Угол внешний 100х60")), 2),
                       QStringLiteral("2"));
             EXPECT_EQ(accessories->cell(rowOf(w->lvwAkskk, QStringLiteral("Т-отвод 100х60")), 2), QStringLiteral("0"));
-            w->cmdYes3KK->click();
+            w->cmdYes3KK->runClickHandler();
             giveQuantity(w, true, QStringLiteral("Розетка 2К+З 45х45"), "3");
             w->optEUI1->setValue(true);
-            w->cmdYes4KK->click();
+            w->cmdYes4KK->runClickHandler();
             QStringList again = rowTexts(w->lvwSpecKK), want = before;
             again.sort();
             want.sort();
@@ -553,13 +553,13 @@ class IntegrationTest : public test::TubeTest
                           QStringLiteral("Кабель-канал 40х25 декор дуб"));
             type(w->txtDlinaTrassuKK, QStringLiteral("3"));
             msgs->expect(QStringLiteral("Вы не указали тип соединения!"));
-            w->cmdYes1KK->click();
-            w->Command2[0]->click();
-            w->cmdYes2KK->click();
+            w->cmdYes1KK->runClickHandler();
+            w->Command2[0]->runClickHandler();
+            w->cmdYes2KK->runClickHandler();
             giveQuantity(w, false, QStringLiteral("Заглушка торцевая 40х25 декор дуб"), "2");
             giveQuantity(w, false, QStringLiteral("Угол внешний 40х25 декор дуб"), "3");
             giveQuantity(w, false, QStringLiteral("Угол внешний 40х25 декор дуб"), "0");
-            w->cmdYes3KK->click();
+            w->cmdYes3KK->runClickHandler();
         };
         k.confirmLast = [](platform::Form *f) { return qobject_cast<frmProjectKK *>(f)->cmdYes3KK; };
         k.checkSection1 = nullptr;
@@ -587,13 +587,13 @@ class IntegrationTest : public test::TubeTest
             choosePipe(w, QStringLiteral("Гладкая жёсткая"), QStringLiteral("ПВХ"),
                        QStringLiteral("Труба гладкая жёсткая ПВХ 20 мм"));
             type(w->txtDlinaTrassuTrube, QStringLiteral("10"));
-            w->cmdYes1Trube->click();
+            w->cmdYes1Trube->runClickHandler();
             for (const auto &[row, quantity] : {std::pair{2, "2"}, std::pair{4, "4"}, std::pair{4, "0"}}) {
                 w->lvwAksTrube_ItemClick(row);
                 type(w->txtKolAksTrube, QString::fromUtf8(quantity));
-                w->cmdAksTrube->click();
+                w->cmdAksTrube->runClickHandler();
             }
-            w->cmdYes2Trube->click();
+            w->cmdYes2Trube->runClickHandler();
         };
         k.checkSection1 = nullptr;
         k.checkRestored = [](platform::Form *f) {
@@ -614,7 +614,7 @@ class IntegrationTest : public test::TubeTest
     {
         auto *chooser = platform::forms::get<app::frmTypeProject>();
         chooser->optTypeKK->setValue(true);
-        chooser->cmdOk->click();
+        chooser->cmdOk->runClickHandler();
         QCoreApplication::processEvents();
         return platform::forms::peek<frmProjectKK>();
     }
@@ -635,7 +635,7 @@ class IntegrationTest : public test::TubeTest
         k.design(w, 1);
         const QStringList first = rowTexts(k.spec(w));
         EXPECT_FALSE(first.isEmpty());
-        k.newSection(w)->click();
+        k.newSection(w)->runClickHandler();
         w = window(k);
         EXPECT_EQ(app::panelText(5), kSection2);
         EXPECT_EQ(app::panelText(7), QStringLiteral("1"));
@@ -660,7 +660,7 @@ class IntegrationTest : public test::TubeTest
     {
         k.tabs(w)->selectTab(2);
         k.projectScope(w)->setValue(true);
-        k.finish(w)->click();
+        k.finish(w)->runClickHandler();
         EXPECT_TRUE(ownVisible(k.allGrouped(w)));
         return rowTexts(k.allGrouped(w));
     }
@@ -673,7 +673,7 @@ class IntegrationTest : public test::TubeTest
             msgs->expect(k.newSectionNote);
         const QString next = NewPart_Step5::sectionCaption(NewPart_Step5::sectionNumber(app::panelText(5)) + 1);
         k.tabs(window(k))->selectTab(2);
-        k.newSection(window(k))->click();
+        k.newSection(window(k))->runClickHandler();
         EXPECT_EQ(app::panelText(5), next);
         return projectGrouped(k, window(k));
     }
@@ -701,7 +701,7 @@ class IntegrationTest : public test::TubeTest
         if (k.checkRestored)
             k.checkRestored(w);
         k.tabs(w)->selectTab(1);
-        k.confirmLast(w)->click();
+        test::userClick(k.confirmLast(w));
         EXPECT_EQ(sorted(rowTexts(k.spec(w))), sorted(section));
         if (k.checkConfirmedAgain)
             k.checkConfirmedAgain(w);
@@ -732,7 +732,7 @@ class IntegrationTest : public test::TubeTest
 
         w = backToSection1(k);
         k.tabs(w)->selectTab(2);
-        k.save(w)->click();
+        k.save(w)->runClickHandler();
         msgs->expect(kSaved);
         test::typeAndSave(kName);
         closeProject(window(k));
@@ -753,12 +753,12 @@ class IntegrationTest : public test::TubeTest
         // summed by article.
         k.tabs(w)->selectTab(2);
         k.projectScope(w)->setValue(true);
-        k.finish(w)->click();
+        k.finish(w)->runClickHandler();
         ASSERT_TRUE(ownVisible(k.allGrouped(w)));
         EXPECT_EQ(groupedRows(k.allGrouped(w)), summed(first + second));
 
         // The grouped list exported: the text file and the workbook, which is opened.
-        k.excel(w)->click();
+        k.excel(w)->runClickHandler();
         const QString folder = platform::programPath(QStringLiteral("\\Спецификации"));
         const QString book = folder + QStringLiteral("/Спецификация от 10.12.2026 09_05_07.xlsx");
         EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Спецификация от 10.12.202607.TXT")));
@@ -766,7 +766,7 @@ class IntegrationTest : public test::TubeTest
         EXPECT_EQ(opener->opened, QStringList{book});
 
         // Saved, closed: nothing of the project left in the working tables.
-        k.save(w)->click();
+        k.save(w)->runClickHandler();
         msgs->expect(kSaved);
         test::typeAndSave(kName, QStringLiteral("Две трассы"));
         closeProject(window(k));
@@ -879,7 +879,7 @@ TEST_F(IntegrationTest, ProjectsOfTwoKindsKeptApart)
     const Kind trays = tray(), channels = channel();
     const QStringList trayFirst = designTwoSections(trays).first;
     trays.tabs(window(trays))->selectTab(2);
-    trays.save(window(trays))->click();
+    trays.save(window(trays))->runClickHandler();
     msgs->expect(kSaved);
     test::typeAndSave(kName);
     closeProject(window(trays));
@@ -887,7 +887,7 @@ TEST_F(IntegrationTest, ProjectsOfTwoKindsKeptApart)
     const QStringList channelFirst = designTwoSections(channels).first;
     EXPECT_EQ(test::rowCount(trays.stepTable), 0);
     channels.tabs(window(channels))->selectTab(2);
-    channels.save(window(channels))->click();
+    channels.save(window(channels))->runClickHandler();
     msgs->expect(kSaved);
     test::typeAndSave(kName);
     msgs->expect(QStringLiteral("Вначале необходимо закрыть текущий проект!"));
@@ -903,11 +903,11 @@ TEST_F(IntegrationTest, ProjectsOfTwoKindsKeptApart)
     // The loaded section walked back to its hangers: a two-tier variant doubles its trays.
     auto *t = qobject_cast<frmProjectTrassa *>(window(trays));
     t->TabStrip1->selectTab(1);
-    t->cmdBack4->click();
-    t->cmdBack3->click();
+    t->cmdBack4->runClickHandler();
+    t->cmdBack3->runClickHandler();
     ASSERT_TRUE(ownVisible(t->fra2));
-    t->Command1[1]->click();
-    t->cmdPodtverdity->click();
+    t->Command1[1]->runClickHandler();
+    t->cmdPodtverdity->runClickHandler();
     EXPECT_EQ(t->lvwSpec->list()->row(1).text, QStringLiteral("Лоток проволочный 200х60"));
     EXPECT_EQ(t->lvwSpec->list()->cell(1, 2), QStringLiteral("4"));
     closeProject(window(trays));

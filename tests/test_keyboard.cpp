@@ -253,9 +253,9 @@ class WindowsTest : public KeyboardTest, public ::testing::WithParamInterface<Wi
     static std::vector<WindowCase> cases();
     // gtest's fixture is protected; the table opens windows through these.
     Form *openKind(Kind k) { return openByKeys(k); }
-    Form *menuWindow(void (app::MDIForm1::*item)())
+    Form *menuWindow(const std::function<void(app::MDIForm1 *)> &item)
     {
-        (main->*item)();
+        item(main);
         settle();
         return activeForm();
     }

@@ -12,6 +12,8 @@
 #include "wizards/pipe/TrubeLayout.h"
 #include "wizards/tray/frmProjectTrassa.h"
 
+#include <QApplication>
+
 using platform::MsgAnswer;
 using platform::ownEnabled;
 using platform::ownVisible;
@@ -125,7 +127,7 @@ TEST_F(PipeWindowTest, WalkOneSectionToTheSpecificationTab)
     frmProjectTrube *w = openPipeWindow();
     choosePipe(w, kRigid, kPvc, kPvc20);
     type(w->txtDlinaTrassuTrube, QStringLiteral("10"));
-    w->cmdYes1Trube->click();
+    w->cmdYes1Trube->runClickHandler();
 
     // Step 2: 10 m of 3 m pipes are 4 pipes; the pipe's seven accessories at 0.
     EXPECT_FALSE(ownVisible(w->fraStep1Trube));
@@ -162,17 +164,17 @@ TEST_F(PipeWindowTest, WalkOneSectionToTheSpecificationTab)
     EXPECT_TRUE(w->txtOpisTrube->text().startsWith(QStringLiteral("Поворот трассы на 90°")));
     EXPECT_EQ(w->img1Trube->size(), pictureSize(QStringLiteral("\\Pictures\\Trube\\Aks\\Ugol.jpg")));
     type(w->txtKolAksTrube, QStringLiteral("2,5"));
-    w->cmdAksTrube->click();
+    w->cmdAksTrube->runClickHandler();
     w->lvwAksTrube_ItemClick(5);
     type(w->txtKolAksTrube, QStringLiteral("6"));
-    w->cmdAksTrube->click();
+    w->cmdAksTrube->runClickHandler();
     EXPECT_EQ(w->lvwAksTrube->list()->cell(2, 2), QStringLiteral("2"));
     EXPECT_EQ(w->lvwAksTrube->list()->cell(5, 2), QStringLiteral("6"));
     EXPECT_EQ(w->lvwSpecTrube->list()->count(), 1); // the section list changes only at the confirm
     w->lvwAksTrube_ItemClick(6);
     EXPECT_EQ(w->txtOpisTrube->text(), QStringLiteral("Описание не найдено!"));
 
-    w->cmdYes2Trube->click();
+    test::userClick(w->cmdYes2Trube);
     const QStringList expected{
         QStringLiteral("Trube|%1|TG-PVC-20|4|Труба|%2").arg(kPvc20, kS1),
         QStringLiteral("acs2|Угол поворотный 90° 20 мм|TA-U90-20|2|Аксессуар|%1").arg(kS1),
@@ -201,17 +203,17 @@ TEST_F(PipeWindowTest, WalkOneSectionToTheSpecificationTab)
     w->lvwAksTrube_ItemClick(2);
     EXPECT_EQ(w->txtKolAksTrube->text(), QStringLiteral("2"));
     type(w->txtKolAksTrube, QStringLiteral("0"));
-    w->cmdAksTrube->click();
-    w->cmdYes2Trube->click();
-    w->cmdYes2Trube->click(); // pressing on the specification tab does nothing
+    w->cmdAksTrube->runClickHandler();
+    test::userClick(w->cmdYes2Trube);
+    w->cmdYes2Trube->runClickHandler(); // pressing on the specification tab does nothing
     EXPECT_EQ(test::listRows(w->lvwSpecTrube), (QStringList{expected[0], expected[2]}));
     w->TbsTrube->selectTab(1);
-    w->cmdYes2Trube->click();
+    test::userClick(w->cmdYes2Trube);
     EXPECT_EQ(test::listRows(w->lvwSpecTrube), (QStringList{expected[0], expected[2]}));
 
     // Back to step 1: the accessory rows go, the pipe row stays; a new confirm leaves one row.
     w->TbsTrube->selectTab(1);
-    w->cmdBack2Trube->click();
+    w->cmdBack2Trube->runClickHandler();
     EXPECT_TRUE(ownVisible(w->fraStep1Trube));
     EXPECT_TRUE(ownEnabled(w->fraStep1Trube));
     EXPECT_FALSE(ownVisible(w->fraStep2Trube));
@@ -224,14 +226,14 @@ TEST_F(PipeWindowTest, WalkOneSectionToTheSpecificationTab)
     EXPECT_EQ(w->lblKolAksTrube->text(), QStringLiteral("Аксессуар"));
     EXPECT_EQ(w->lblPrimechTrube->text(), wizards::tube::kStep1Note);
     type(w->txtDlinaTrassuTrube, QStringLiteral("6"));
-    w->cmdYes1Trube->click();
+    w->cmdYes1Trube->runClickHandler();
     EXPECT_EQ(test::listRows(w->lvwSpecTrube),
               QStringList{QStringLiteral("Trube|%1|TG-PVC-20|2|Труба|%2").arg(kPvc20, kS1)});
     EXPECT_EQ(w->lvwAksTrube->list()->cell(5, 2), QStringLiteral("0"));
     // The list filled again shows "Аксессуар": "Добавить" goes to the first accessory, not to the
     // one clicked last in the earlier list.
     type(w->txtKolAksTrube, QStringLiteral("4"));
-    w->cmdAksTrube->click();
+    w->cmdAksTrube->runClickHandler();
     EXPECT_EQ(w->lvwAksTrube->list()->cell(1, 2), QStringLiteral("4"));
     EXPECT_EQ(w->lvwAksTrube->list()->cell(6, 2), QStringLiteral("0"));
     EXPECT_TRUE(msgs->allAnswered());
@@ -249,7 +251,11 @@ TEST_F(PipeWindowTest, InputBoxesAndRefusals)
     type(w->txtDlinaTrassuTrube, QStringLiteral("abc"));
     EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Ошибка"));
     EXPECT_EQ(w->txtDlinaTrassuTrube->palette().color(QPalette::Text), QColor(255, 0, 0));
-    w->cmdYes1Trube->click();
+    // A click on "Подтвердить" leaves the box: its rule refuses again and the step stays.
+    msgs->expect(QStringLiteral("Вы ввели текст!"));
+    test::userClick(w->cmdYes1Trube);
+    EXPECT_TRUE(msgs->allAnswered());
+    EXPECT_EQ(QApplication::focusWidget(), w->txtDlinaTrassuTrube);
     EXPECT_TRUE(ownVisible(w->fraStep1Trube));
     type(w->txtDlinaTrassuTrube, QStringLiteral("5"));
 
@@ -267,7 +273,7 @@ TEST_F(PipeWindowTest, InputBoxesAndRefusals)
         w->txtDlinaTrassuTrube->setText(c.length);
         w->lblTrube->setText(c.pipe);
         msgs->expect(c.message);
-        w->cmdYes1Trube->click();
+        test::userClick(w->cmdYes1Trube);
         EXPECT_EQ(msgs->shown.back().title, title);
         EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::Critical);
         EXPECT_TRUE(ownVisible(w->fraStep1Trube));
@@ -277,16 +283,16 @@ TEST_F(PipeWindowTest, InputBoxesAndRefusals)
     // A confirmed pipe, back, and then the catalog loses its row or its length.
     choosePipe(w, kRigid, kPvc, pvc16);
     w->txtDlinaTrassuTrube->setText(QStringLiteral("5"));
-    w->cmdYes1Trube->click();
-    w->cmdBack2Trube->click();
+    test::userClick(w->cmdYes1Trube);
+    w->cmdBack2Trube->runClickHandler();
     const QStringList before = test::listRows(w->lvwSpecTrube);
     ASSERT_EQ(before.size(), 1);
     db::execute(QStringLiteral("UPDATE ДлинаТруба SET Длина = 0 WHERE Наименование = ?"), {pvc16});
     msgs->expect(QStringLiteral("Для выбранной трубы в каталоге не указана длина!"));
-    w->cmdYes1Trube->click();
+    test::userClick(w->cmdYes1Trube);
     db::execute(QStringLiteral("DELETE FROM ТипТруба WHERE Наименование = ?"), {pvc16});
     msgs->expect(QStringLiteral("Выберите трубу!"));
-    w->cmdYes1Trube->click();
+    test::userClick(w->cmdYes1Trube);
     EXPECT_TRUE(ownVisible(w->fraStep1Trube));
     EXPECT_EQ(test::listRows(w->lvwSpecTrube), before);
 
@@ -294,10 +300,10 @@ TEST_F(PipeWindowTest, InputBoxesAndRefusals)
     // click goes to the first one.
     choosePipe(w, kFlexible, QString(), kNorth);
     w->txtDlinaTrassuTrube->setText(QStringLiteral("30"));
-    w->cmdYes1Trube->click();
+    test::userClick(w->cmdYes1Trube);
     ASSERT_TRUE(ownVisible(w->fraStep2Trube));
     type(w->txtKolAksTrube, QStringLiteral("3"));
-    w->cmdAksTrube->click();
+    test::userClick(w->cmdAksTrube);
     EXPECT_EQ(w->lvwAksTrube->list()->cell(1, 2), QStringLiteral("3"));
     EXPECT_EQ(w->lvwAksTrube->list()->cell(2, 2), QStringLiteral("0"));
     w->lvwAksTrube_ItemClick(1);
@@ -309,11 +315,12 @@ TEST_F(PipeWindowTest, InputBoxesAndRefusals)
     }
     msgs->expect(QStringLiteral("Вы ввели текст!"));
     type(w->txtKolAksTrube, QStringLiteral("много"));
-    w->cmdAksTrube->click();
+    msgs->expect(QStringLiteral("Вы ввели текст!"));
+    test::userClick(w->cmdAksTrube);
     EXPECT_EQ(w->lvwAksTrube->list()->cell(1, 2), QStringLiteral("3"));
     w->txtKolAksTrube->setText(QStringLiteral("2"));
-    w->cmdAksTrube->click();
-    w->cmdYes2Trube->click();
+    test::userClick(w->cmdAksTrube);
+    w->cmdYes2Trube->runClickHandler();
     EXPECT_EQ(
         test::listRows(w->lvwSpecTrube),
         (QStringList{QStringLiteral("Trube|%1|TF-PND-32-N|2|Труба|%2").arg(kNorth, kS1),
@@ -327,11 +334,11 @@ TEST_F(PipeWindowTest, PipeWithoutAccessoriesConfirmsToTheSpecificationTab)
     frmProjectTrube *w = openPipeWindow();
     choosePipe(w, kFlexible, QStringLiteral("ПП"), QStringLiteral("Труба гофрированная ПП 40 мм"));
     w->txtDlinaTrassuTrube->setText(QStringLiteral("40"));
-    w->cmdYes1Trube->click();
+    w->cmdYes1Trube->runClickHandler();
     EXPECT_EQ(w->lvwAksTrube->list()->count(), 0);
     msgs->expect(QStringLiteral("Вы не указали аксессуар!"));
-    w->cmdAksTrube->click();
-    w->cmdYes2Trube->click();
+    w->cmdAksTrube->runClickHandler();
+    w->cmdYes2Trube->runClickHandler();
     EXPECT_EQ(w->TbsTrube->selectedTab(), 2);
     EXPECT_EQ(test::listRows(w->lvwSpecTrube),
               QStringList{QStringLiteral("Trube|Труба гофрированная ПП 40 мм|TF-PP-40|3|Труба|%1").arg(kS1)});
@@ -342,11 +349,11 @@ TEST_F(PipeWindowTest, FasteningStepOfARestoredSection)
     frmProjectTrube *w = openPipeWindow();
     choosePipe(w, kRigid, kPvc, QStringLiteral("Труба гладкая жёсткая ПВХ 16 мм"));
     w->txtDlinaTrassuTrube->setText(QStringLiteral("10"));
-    w->cmdYes1Trube->click();
+    w->cmdYes1Trube->runClickHandler();
     w->lvwAksTrube_ItemClick(1);
     w->txtKolAksTrube->setText(QStringLiteral("3"));
-    w->cmdAksTrube->click();
-    w->cmdYes2Trube->click();
+    w->cmdAksTrube->runClickHandler();
+    w->cmdYes2Trube->runClickHandler();
     w->TbsTrube->selectTab(1);
     showFasteningStep(w);
 
@@ -360,7 +367,7 @@ TEST_F(PipeWindowTest, FasteningStepOfARestoredSection)
     }
 
     // Variant 3 of three parts, a pitch of 1,5 m on 10 m: 7 fastening points.
-    w->Command2[2]->click();
+    w->Command2[2]->runClickHandler();
     EXPECT_EQ(test::listRows(w->lvwInfTrube), (QStringList{QStringLiteral("|Клипса-держатель 16 мм|TK-KD-16"),
                                                            QStringLiteral("|Шуруп 4х30 с дюбелем 6х30|TK-SH-430"),
                                                            QStringLiteral("|Шайба 4|TK-SHB-4")}));
@@ -370,12 +377,13 @@ TEST_F(PipeWindowTest, FasteningStepOfARestoredSection)
     msgs->expect(QStringLiteral("Шаг крепления не может быть больше 1,5м!"));
     type(w->txtStepTrube, QStringLiteral("1,51"));
     EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Ошибка"));
-    w->cmdYes3Trube->click();
+    msgs->expect(QStringLiteral("Шаг крепления не может быть больше 1,5м!"));
+    test::userClick(w->cmdYes3Trube);
     EXPECT_EQ(w->TbsTrube->selectedTab(), 1);
     EXPECT_TRUE(w->lblKolSoedKoefTrube->text().isEmpty());
     type(w->txtStepTrube, QStringLiteral("1,5"));
     EXPECT_EQ(w->lblKolSoedKoefTrube->text(), QStringLiteral("7"));
-    w->cmdYes3Trube->click();
+    test::userClick(w->cmdYes3Trube);
     const QStringList head{
         QStringLiteral("Trube|Труба гладкая жёсткая ПВХ 16 мм|TG-PVC-16|4|Труба|%1").arg(kS1),
         QStringLiteral("acs1|Муфта труба-труба 16 мм|TA-MT-16|3|Аксессуар|%1").arg(kS1),
@@ -391,18 +399,18 @@ TEST_F(PipeWindowTest, FasteningStepOfARestoredSection)
     // Confirming again replaces the rows; a pitch of 0 lays the pipe without fastening.
     w->TbsTrube->selectTab(1);
     EXPECT_TRUE(ownVisible(w->fraStep3Trube));
-    w->cmdYes3Trube->click();
+    test::userClick(w->cmdYes3Trube);
     EXPECT_EQ(test::listRows(w->lvwSpecTrube), head + fastening);
     w->TbsTrube->selectTab(1);
     type(w->txtStepTrube, QStringLiteral("0"));
     EXPECT_TRUE(w->lblKolSoedKoefTrube->text().isEmpty());
-    w->cmdYes3Trube->click();
+    test::userClick(w->cmdYes3Trube);
     EXPECT_EQ(test::listRows(w->lvwSpecTrube), head);
 
     // The composition listed again from the section's rows, last row first.
     w->TbsTrube->selectTab(1);
     type(w->txtStepTrube, QStringLiteral("1,5"));
-    w->cmdYes3Trube->click();
+    test::userClick(w->cmdYes3Trube);
     w->TbsTrube->selectTab(1);
     fraStep3Trube::RestoreConnectorCompositionTrube(w->lvwSpecTrube, w->lvwInfTrube);
     EXPECT_EQ(test::listRows(w->lvwInfTrube), (QStringList{QStringLiteral("|Шайба 4|TK-SHB-4|7"),
@@ -410,7 +418,7 @@ TEST_F(PipeWindowTest, FasteningStepOfARestoredSection)
                                                            QStringLiteral("|Клипса-держатель 16 мм|TK-KD-16|7")}));
 
     // Back to the accessories: the fastening rows go, the accessory keeps its quantity.
-    w->cmdBack3Trube->click();
+    w->cmdBack3Trube->runClickHandler();
     EXPECT_TRUE(ownVisible(w->fraStep2Trube));
     EXPECT_TRUE(ownEnabled(w->fraStep2Trube));
     EXPECT_FALSE(ownVisible(w->fraStep3Trube));
@@ -442,14 +450,14 @@ TEST_F(PipeWindowTest, VariantButtonsFollowThePipesVariants)
         w->lblPrimechTrube->setText(before);
         choosePipe(w, c.execution, QString(), c.pipe);
         w->txtDlinaTrassuTrube->setText(QStringLiteral("9"));
-        w->cmdYes1Trube->click();
+        w->cmdYes1Trube->runClickHandler();
         showFasteningStep(w);
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(ownEnabled(w->Command2[k]), c.enabled[k]) << k;
         EXPECT_EQ(w->lblPrimechTrube->text(), c.note);
         w->fraStep3Trube->hide();
         w->fraStep2Trube->show();
-        w->cmdBack2Trube->click();
+        w->cmdBack2Trube->runClickHandler();
     }
 }
 
@@ -463,7 +471,7 @@ TEST_F(PipeWindowTest, SpecificationTabAndItsButtons)
     EXPECT_FALSE(ownVisible(w->cmdExcelTrube));
     for (platform::Button *b : {w->cmdNovUchastTrube, w->cmdSaveTrube}) {
         msgs->expect(QStringLiteral("Текущий участок пуст. Операция невозможна!"));
-        b->click();
+        b->runClickHandler();
         EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Некорректные данные!"));
         EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::Critical);
     }
@@ -479,11 +487,11 @@ TEST_F(PipeWindowTest, SpecificationTabAndItsButtons)
     // With rows the grouping and export show; save opens the save dialog.
     w->TbsTrube->selectTab(1);
     choosePipe(w, kRigid, QString(), kPvc20);
-    w->cmdYes1Trube->click();
-    w->cmdYes2Trube->click();
+    w->cmdYes1Trube->runClickHandler();
+    w->cmdYes2Trube->runClickHandler();
     EXPECT_TRUE(ownVisible(w->cmdSgrupTrube));
     EXPECT_TRUE(ownVisible(w->cmdExcelTrube));
-    w->cmdSaveTrube->click();
+    w->cmdSaveTrube->runClickHandler();
     EXPECT_TRUE(platform::forms::isLoaded(storage::frmSave::kFormName));
     EXPECT_EQ(w->lblcloseTrube->text(), QStringLiteral("0"));
 
@@ -538,7 +546,7 @@ TEST_F(PipeWindowTest, StepBeforeSpecOutlivesTheWindow)
 {
     frmProjectTrube *w = openPipeWindow();
     choosePipe(w, kRigid, QString(), kPvc20);
-    w->cmdYes1Trube->click();
+    w->cmdYes1Trube->runClickHandler();
     w->TbsTrube->selectTab(2);
     EXPECT_EQ(frmProjectTrube::state().StepBeforeSpec, 2);
     ASSERT_TRUE(w->unload());

@@ -58,11 +58,11 @@ class CalculatorTest : public test::RefTest
         ASSERT_TRUE(w->cboTip->selectText(size));
         w->txtColKab->setText(count);
         ASSERT_TRUE(w->txtColKab->validateNow());
-        w->cmdVspisok->click();
+        w->cmdVspisok->runClickHandler();
     }
     void propose()
     {
-        w->cmdPodbor->click();
+        w->cmdPodbor->runClickHandler();
         w->cboLotki->hidePopup();
     }
     void pick(const QString &tray) { ASSERT_TRUE(w->cboLotki->selectText(tray)) << tray.toStdString(); }
@@ -85,7 +85,7 @@ TEST_F(CalculatorTest, BrandsAndDesignations)
     ASSERT_TRUE(w->cboMarka->selectText(QStringLiteral("КВВГнг(А)-LS")));
     EXPECT_EQ(w->cboTip->text(), QString());
     msgs->expect(QStringLiteral("Некорректные данные!"));
-    w->cmdVspisok->click();
+    w->cmdVspisok->runClickHandler();
     EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Предупреждение..."));
     EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::Critical);
     EXPECT_EQ(w->lvwKabeli->list()->count(), 0);
@@ -117,8 +117,9 @@ TEST_F(CalculatorTest, CountIsCheckedWhenTheBoxIsLeft)
         EXPECT_EQ(w->txtColKab->validateNow(), c.kept != nullptr);
         EXPECT_EQ(w->txtColKab->text(), QString::fromUtf8(c.kept ? c.kept : c.typed));
         EXPECT_EQ(w->txtColKab->palette().color(QPalette::Text), c.kept ? QColor(0, 0, 0) : QColor(255, 0, 0));
-        if (!c.kept)
+        if (!c.kept) {
             EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Ошибка"));
+        }
     }
 
     // With the refused count in the focused box "Подтвердить" does nothing.
@@ -129,7 +130,7 @@ TEST_F(CalculatorTest, CountIsCheckedWhenTheBoxIsLeft)
     w->txtColKab->setText(QStringLiteral("много"));
     w->txtColKab->setFocus();
     msgs->expect(QStringLiteral("Вы ввели текст!"));
-    w->cmdVspisok->click();
+    test::userClick(w->cmdVspisok);
     EXPECT_EQ(w->lvwKabeli->list()->count(), 0);
 }
 
@@ -152,20 +153,20 @@ TEST_F(CalculatorTest, LinesAddUpTheirSquareSections)
     // "Удалить" with no row selected removes nothing; with one, that row.
     propose();
     ASSERT_GT(w->cboLotki->count(), 0);
-    w->cmdDelete->click();
+    w->cmdDelete->runClickHandler();
     EXPECT_EQ(w->lvwKabeli->list()->count(), 3);
     EXPECT_EQ(w->cboLotki->count(), 0);
     w->lvwKabeli->selectionModel()->select(w->lvwKabeli->list()->index(1, 0),
                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    w->cmdDelete->click();
+    w->cmdDelete->runClickHandler();
     EXPECT_EQ(rows(w->lvwKabeli), QStringList({"NYM|3х2,5|3|10|100|78,54|300", "NYM|3х2,5|3|10|100|78,54|300"}));
     EXPECT_EQ(w->lblSechKab->text(), QStringLiteral("600"));
 
-    w->cmdDeleteAll->click();
+    w->cmdDeleteAll->runClickHandler();
     EXPECT_EQ(w->lvwKabeli->list()->count(), 0);
     EXPECT_EQ(w->lblSechKab->text(), QStringLiteral("0"));
     EXPECT_EQ(w->lblMax->text(), QStringLiteral("34000"));
-    w->cmdDelete->click(); // an empty list: nothing happens
+    w->cmdDelete->runClickHandler(); // an empty list: nothing happens
     EXPECT_EQ(w->lblSechKab->text(), QStringLiteral("0"));
 }
 
@@ -183,7 +184,7 @@ TEST_F(CalculatorTest, ProposedTraysHoldTheTotal)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.count);
-        w->cmdDeleteAll->click();
+        w->cmdDeleteAll->runClickHandler();
         add(QStringLiteral("NYM"), QStringLiteral("3х2,5"), QString::fromUtf8(c.count));
         if (c.extra)
             add(QStringLiteral("ВВГнг(А)-LS"), QStringLiteral("3х1,5"), QString::fromUtf8(c.extra));
@@ -192,7 +193,7 @@ TEST_F(CalculatorTest, ProposedTraysHoldTheTotal)
         EXPECT_EQ(w->cboLotki->text(), QString());
     }
     // An empty list: every tray is proposed.
-    w->cmdDeleteAll->click();
+    w->cmdDeleteAll->runClickHandler();
     propose();
     EXPECT_EQ(w->cboLotki->count(), 15);
 }
@@ -219,7 +220,7 @@ TEST_F(CalculatorTest, TheLimitIsThePickedTraysSection)
     EXPECT_EQ(w->lblSechKab->text(), QStringLiteral("5100"));
 
     // Clearing keeps the limit; a larger tray raises it; beyond every tray the list stays empty.
-    w->cmdDeleteAll->click();
+    w->cmdDeleteAll->runClickHandler();
     EXPECT_EQ(w->lblMax->text(), QStringLiteral("5000"));
     add(QStringLiteral("NYM"), QStringLiteral("3х2,5"), QStringLiteral("30"));
     propose();
@@ -287,7 +288,7 @@ TEST_F(CalculatorTest, PickedTrayShowsItsPanelSizeAndFill)
     EXPECT_EQ(w->lblW->text(), QStringLiteral("L: 300"));
 
     // A tray without pictures and description.
-    w->cmdDeleteAll->click();
+    w->cmdDeleteAll->runClickHandler();
     propose();
     pick(QStringLiteral("Лоток проволочный 150х60 НЖ"));
     EXPECT_EQ(w->TabStrip1->captions(), QStringList{"Изображение"});

@@ -147,8 +147,9 @@ TEST_F(CatalogTest, TreeOfTheDemoCatalogGroupsEveryTrayProduct)
         EXPECT_EQ(n->childCount(), 0);
         EXPECT_EQ(n->data(0, LoadKatalog::kImageRole).toInt(), 3);
         EXPECT_EQ(n->parent()->data(0, LoadKatalog::kImageRole).toInt(), 1);
-        if (c.key)
+        if (c.key) {
             EXPECT_EQ(n->data(0, LoadKatalog::kKeyRole).toString(), QString::fromUtf8(c.key));
+        }
     }
     // Each product of the tray tables appears in the tree.
     db::RecordSet missing = db::RecordSet::query(QStringLiteral(
@@ -544,13 +545,13 @@ TEST_F(CatalogTest, IntroTextLineByLine)
 TEST_F(CatalogTest, CatalogDocument)
 {
     frmKatalog *k = openKatalog();
-    k->cmdPDF->click();
+    k->cmdPDF->runClickHandler();
     ASSERT_EQ(opener->opened.size(), 1);
     EXPECT_TRUE(opener->opened[0].endsWith(QStringLiteral("/Txt/Katalog.pdf")));
     EXPECT_TRUE(QFileInfo::exists(opener->opened[0]));
     opener->result = OpenResult::NoAssociation;
     msgs->expect(QStringLiteral("Незарегестрированный тип файла"));
-    k->cmdPDF->click();
+    k->cmdPDF->runClickHandler();
 }
 
 TEST_F(CatalogTest, ActivationLaysOutAndShowsTheDefaultPanel)

@@ -154,4 +154,4 @@ TEST_P(RefLayoutTest, EveryControlLiesInsideItsFrameAndTheHeaderCaptionShows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RefLayoutTest, ::testing::ValuesIn(test::kLayoutScreens),
-                         [](const ::testing::TestParamInfo<QSize> &info) { return test::screenName(info.param); });
+                         [](const ::testing::TestParamInfo<QSize> &p) { return test::screenName(p.param); });

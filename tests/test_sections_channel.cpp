@@ -40,17 +40,17 @@ TEST_F(ChannelSectionsTest, FourStepSectionStoredAndBroughtBack)
                   QStringLiteral("Кабель-канал 100х60"));
     w->chkKrushkaKK->setValue(1);
     typeInto(w->txtDlinaTrassuKK, QStringLiteral("7,5"));
-    w->cmdYes1KK->click();
-    w->Command2[2]->click();
-    w->cmdYes2KK->click();
+    test::userClick(w->cmdYes1KK);
+    w->Command2[2]->runClickHandler();
+    w->cmdYes2KK->runClickHandler();
     giveAccessory(w, QStringLiteral("Угол внешний 100х60"), QStringLiteral("2"));
-    w->cmdYes3KK->click();
+    w->cmdYes3KK->runClickHandler();
     giveDevice(w, QStringLiteral("Розетка 2К+З 45х45"), QStringLiteral("3"));
     w->optEUI2->setValue(true);
-    w->cmdYes4KK->click();
+    w->cmdYes4KK->runClickHandler();
     const QStringList designed = test::listRows(w->lvwSpecKK);
     ASSERT_GE(designed.size(), 7);
-    w->cmdNovUchastKK->click();
+    w->cmdNovUchastKK->runClickHandler();
 
     EXPECT_EQ(tableRows(QStringLiteral("SELECT Участок, Шаг, ТипИсполнения, ТипКК, КК, Крышка, КрышкаНаименование, "
                                        "ДлинаТрассы, КолКК, КолКрышек, КолСоединителей, ЭУИ1, ЭУИ2 FROM "

@@ -83,7 +83,7 @@ class TraySectionsTest : public test::TrayTest
     void newSectionWithAdapterNote()
     {
         msgs->expect(QStringLiteral("Новый участок.\rНа предыдущем участке был выбран переходник:\r") + kAdapter);
-        tray()->cmdNovUchast->click();
+        tray()->cmdNovUchast->runClickHandler();
     }
 };
 
@@ -156,10 +156,12 @@ TEST_F(TraySectionsTest, NewSectionStoresTheSectionAndTheSwitchBringsItBack)
     // The accessory quantities are back in the step list.
     const platform::ReportModel *aks = w->lvwAks->list();
     for (int i = 1; i <= aks->count(); ++i) {
-        if (aks->row(i).text == QStringLiteral("Поворот 90° 200х60 ПР"))
+        if (aks->row(i).text == QStringLiteral("Поворот 90° 200х60 ПР")) {
             EXPECT_EQ(aks->cell(i, 2), QStringLiteral("2"));
-        if (aks->row(i).text == QStringLiteral("Ответвление Т-образное 200х60 ПР"))
+        }
+        if (aks->row(i).text == QStringLiteral("Ответвление Т-образное 200х60 ПР")) {
             EXPECT_EQ(aks->cell(i, 2), QStringLiteral("1"));
+        }
     }
     EXPECT_EQ(w->lvwSpecAll->list()->count(), 0);
     EXPECT_EQ(app::panelText(2), QStringLiteral("Ready."));
@@ -187,7 +189,7 @@ TEST_F(TraySectionsTest, WireTraySectionRestoredAtStep3ShowsItsOwnConnectors)
     test::designTray(w, d);
     ASSERT_TRUE(ownVisible(w->fra3));
     w->TabStrip1->selectTab(2);
-    w->cmdNovUchast->click();
+    w->cmdNovUchast->runClickHandler();
     msgs->expect(QStringLiteral("Текущий участок пуст. Операция невозможна! Удалить пустой участок?"));
     ASSERT_TRUE(sections::container()->cboPart->selectText(QStringLiteral("Участок №1")));
     w = tray();
@@ -210,7 +212,7 @@ TEST_F(TraySectionsTest, SecondSectionStoredOnTheWayBackAndCountedThen)
                QStringLiteral("Лоток проволочный 200х60"));
     w->txtDlinaTrassu->setFocus();
     w->txtDlinaTrassu->setText(QStringLiteral("3"));
-    w->cmdYes->click();
+    test::userClick(w->cmdYes);
     // Section 2 stands at step 2 with the tray row only.
     ASSERT_EQ(w->lvwSpec->list()->count(), 1);
     ASSERT_TRUE(sections::container()->cboPart->selectText(QStringLiteral("Участок №1")));
@@ -273,7 +275,7 @@ TEST_F(TraySectionsTest, EmptyNewSectionRefusedAndNoHundredthSection)
     app::setPanelText(5, QStringLiteral("Участок №99"));
     app::setPanelText(7, QStringLiteral("98"));
     msgs->expectContaining(QStringLiteral("Новый участок невозможен"));
-    w->cmdNovUchast->click();
+    w->cmdNovUchast->runClickHandler();
     EXPECT_EQ(tray(), w);
     EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №99"));
     EXPECT_EQ(tableRows(QStringLiteral("SELECT Ключ FROM ТекущийПроектСпецификация")), "");
@@ -294,7 +296,7 @@ TEST_F(TraySectionsTest, FailedWriteRollsBackAndKeepsTheWindow)
                 {QStringLiteral("Участок №1")});
     db::execute(QStringLiteral("DROP TABLE ТекущийПроектСпецификация"));
     msgs->expectContaining(QStringLiteral("Участок не сохранён"));
-    w->cmdNovUchast->click();
+    w->cmdNovUchast->runClickHandler();
     EXPECT_EQ(tray(), w);
     EXPECT_EQ(w->lvwSpec->list()->count(), 10);
     EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №1"));

@@ -55,12 +55,12 @@ TEST_F(TubeSectionsTest, PipeSectionStoredAndBroughtBackAtItsStep)
     frmProjectTrube *w = openPipeWindow();
     choosePipe(w, kRigid, kPvc, kPvc20);
     type(w->txtDlinaTrassuTrube, QStringLiteral("10"));
-    w->cmdYes1Trube->click();
+    w->cmdYes1Trube->runClickHandler();
     w->lvwAksTrube_ItemClick(2);
     type(w->txtKolAksTrube, QStringLiteral("2"));
-    w->cmdAksTrube->click();
-    w->cmdYes2Trube->click();
-    w->cmdNovUchastTrube->click();
+    w->cmdAksTrube->runClickHandler();
+    w->cmdYes2Trube->runClickHandler();
+    w->cmdNovUchastTrube->runClickHandler();
 
     EXPECT_EQ(tableRows(QStringLiteral("SELECT Участок, Шаг, ТипИсполнения, ТипТруба, Труба, ДлинаТрассы, КолТруба, "
                                        "КолКрепеж, ШагКрепеж FROM ТекущийПроектТруба ORDER BY rowid")),
@@ -106,12 +106,12 @@ TEST_F(TubeSectionsTest, ConduitSectionsKeptApartAndRestoredWithTheirFastening)
     frmProjectRukav *w = openConduitWindow();
     chooseConduit(w, kZc20);
     type(w->txtDlinaTrassuRukav, QStringLiteral("120"));
-    w->cmdYes1Rukav->click();
-    w->Command2[2]->click();
+    w->cmdYes1Rukav->runClickHandler();
+    w->Command2[2]->runClickHandler();
     type(w->txtStepRukav, QStringLiteral("1,5"));
-    w->cmdYes2Rukav->click();
+    w->cmdYes2Rukav->runClickHandler();
     ASSERT_EQ(w->lvwSpecRukav->list()->count(), 4);
-    w->cmdNovUchastRukav->click();
+    w->cmdNovUchastRukav->runClickHandler();
     EXPECT_EQ(tableRows(QStringLiteral("SELECT Участок, Шаг, Рукав, ДлинаТрассы, КолРукав, КолКрепеж, ШагКрепеж FROM "
                                        "ТекущийПроектРукав ORDER BY rowid")),
               lines({QStringLiteral("Участок №1|1|%1|120|||").arg(kZc20), QStringLiteral("Участок №1|2|||3|81|1,5")}));
@@ -122,9 +122,9 @@ TEST_F(TubeSectionsTest, ConduitSectionsKeptApartAndRestoredWithTheirFastening)
     w = platform::forms::peek<frmProjectRukav>();
     chooseConduit(w, kZc20);
     type(w->txtDlinaTrassuRukav, QStringLiteral("50"));
-    w->cmdYes1Rukav->click();
+    w->cmdYes1Rukav->runClickHandler();
     w->TbsRukav->selectTab(1);
-    w->cmdBack2Rukav->click();
+    w->cmdBack2Rukav->runClickHandler();
     ASSERT_TRUE(ownVisible(w->fraStep1Rukav));
     ASSERT_EQ(w->lvwSpecRukav->list()->count(), 1);
     ASSERT_TRUE(pick(QStringLiteral("Участок №1")));

@@ -61,7 +61,7 @@ class ShellTest : public test::AppTest
         if (option == nullptr)
             option = chooser->optTypeRukav;
         option->click();
-        chooser->cmdOk->click();
+        chooser->cmdOk->runClickHandler();
     }
 };
 
@@ -132,10 +132,11 @@ TEST_F(ShellTest, ChooserAndProgressBarLiveAsLongAsTheContainer)
     c->cboPart->clearEntries();
     c->ProgressBar1->setValueD(50);
     EXPECT_EQ(c->cboPart->count(), 0);
-    delete c; // the main window forgot it
 
+    // Still known by its name, the container serves the next main window.
+    EXPECT_EQ(forms::peek<sections::frmContainer>(), c);
     m = startMain();
-    c = sections::container();
+    ASSERT_EQ(sections::container(), c);
     QPointer<QWidget> chooser = c->cboPart.data(), bar = c->ProgressBar1.data();
     ASSERT_EQ(chooser->parentWidget(), m->StatusBar1());
     delete c;
@@ -216,7 +217,7 @@ TEST_F(ShellTest, ChooserOpensTheChosenKind)
         EXPECT_TRUE(chooser->optTypeRukav->isChecked());
         if (c.option)
             (chooser->*(c.option))->click();
-        chooser->cmdOk->click();
+        chooser->cmdOk->runClickHandler();
         EXPECT_FALSE(forms::isLoaded(QStringLiteral("frmTypeProject")));
         Form *w = forms::find(QString::fromLatin1(c.window));
         ASSERT_NE(w, nullptr);
@@ -280,7 +281,7 @@ TEST_F(ShellTest, ChooserOpenWhileAProjectIsLoadedOpensNothing)
     forms::get<wizards::conduit::frmProjectRukav>(); // opened meanwhile, as a load would
     msgs->expect(QStringLiteral("Вначале необходимо закрыть текущий проект!"));
     chooser->optTypeLotok->click();
-    chooser->cmdOk->click();
+    chooser->cmdOk->runClickHandler();
     EXPECT_FALSE(forms::isLoaded(QStringLiteral("frmProjectTrassa")));
     EXPECT_FALSE(forms::isLoaded(QStringLiteral("frmTypeProject")));
 }

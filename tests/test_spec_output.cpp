@@ -140,7 +140,7 @@ class SpecOutputTest : public test::TubeTest
             startMain();
         auto *chooser = platform::forms::get<app::frmTypeProject>();
         chooser->optTypeLotok->setValue(true);
-        chooser->cmdOk->click();
+        chooser->cmdOk->runClickHandler();
         QCoreApplication::processEvents();
         return platform::forms::peek<frmProjectTrassa>();
     }
@@ -155,7 +155,7 @@ class SpecOutputTest : public test::TubeTest
         for (int i = 1; i <= m->count(); ++i)
             if (m->row(i).text == QStringLiteral("Лоток проволочный 200х60"))
                 w->lvwInf_ItemClick(i);
-        w->cmdYes->click();
+        w->cmdYes->runClickHandler();
         fra2Upr::GoToConnectorStep();
         w->fra3->setEnabled(false);
         w->fra4->show();
@@ -171,7 +171,7 @@ class SpecOutputTest : public test::TubeTest
             startMain();
         auto *chooser = platform::forms::get<app::frmTypeProject>();
         chooser->optTypeKK->setValue(true);
-        chooser->cmdOk->click();
+        chooser->cmdOk->runClickHandler();
         QCoreApplication::processEvents();
         return platform::forms::peek<wizards::channel::frmProjectKK>();
     }
@@ -193,7 +193,7 @@ const std::vector<Row> kSection = {
 TEST_F(SpecOutputTest, SectionGroupingSumsByNameAndArticleInTheirOrder)
 {
     frmProjectTrassa *w = trayOnSpecTab(kSection);
-    w->cmdSgrup->click();
+    w->cmdSgrup->runClickHandler();
     ASSERT_TRUE(ownVisible(w->lvwSpecGroup));
     EXPECT_FALSE(ownVisible(w->lvwSpec));
     EXPECT_EQ(w->lvwSpecGroup->geometry(), w->lvwSpec->geometry());
@@ -208,17 +208,17 @@ TEST_F(SpecOutputTest, SectionGroupingSumsByNameAndArticleInTheirOrder)
     EXPECT_EQ(test::rowCount(QStringLiteral("Группировка")), 6);
 
     // The toggle returns to the plain list and disables the kit panel.
-    w->cmdSgrup->click();
+    w->cmdSgrup->runClickHandler();
     EXPECT_FALSE(ownVisible(w->lvwSpecGroup));
     EXPECT_TRUE(ownVisible(w->lvwSpec));
     EXPECT_FALSE(ownEnabled(w->fraZamena));
 
     // Finish groups once; a second press only disables the kit panel.
-    w->cmdFinish->click();
+    w->cmdFinish->runClickHandler();
     EXPECT_TRUE(ownVisible(w->lvwSpecGroup));
     EXPECT_TRUE(ownEnabled(w->fraZamena));
     w->lvwSpecGroup->list()->setCell(1, 2, QStringLiteral("99"));
-    w->cmdFinish->click();
+    w->cmdFinish->runClickHandler();
     EXPECT_TRUE(ownVisible(w->lvwSpecGroup));
     EXPECT_FALSE(ownEnabled(w->fraZamena));
     EXPECT_EQ(w->lvwSpecGroup->list()->cell(1, 2), QStringLiteral("99"));
@@ -227,16 +227,16 @@ TEST_F(SpecOutputTest, SectionGroupingSumsByNameAndArticleInTheirOrder)
 TEST_F(SpecOutputTest, RegroupingLeavesNothingOfTheLastGrouping)
 {
     frmProjectTrassa *w = trayOnSpecTab(kSection);
-    w->cmdSgrup->click();
-    w->cmdSgrup->click();
+    w->cmdSgrup->runClickHandler();
+    w->cmdSgrup->runClickHandler();
     fill(w->lvwSpec, {{"lot", "Лоток д'Артаньяна", "KWT-1", "1", "Лоток", "Участок №1"}});
-    w->cmdSgrup->click();
+    w->cmdSgrup->runClickHandler();
     EXPECT_EQ(grouped(w->lvwSpecGroup), QStringList{"Лоток д'Артаньяна|KWT-1|1"});
     EXPECT_EQ(test::tableRows(QStringLiteral("Группировка")), QStringList{"Лоток д'Артаньяна|KWT-1|1|Лоток"});
     // An empty list groups into the headers alone.
-    w->cmdSgrup->click();
+    w->cmdSgrup->runClickHandler();
     w->lvwSpec->list()->clearRows();
-    w->cmdSgrup->click();
+    w->cmdSgrup->runClickHandler();
     EXPECT_EQ(w->lvwSpecGroup->list()->count(), 0);
     EXPECT_EQ(w->lvwSpecGroup->list()->headers().size(), 3);
 }
@@ -322,7 +322,7 @@ TEST_F(SpecOutputTest, KitCorrections)
     for (const KitCase &c : cases) {
         SCOPED_TRACE(c.what);
         frmProjectTrassa *w = trayOnSpecTab(c.rows);
-        w->cmdFinish->click();
+        w->cmdFinish->runClickHandler();
         ASSERT_TRUE(ownEnabled(w->fraZamena));
         if (!c.kit.isEmpty()) {
             ASSERT_TRUE(w->cmbKS->selectText(c.kit));
@@ -334,7 +334,7 @@ TEST_F(SpecOutputTest, KitCorrections)
         w->txtUd->setText(c.remove);
         if (!c.message.isEmpty())
             msgs->expect(c.message);
-        (c.removeButton ? w->cmdUd : w->cmdPodtvZam)->click();
+        (c.removeButton ? w->cmdUd : w->cmdPodtvZam)->runClickHandler();
         EXPECT_TRUE(msgs->allAnswered());
         if (!c.message.isEmpty()) {
             EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Проверка"));
@@ -383,7 +383,7 @@ TEST_F(SpecOutputTest, WholeProjectListsStoredSectionsByNumberAndTheActiveOneAsS
                                                            {"Участок №3", "Устаревший", "OLD", 9.0, "Лоток", "Лоток3"}})
         db::addRow(QStringLiteral("ТекущийПроектСпецификация"), fields, v);
     w->opt2->setValue(true);
-    w->cmdFinish->click();
+    w->cmdFinish->runClickHandler();
     EXPECT_EQ(listRows(w->lvwSpecAll),
               (QStringList{"Лоток11|Лоток А|A|1,5|Лоток|Участок №1", "Лоток22|Лоток Б|B|2|Лоток|Участок №2",
                            "lot3|Лоток В|C|0|Лоток|Участок №3", "pod13|Шпилька М8|KSH-M8|6|Подвес|Участок №3",
@@ -396,7 +396,7 @@ TEST_F(SpecOutputTest, WholeProjectListsStoredSectionsByNumberAndTheActiveOneAsS
     EXPECT_EQ(test::rowCount(QStringLiteral("ГруппировкаAll")), 5);
     // With the grouped list shown, a second finish rebuilds the plain list behind it only.
     w->lvwSpec->list()->setCell(1, 2, QStringLiteral("5"));
-    w->cmdFinish->click();
+    w->cmdFinish->runClickHandler();
     EXPECT_FALSE(ownEnabled(w->fraZamena));
     EXPECT_EQ(w->lvwSpecAll->list()->cell(3, 2), QStringLiteral("5"));
     EXPECT_EQ(grouped(w->lvwSpecAllGroup).at(2), QStringLiteral("Лоток В|C|0"));
@@ -434,7 +434,7 @@ TEST_F(SpecOutputTest, WholeProjectPutsTheActiveSectionInItsPlaceByNumber)
 TEST_F(SpecOutputTest, KitPanelBoxesTheReplaceAndTheRemoveGroupsEachWithItsButton)
 {
     frmProjectTrassa *w = trayOnSpecTab(kSection);
-    w->cmdFinish->click();
+    w->cmdFinish->runClickHandler();
     ASSERT_TRUE(ownVisible(w->fraZamena));
     ASSERT_TRUE(w->cmbKS->selectText(kSingle));
     // The article is kept for the replace but not shown; the count is the program's own.
@@ -511,12 +511,12 @@ TEST_F(SpecOutputTest, ColumnClicksSortAsTextAndTurnTheOrderRound)
 TEST_F(SpecOutputTest, GroupedExportWritesTheTextFileAndTheTitleBlockSheet)
 {
     frmProjectTrassa *w = trayOnSpecTab(kSection);
-    w->cmdSgrup->click();
+    w->cmdSgrup->runClickHandler();
     ASSERT_TRUE(w->cmbKS->selectText(kSingle));
     w->txtZam->setText("4");
-    w->cmdPodtvZam->click();             // the export carries the correction
+    w->cmdPodtvZam->runClickHandler();   // the export carries the correction
     ASSERT_TRUE(QDir().rmdir(folder())); // made again by the export
-    w->cmdExcel->click();
+    w->cmdExcel->runClickHandler();
 
     const QString text = folder() + "/Спецификация от 10.12.202607.TXT";
     const QString book = folder() + "/Спецификация от 10.12.2026 09_05_07.xlsx";
@@ -572,7 +572,7 @@ TEST_F(SpecOutputTest, PlainExportWritesTheDetailedFileAndTheTable)
                            {"acs1", "Муфта 20", "MF-20", "0", "Аксессуар", "Участок №1"},
                            {"krep1", "Клипса 20", "KL-20", "100", "Крепеж", "Участок №1"}});
     w->TbsTrube->selectTab(2);
-    w->cmdExcelTrube->click();
+    w->cmdExcelTrube->runClickHandler();
     const QString book = folder() + "/Спецификация от 10.12.2026 09_05_07.xlsx";
     EXPECT_EQ(fileBytes(folder() + "/Спецификация от 10.12.202607.TXT"),
               Excel88::toAnsi("Поз.\tАртикул\tНаименование\tКол-во\tТип\tУчасток№\r\n"
@@ -599,20 +599,20 @@ TEST_F(SpecOutputTest, ExportChoosesTheShownListOfTheScope)
                            {"krep2", "Скоба 16", "SK-16", "5", "Крепеж", "Участок №1"}});
     w->TbsRukav->selectTab(2);
     const QString text = folder() + "/Спецификация от 10.12.202607.TXT";
-    w->cmdFinishRukav->click();
+    w->cmdFinishRukav->runClickHandler();
     ASSERT_TRUE(ownVisible(w->lvwSpecGroupRukav));
-    w->cmdExcelRukav->click();
+    w->cmdExcelRukav->runClickHandler();
     EXPECT_TRUE(fileBytes(text).contains(Excel88::toAnsi("2\tSK-16\tСкоба 16\t15\r\n")));
-    w->cmdSgrupRukav->click(); // back to the plain list
+    w->cmdSgrupRukav->runClickHandler(); // back to the plain list
     EXPECT_TRUE(ownVisible(w->lvwSpecRukav));
     wall->t = wall->t.addSecs(1);
-    w->cmdExcelRukav->click();
+    w->cmdExcelRukav->runClickHandler();
     EXPECT_TRUE(fileBytes(folder() + "/Спецификация от 10.12.202608.TXT").contains("\tSK-16\t"));
     EXPECT_TRUE(fileBytes(folder() + "/Спецификация от 10.12.202608.TXT").contains("\r\n3\tSK-16\t"));
     // "Прочие участки": the whole project, grouped, then exported.
     w->opt2Rukav->setValue(true);
     app::setPanelText(5, QStringLiteral("Участок №1"));
-    w->cmdFinishRukav->click();
+    w->cmdFinishRukav->runClickHandler();
     ASSERT_TRUE(ownVisible(w->lvwSpecAllGroupRukav));
     EXPECT_EQ(grouped(w->lvwSpecAllGroupRukav), (QStringList{"Металлорукав 16|MR-16|25", "Скоба 16|SK-16|15"}));
     EXPECT_EQ(w->lvwSpecAllGroupRukav->geometry(), w->lvwSpecAllRukav->geometry());
@@ -626,16 +626,16 @@ TEST_F(SpecOutputTest, ChannelAndPipeFinishGroupOnceAndToggleBack)
                          {"acs1", "Угол 40х25", "UG-40", "2", "Аксессуар", "Участок №1"},
                          {"acs2", "Угол 40х25", "UG-40", "1", "Аксессуар", "Участок №1"}});
     kk->TbsKK->selectTab(2);
-    kk->cmdFinishKK->click();
+    kk->cmdFinishKK->runClickHandler();
     ASSERT_TRUE(ownVisible(kk->lvwSpecGroupKK));
     EXPECT_EQ(grouped(kk->lvwSpecGroupKK), (QStringList{"Кабель-канал 40х25|KK-40|10", "Угол 40х25|UG-40|3"}));
     kk->lvwSpecKK->list()->setCell(1, 2, "11");
-    kk->cmdFinishKK->click(); // already grouped: nothing
+    kk->cmdFinishKK->runClickHandler(); // already grouped: nothing
     EXPECT_EQ(grouped(kk->lvwSpecGroupKK).first(), "Кабель-канал 40х25|KK-40|10");
-    kk->cmdSgrupKK->click();
+    kk->cmdSgrupKK->runClickHandler();
     EXPECT_FALSE(ownVisible(kk->lvwSpecGroupKK));
     EXPECT_TRUE(ownVisible(kk->lvwSpecKK));
-    kk->cmdSgrupKK->click();
+    kk->cmdSgrupKK->runClickHandler();
     EXPECT_EQ(grouped(kk->lvwSpecGroupKK).first(), "Кабель-канал 40х25|KK-40|11");
 }
 
@@ -650,7 +650,7 @@ TEST_F(SpecOutputTest, AFolderThatCannotBeMadeIsReportedAndNothingIsWritten)
     w->TbsTrube->selectTab(2);
     app::setPanelText(2, QStringLiteral("Ready."));
     msgs->expectContaining(QStringLiteral("Не удалось создать папку"));
-    w->cmdExcelTrube->click();
+    w->cmdExcelTrube->runClickHandler();
     EXPECT_TRUE(opener->opened.isEmpty());
     EXPECT_EQ(app::panelText(2), QStringLiteral("Ready."));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -665,8 +665,8 @@ TEST_F(SpecOutputTest, ALongGroupedListGoesOnToAFurtherSheet)
                         QStringLiteral("A%1").arg(i, 2, 10, QLatin1Char('0')), "1", "Аксессуар", "Участок №1"});
     fill(w->lvwSpecTrube, rows);
     w->TbsTrube->selectTab(2);
-    w->cmdSgrupTrube->click();
-    w->cmdExcelTrube->click();
+    w->cmdSgrupTrube->runClickHandler();
+    w->cmdExcelTrube->runClickHandler();
     const QString book = folder() + "/Спецификация от 10.12.2026 09_05_07.xlsx";
     const QMap<QString, QString> first = readSheet(book, 1), second = readSheet(book, 2);
     EXPECT_EQ(first.value("P36"), "Изделие 35");
@@ -716,12 +716,12 @@ TEST_F(SpecOutputTest, ExportsInTheSameSecondOrMinuteTakeTheNextFreeName)
         f.write("earlier");
     }
     frmProjectTrassa *w = trayOnSpecTab(kOneTray);
-    w->cmdExcel->click(); // 09:05:07
+    w->cmdExcel->runClickHandler(); // 09:05:07
     w->lvwSpec->list()->setCell(1, 0, QStringLiteral("Лоток Б"));
-    w->cmdExcel->click(); // the same second
+    w->cmdExcel->runClickHandler(); // the same second
     w->lvwSpec->list()->setCell(1, 0, QStringLiteral("Лоток В"));
     wall->t = wall->t.addSecs(60);
-    w->cmdExcel->click(); // a minute later: the text file's name is taken again
+    w->cmdExcel->runClickHandler(); // a minute later: the text file's name is taken again
 
     EXPECT_EQ(fileBytes(someone), "earlier");
     const QString stem = folder() + "/Спецификация от 10.12.2026";
@@ -768,7 +768,7 @@ TEST_F(SpecOutputTest, TabsAndLineBreaksInsideAValueBecomeSpacesInTheTextFile)
 {
     frmProjectTrassa *w =
         trayOnSpecTab({{"lot", "Лоток\tпроволочный\r\n200х60", "KWT\n200", "12", "Лоток\r", "Участок\t№1"}});
-    w->cmdExcel->click();
+    w->cmdExcel->runClickHandler();
     EXPECT_EQ(fileBytes(folder() + "/Спецификация от 10.12.202607.TXT"),
               Excel88::toAnsi("Поз.\tАртикул\tНаименование\tКол-во\tТип\tУчасток№\r\n"
                               "1\tKWT 200\tЛоток проволочный  200х60\t12\tЛоток \tУчасток №1\r\n"));
@@ -799,8 +799,9 @@ TEST(TextExport, EveryCharacterOfTheCodePageIsWrittenAsItsOwnByte)
         for (int b = 0x80; b <= 0xFF; ++b) {
             const QByteArray byte(1, static_cast<char>(b));
             const QString ch = cp1251.decode(byte);
-            if (b != 0x98)
+            if (b != 0x98) {
                 EXPECT_EQ(Excel88::toAnsi(ch), byte) << b;
+            }
         }
     }
 }
@@ -809,7 +810,7 @@ TEST_F(SpecOutputTest, ARowWithTypographicSignsIsWholeInTheTextFileAsInTheWorkbo
 {
     const QString name = QStringLiteral("Изделие 05 „Офис“™ • 5‰");
     frmProjectTrassa *w = trayOnSpecTab({{"lot", name, "IZ-05", "1", "Лоток", "Участок №1"}});
-    w->cmdExcel->click();
+    w->cmdExcel->runClickHandler();
     EXPECT_EQ(fileBytes(folder() + "/Спецификация от 10.12.202607.TXT"),
               Excel88::toAnsi("Поз.\tАртикул\tНаименование\tКол-во\tТип\tУчасток№\r\n") +
                   "1\tIZ-05\t\xC8\xE7\xE4\xE5\xEB\xE8\xE5 05 \x84\xCE\xF4\xE8\xF1\x93\x99 \x95 5\x89"
@@ -892,7 +893,7 @@ TEST_F(SpecOutputTest, AFailedWriteLeavesNothingUnderTheFinalNameAndSaysWhyOnce)
             QFile::remove(folder() + "/" + f);
         opener->opened.clear();
         platform::services().fileWriter = platform::makeRealFileWriter();
-        w->cmdExcel->click(); // an earlier export of the same second
+        w->cmdExcel->runClickHandler(); // an earlier export of the same second
         const QByteArray earlierText = fileBytes(text), earlierBook = fileBytes(book);
         ASSERT_FALSE(earlierBook.isEmpty());
 
@@ -906,7 +907,7 @@ TEST_F(SpecOutputTest, AFailedWriteLeavesNothingUnderTheFinalNameAndSaysWhyOnce)
             platform::services().fileWriter = workbookFails;
         }
         msgs->expect("Не удалось записать файл " + QDir::toNativeSeparators(c.file) + ": " + c.cause);
-        w->cmdExcel->click();
+        w->cmdExcel->runClickHandler();
         if (workbookFails)
             workbookFails->full.reset();
         EXPECT_TRUE(msgs->allAnswered());
@@ -933,11 +934,16 @@ TEST_F(SpecOutputTest, AFailedWriteLeavesNothingUnderTheFinalNameAndSaysWhyOnce)
 TEST_F(SpecOutputTest, TheWorkbookIsMadeBesideItsFinalNameNotInTheTemporaryFolder)
 {
     // A temporary folder that cannot be used (on a full disk, or missing) does not matter.
-    const QByteArray tmp = qgetenv("TMPDIR");
+    const std::optional<QByteArray> tmp =
+        qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
     qputenv("TMPDIR", QFile::encodeName(dir.filePath(QStringLiteral("нет такой папки"))));
     frmProjectTrassa *w = trayOnSpecTab(kOneTray);
-    w->cmdExcel->click();
-    qputenv("TMPDIR", tmp);
+    w->cmdExcel->runClickHandler();
+    // As it was: an empty TMPDIR is no unset one for the programs later tests start.
+    if (tmp)
+        qputenv("TMPDIR", *tmp);
+    else
+        qunsetenv("TMPDIR");
     const QString book = folder() + "/Спецификация от 10.12.2026 09_05_07.xlsx";
     EXPECT_EQ(opener->opened, QStringList{book});
     EXPECT_EQ(readSheet(book).value("E2"), QStringLiteral("Лоток А"));
@@ -949,8 +955,8 @@ TEST_F(SpecOutputTest, TheWorkbookIsMadeBesideItsFinalNameNotInTheTemporaryFolde
 TEST_F(SpecOutputTest, AWorkbookIsTakenOnlyWhenItReadsBackWhole)
 {
     frmProjectTrassa *w = trayOnSpecTab(kSection);
-    w->cmdSgrup->click();
-    w->cmdExcel->click();
+    w->cmdSgrup->runClickHandler();
+    w->cmdExcel->runClickHandler();
     const QByteArray book = fileBytes(folder() + "/Спецификация от 10.12.2026 09_05_07.xlsx");
     ASSERT_TRUE(Excel88::IsWholeWorkbook(book));
     const qsizetype sheet = book.indexOf("xl/worksheets/sheet1.xml");
@@ -1219,8 +1225,8 @@ TEST_F(SpecOutputTest, TheTitleBlockSheetHasClearColumnsAndPrintsOnOneA4Page)
                         "1", "Аксессуар", "Участок №1"});
     fill(w->lvwSpecTrube, rows);
     w->TbsTrube->selectTab(2);
-    w->cmdSgrupTrube->click();
-    w->cmdExcelTrube->click();
+    w->cmdSgrupTrube->runClickHandler();
+    w->cmdExcelTrube->runClickHandler();
     const QString book = folder() + "/Спецификация от 10.12.2026 09_05_07.xlsx";
     for (int sheet : {1, 2}) {
         SCOPED_TRACE(sheet);
@@ -1258,8 +1264,8 @@ TEST_F(SpecOutputTest, LibreOfficePrintsTheTitleBlockWholeOnOneA4Page)
         GTEST_SKIP() << "LibreOffice or poppler-utils is not installed";
 
     frmProjectTrassa *w = trayOnSpecTab(kSection);
-    w->cmdSgrup->click();
-    w->cmdExcel->click();
+    w->cmdSgrup->runClickHandler();
+    w->cmdExcel->runClickHandler();
     const QString book = folder() + "/Спецификация от 10.12.2026 09_05_07.xlsx";
     ASSERT_TRUE(QFile::exists(book));
 

@@ -43,16 +43,16 @@ TEST_F(ChannelStorageTest, FourStepProjectSavedAndLoadedWithItsStepLists)
                   QStringLiteral("Кабель-канал 100х60"));
     w->chkKrushkaKK->setValue(1);
     typeInto(w->txtDlinaTrassuKK, QStringLiteral("7,5"));
-    w->cmdYes1KK->click();
-    w->Command2[2]->click();
-    w->cmdYes2KK->click();
+    test::userClick(w->cmdYes1KK);
+    w->Command2[2]->runClickHandler();
+    w->cmdYes2KK->runClickHandler();
     giveAccessory(w, QStringLiteral("Угол внешний 100х60"), QStringLiteral("2"));
-    w->cmdYes3KK->click();
+    w->cmdYes3KK->runClickHandler();
     giveDevice(w, QStringLiteral("Розетка 2К+З 45х45"), QStringLiteral("3"));
-    w->cmdYes4KK->click();
+    w->cmdYes4KK->runClickHandler();
     const QStringList designed = rowTexts(w->lvwSpecKK);
 
-    w->cmdSaveKK->click();
+    w->cmdSaveKK->runClickHandler();
     msgs->expect(kSaved);
     test::typeAndSave(kName, QStringLiteral("Офис, 3 этаж"));
     EXPECT_EQ(queryRows(QStringLiteral("SELECT DISTINCT Комментарий FROM ПроектКК WHERE ИмяПроекта = ?"), {kName}),
@@ -67,7 +67,7 @@ TEST_F(ChannelStorageTest, FourStepProjectSavedAndLoadedWithItsStepLists)
     ASSERT_TRUE(test::loadDialog()->cboTypeProj->selectText(QStringLiteral("Кабель-канал")));
     ASSERT_TRUE(test::loadDialog()->cboNameLoad->selectText(kName));
     EXPECT_EQ(test::loadDialog()->txtComment->toPlainText(), QStringLiteral("Кабель-канал Офис, 3 этаж"));
-    test::loadDialog()->cmdLoad->click();
+    test::loadDialog()->cmdLoad->runClickHandler();
     QCoreApplication::processEvents();
 
     w = platform::forms::peek<frmProjectKK>();
@@ -102,11 +102,11 @@ class TubeStorageTest : public test::TubeTest
         choosePipe(w, QStringLiteral("Гладкая жёсткая"), QStringLiteral("ПВХ"),
                    QStringLiteral("Труба гладкая жёсткая ПВХ 20 мм"));
         type(w->txtDlinaTrassuTrube, QStringLiteral("10"));
-        w->cmdYes1Trube->click();
+        w->cmdYes1Trube->runClickHandler();
         w->lvwAksTrube_ItemClick(2);
         type(w->txtKolAksTrube, QStringLiteral("2"));
-        w->cmdAksTrube->click();
-        w->cmdYes2Trube->click();
+        w->cmdAksTrube->runClickHandler();
+        w->cmdYes2Trube->runClickHandler();
         return w;
     }
     platform::Form *designConduit()
@@ -114,10 +114,10 @@ class TubeStorageTest : public test::TubeTest
         frmProjectRukav *w = openConduitWindow();
         chooseConduit(w, QStringLiteral("Металлорукав РЗ-ЦХ 20 мм"));
         type(w->txtDlinaTrassuRukav, QStringLiteral("120"));
-        w->cmdYes1Rukav->click();
-        w->Command2[2]->click();
+        w->cmdYes1Rukav->runClickHandler();
+        w->Command2[2]->runClickHandler();
         type(w->txtStepRukav, QStringLiteral("1,5"));
-        w->cmdYes2Rukav->click();
+        w->cmdYes2Rukav->runClickHandler();
         return w;
     }
 };
@@ -163,7 +163,7 @@ TEST_F(TubeStorageTest, PipeAndConduitSavedUnderOneNameAreSeparateProjects)
         const QString formName = w->objectName();
         const QStringList designed = rowTexts(k.spec(w));
         ASSERT_FALSE(designed.isEmpty());
-        k.save(w)->click();
+        k.save(w)->runClickHandler();
         msgs->expect(kSaved);
         test::typeAndSave(kName);
         EXPECT_EQ(test::rowCount(k.savedSteps), k.stepRows);
@@ -234,7 +234,7 @@ class TwoSectionStorageTest : public test::TubeTest
                  clickRow(w->lvwInfKK, QStringLiteral("Кабель-канал 100х60"),
                           [w](int row) { w->lvwInfKK_ItemClick(row); });
                  type(w->txtDlinaTrassuKK, length);
-                 w->cmdYes1KK->click();
+                 w->cmdYes1KK->runClickHandler();
                  w->TbsKK->selectTab(2);
              },
              [](platform::Form *f) { return qobject_cast<frmProjectKK *>(f)->lvwSpecKK; },
@@ -248,7 +248,7 @@ class TwoSectionStorageTest : public test::TubeTest
                  choosePipe(w, QStringLiteral("Гладкая жёсткая"), QStringLiteral("ПВХ"),
                             QStringLiteral("Труба гладкая жёсткая ПВХ 20 мм"));
                  type(w->txtDlinaTrassuTrube, length);
-                 w->cmdYes1Trube->click();
+                 w->cmdYes1Trube->runClickHandler();
                  w->TbsTrube->selectTab(2);
              },
              [](platform::Form *f) { return qobject_cast<frmProjectTrube *>(f)->lvwSpecTrube; },
@@ -261,7 +261,7 @@ class TwoSectionStorageTest : public test::TubeTest
                  auto *w = qobject_cast<frmProjectRukav *>(f);
                  chooseConduit(w, QStringLiteral("Металлорукав РЗ-ЦХ 20 мм"));
                  type(w->txtDlinaTrassuRukav, length);
-                 w->cmdYes1Rukav->click();
+                 w->cmdYes1Rukav->runClickHandler();
                  w->TbsRukav->selectTab(2);
              },
              [](platform::Form *f) { return qobject_cast<frmProjectRukav *>(f)->lvwSpecRukav; },
@@ -282,7 +282,7 @@ TEST_F(TwoSectionStorageTest, OverwriteAsksAndCancelKeepsTheSavedProjectForEvery
         k.design(w, QStringLiteral("10"));
         const QStringList section1 = rowTexts(k.spec(w));
         ASSERT_FALSE(section1.isEmpty());
-        k.newSection(w)->click();
+        k.newSection(w)->runClickHandler();
         QCoreApplication::processEvents();
         w = platform::forms::find(formName);
         ASSERT_NE(w, nullptr);
@@ -303,7 +303,7 @@ TEST_F(TwoSectionStorageTest, OverwriteAsksAndCancelKeepsTheSavedProjectForEvery
                                  .arg(k.savedSpec),
                              {kName});
         };
-        k.save(w)->click();
+        k.save(w)->runClickHandler();
         msgs->expect(kSaved);
         test::typeAndSave(kName, QStringLiteral("Первый вариант"));
         const QStringList saved = steps(), savedSpec = spec();
@@ -315,7 +315,7 @@ TEST_F(TwoSectionStorageTest, OverwriteAsksAndCancelKeepsTheSavedProjectForEvery
         EXPECT_EQ(savedSpec.size(), section1.size() + section2.size());
 
         // The same name again: Cancel keeps the saved project and the dialog with its name.
-        k.save(w)->click();
+        k.save(w)->runClickHandler();
         msgs->expect(kOverwrite, MsgAnswer::Cancel);
         test::typeAndSave(kName, QStringLiteral("Второй вариант"));
         EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Проверка"));
@@ -327,7 +327,7 @@ TEST_F(TwoSectionStorageTest, OverwriteAsksAndCancelKeepsTheSavedProjectForEvery
         // OK replaces it: the same rows once, with the new comment.
         msgs->expect(kOverwrite);
         msgs->expect(kSaved);
-        test::saveDialog()->cmdOkSave->click();
+        test::saveDialog()->cmdOkSave->runClickHandler();
         QCoreApplication::processEvents();
         QStringList replaced = saved;
         replaced.replaceInStrings(QStringLiteral("|Первый вариант"), QStringLiteral("|Второй вариант"));

@@ -57,7 +57,7 @@ class TrayStorageTest : public test::TrayTest
         design(openTrayWindow(), QStringLiteral("6"), QStringLiteral("2"));
         section1 = rowTexts(tray()->lvwSpec);
         msgs->expect(QStringLiteral("Новый участок.\rНа предыдущем участке был выбран переходник:\r") + kAdapter);
-        tray()->cmdNovUchast->click();
+        tray()->cmdNovUchast->runClickHandler();
         design(tray(), QStringLiteral("12"), QStringLiteral("3"));
         section2 = rowTexts(tray()->lvwSpec);
         ASSERT_EQ(app::panelText(5), QStringLiteral("Участок №2"));
@@ -65,7 +65,7 @@ class TrayStorageTest : public test::TrayTest
 
     void saveFromButton(const QString &name, const QString &comment = QString())
     {
-        tray()->cmdSave->click();
+        tray()->cmdSave->runClickHandler();
         ASSERT_NE(test::saveDialog(), nullptr);
         test::typeAndSave(name, comment);
     }
@@ -101,7 +101,7 @@ class TrayStorageTest : public test::TrayTest
 TEST_F(TrayStorageTest, TwoSectionsSavedOverwrittenOnlyAfterOkAndLoadedBack)
 {
     twoSections();
-    tray()->cmdSave->click();
+    tray()->cmdSave->runClickHandler();
     ASSERT_NE(test::saveDialog(), nullptr);
     EXPECT_EQ(test::saveDialog()->txtComment->toPlainText(), test::kDefaultComment);
     msgs->expect(kSaved);
@@ -133,7 +133,7 @@ TEST_F(TrayStorageTest, TwoSectionsSavedOverwrittenOnlyAfterOkAndLoadedBack)
     // OK replaces it: the same rows once, with the new comment.
     msgs->expect(kOverwrite);
     msgs->expect(kSaved);
-    test::saveDialog()->cmdOkSave->click();
+    test::saveDialog()->cmdOkSave->runClickHandler();
     QCoreApplication::processEvents();
     QStringList replaced = steps;
     replaced.replaceInStrings(QStringLiteral("|Первый этаж"), QStringLiteral("|Второй вариант"));
@@ -155,7 +155,7 @@ TEST_F(TrayStorageTest, TwoSectionsSavedOverwrittenOnlyAfterOkAndLoadedBack)
     EXPECT_EQ(test::comboEntries(l->cboNameLoad), QStringList{kName});
     ASSERT_TRUE(l->cboNameLoad->selectText(kName));
     EXPECT_EQ(l->txtComment->toPlainText(), QStringLiteral("Лоток Второй вариант"));
-    l->cmdLoad->click();
+    l->cmdLoad->runClickHandler();
     QCoreApplication::processEvents();
 
     frmProjectTrassa *w = tray();
@@ -234,7 +234,7 @@ TEST_F(TrayStorageTest, RefusedStatementsLeaveSavedProjectWindowAndTablesAsTheyW
     EXPECT_EQ(workingSpec(), working);
     ASSERT_NE(test::saveDialog(), nullptr);
     EXPECT_EQ(test::saveDialog()->txtComment->toPlainText(), QStringLiteral("Новый"));
-    test::saveDialog()->cmdCanSave->click();
+    test::saveDialog()->cmdCanSave->runClickHandler();
     QCoreApplication::processEvents();
     EXPECT_EQ(test::saveDialog(), nullptr);
     db::execute(QStringLiteral("DROP TRIGGER refuse"));
@@ -250,7 +250,7 @@ TEST_F(TrayStorageTest, RefusedStatementsLeaveSavedProjectWindowAndTablesAsTheyW
     ASSERT_TRUE(l->cboNameLoad->selectText(kName));
     msgs->expect(QStringLiteral("Несохранённый проект будет потерян!\r Вы хотите продолжить?"));
     msgs->expectContaining(QStringLiteral("Проект не загружен"));
-    l->cmdLoad->click();
+    l->cmdLoad->runClickHandler();
     QCoreApplication::processEvents();
     EXPECT_EQ(tray(), before);
     EXPECT_EQ(workingSpec(), working);
@@ -298,7 +298,7 @@ TEST_F(TrayStorageTest, ProjectNamesAreTrimmedAndRefusedWhenTheLoadListCouldNotS
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         if (!test::saveDialog())
-            tray()->cmdSave->click();
+            tray()->cmdSave->runClickHandler();
         msgs->expect(c.message);
         if (c.message == kOverwrite)
             msgs->expect(kSaved);
@@ -445,16 +445,16 @@ TEST_F(TrayStorageTest, ARefusingDatabaseIsNamedWithoutTheStatementAndNothingIsH
         {
             const std::shared_ptr<void> refusal = c.refuse();
             // The save of the dialog.
-            tray()->cmdSave->click();
+            tray()->cmdSave->runClickHandler();
             msgs->expect(QStringLiteral("Проект не сохранён: ") + c.cause);
             test::typeAndSave(kName);
             EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Сохранение..."));
             ASSERT_NE(test::saveDialog(), nullptr);
-            test::saveDialog()->cmdCanSave->click();
+            test::saveDialog()->cmdCanSave->runClickHandler();
             QCoreApplication::processEvents();
             // The store of the active section before a new one.
             msgs->expect(QStringLiteral("Участок не сохранён: ") + c.cause);
-            tray()->cmdNovUchast->click();
+            tray()->cmdNovUchast->runClickHandler();
             EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №2"));
         }
         EXPECT_EQ(test::rowCount(QStringLiteral("Проект")), 0);
@@ -464,7 +464,7 @@ TEST_F(TrayStorageTest, ARefusingDatabaseIsNamedWithoutTheStatementAndNothingIsH
     }
 
     // Once the database takes writes again, the same save goes through whole.
-    tray()->cmdSave->click();
+    tray()->cmdSave->runClickHandler();
     msgs->expect(kSaved);
     test::typeAndSave(kName);
     EXPECT_EQ(savedSteps(kName).size(), 8);
@@ -473,7 +473,7 @@ TEST_F(TrayStorageTest, ARefusingDatabaseIsNamedWithoutTheStatementAndNothingIsH
 TEST_F(TrayStorageTest, SaveDialogGoesWhenAnotherWindowBecomesActive)
 {
     design(openTrayWindow(), QStringLiteral("6"), QStringLiteral("2"));
-    tray()->cmdSave->click();
+    tray()->cmdSave->runClickHandler();
     ASSERT_NE(test::saveDialog(), nullptr);
     test::saveDialog()->txtProjName->setText(kName);
     QCoreApplication::processEvents();
@@ -555,7 +555,7 @@ TEST_F(TrayStorageTest, SaveAndLoadDialogsOfferNoMinimiseOrMaximise)
     }
     test::loadDialog()->unload();
     design(openTrayWindow(), QStringLiteral("6"), QStringLiteral("2"));
-    tray()->cmdSave->click();
+    tray()->cmdSave->runClickHandler();
     SCOPED_TRACE("save");
     expectFixedFrame(test::saveDialog());
 }
@@ -567,12 +567,12 @@ TEST_F(TrayStorageTest, LoadDialogRefusalsAndAKindWithoutProjects)
     storage::frmLoad *l = test::loadDialog();
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(test::comboEntries(l->cboTypeProj), (QStringList{"Лоток", "Кабель-канал", "Труба", "Рукав"}));
-    l->cmdLoad->click(); // no kind chosen: nothing
+    l->cmdLoad->runClickHandler(); // no kind chosen: nothing
     msgs->expect(QStringLiteral("У Вас нет сохранённых проектов!"));
     ASSERT_TRUE(l->cboTypeProj->selectText(QStringLiteral("Рукав")));
     EXPECT_EQ(l->cboNameLoad->count(), 0);
     msgs->expect(QStringLiteral("Вы не выбрали проект!"));
-    l->cmdLoad->click();
+    l->cmdLoad->runClickHandler();
     EXPECT_EQ(test::loadDialog(), l);
     EXPECT_EQ(sections::container()->lblTproject->text(), QStringLiteral("Label1"));
 }
@@ -616,14 +616,14 @@ TEST_F(TrayStorageTest, LoadRefusedWhileAProjectOfAnotherKindIsOpen)
     app::MDIForm1::instance()->NewProject_Click();
     auto *chooser = platform::forms::get<app::frmTypeProject>();
     chooser->optTypeRukav->setValue(true);
-    chooser->cmdOk->click();
+    chooser->cmdOk->runClickHandler();
     QCoreApplication::processEvents();
     ASSERT_TRUE(platform::forms::isLoaded(QStringLiteral("frmProjectRukav")));
 
     ASSERT_TRUE(l->cboTypeProj->selectText(QStringLiteral("Лоток")));
     ASSERT_TRUE(l->cboNameLoad->selectText(kName));
     msgs->expect(QStringLiteral("Вначале необходимо закрыть текущий проект!"));
-    l->cmdLoad->click();
+    l->cmdLoad->runClickHandler();
     EXPECT_EQ(tray(), nullptr);
     EXPECT_EQ(sections::container()->lblTproject->text(), QStringLiteral("Рукав"));
     EXPECT_EQ(test::rowCount(QStringLiteral("ТекущийПроект")), 0);

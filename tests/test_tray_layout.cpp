@@ -83,8 +83,9 @@ TEST_P(TrayLayoutTest, WindowFillsTheClientAreaWithoutOverlaps)
         EXPECT_EQ(overlaps(c).join(QStringLiteral(", ")).toStdString(), "") << c->objectName().toStdString();
     // Every control of step 1 lies inside its frame, right of the frame's left edge.
     for (const QWidget *c : w->fra1->findChildren<QWidget *>()) {
-        if (ownVisible(c) && !c->objectName().startsWith(QLatin1String("Line")) && c->parentWidget() == w->fra1)
+        if (ownVisible(c) && !c->objectName().startsWith(QLatin1String("Line")) && c->parentWidget() == w->fra1) {
             EXPECT_TRUE(w->fra1->rect().contains(c->geometry())) << c->objectName().toStdString();
+        }
     }
     // The picture box on the right half, the list on the left, the note under the list.
     EXPECT_GE(w->Picture1->x(), w->lvwInf->x() + w->lvwInf->width());
@@ -121,7 +122,7 @@ TEST_P(TrayLayoutTest, EveryControlLiesInsideItsFrameOnEveryPage)
 
     w->txtDlinaTrassu->setFocus();
     w->txtDlinaTrassu->setText(QStringLiteral("10"));
-    w->cmdYes->click();
+    test::userClick(w->cmdYes);
     ASSERT_TRUE(ownVisible(w->fra2));
     EXPECT_EQ(test::controlsOutsideTheirFrames(w).join(QLatin1Char('\n')).toStdString(), "") << "step 2";
     // The strip as designed; the separator and the two buttons after it, inside the frame.
@@ -154,7 +155,7 @@ TEST_P(TrayLayoutTest, EveryControlLiesInsideItsFrameOnEveryPage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TrayLayoutTest, ::testing::ValuesIn(test::kLayoutScreens),
-                         [](const ::testing::TestParamInfo<QSize> &info) { return test::screenName(info.param); });
+                         [](const ::testing::TestParamInfo<QSize> &p) { return test::screenName(p.param); });
 
 class TraySmallWindowTest : public test::TrayTest
 {

@@ -171,8 +171,9 @@ TEST(TraySteps, HangerStripScrollsFourColumnsAndBack)
         EXPECT_EQ(strip.buttonLeft(click, x0), x0);
         EXPECT_EQ(strip.buttonLeft(click + 9, x0), x0);
         EXPECT_EQ(strip.buttonLeft(click + 4, x0), x0 + 4 * 1440);
-        if (click == 2)
+        if (click == 2) {
             EXPECT_TRUE(strip.isShown(6)); // ... shows after two clicks
+        }
     }
     EXPECT_FALSE(strip.scrollLeft()) << "cmdLeft is disabled at columns 4 to 8";
     EXPECT_EQ(strip.firstColumn(), 4);

@@ -98,7 +98,7 @@ class TrayStepsTest : public test::TrayTest
             w->chkKrushka->setValue(1);
         w->txtDlinaTrassu->setFocus();
         w->txtDlinaTrassu->setText(length);
-        w->cmdYes->click();
+        test::userClick(w->cmdYes);
         EXPECT_TRUE(ownVisible(w->fra2));
         return w;
     }
@@ -116,10 +116,10 @@ class TrayStepsTest : public test::TrayTest
     {
         platform::Button *b = w->Command1[variant - 1];
         for (int i = 0; i < 4 && !ownVisible(b); ++i)
-            w->cmdLeft->click();
+            w->cmdLeft->runClickHandler();
         ASSERT_TRUE(ownVisible(b));
         ASSERT_TRUE(ownEnabled(b));
-        b->click();
+        b->runClickHandler();
     }
 };
 
@@ -161,7 +161,7 @@ TEST_F(TrayStepsTest, WholeSectionFromTraysToSpecification)
     EXPECT_EQ(w->Image1->size(), platform::loadPicture(QStringLiteral("\\Pictures\\Картинки\\п16.jpg")).size());
 
     // Step 2 confirmed: trays N = 4 (10 m in 3 m pieces), lids K = 4, connectors T × (N − 1) = 6.
-    w->cmdPodtverdity->click();
+    w->cmdPodtverdity->runClickHandler();
     EXPECT_TRUE(ownVisible(w->fra3));
     EXPECT_FALSE(ownVisible(w->fra2));
     EXPECT_EQ(w->lblKolLotkovKoef->text(), QStringLiteral("4"));
@@ -178,10 +178,10 @@ TEST_F(TrayStepsTest, WholeSectionFromTraysToSpecification)
     EXPECT_TRUE(frmProjectTrassa::state().LastAdapterName.isEmpty());
 
     // Connectors: plates, per connector.
-    w->Command2[0]->click();
+    w->Command2[0]->runClickHandler();
     EXPECT_EQ(test::listRows(w->lvwInf),
               (QStringList{"|Пластина соединительная ПС-50|KSP-50|2", "|Винт М6х10 с гайкой|KVG-M6-10|8"}));
-    w->cmdPodtverdity3->click();
+    w->cmdPodtverdity3->runClickHandler();
     EXPECT_TRUE(ownVisible(w->fra4));
     EXPECT_FALSE(ownVisible(w->fra3));
     EXPECT_TRUE(ownVisible(w->txt1488));
@@ -199,7 +199,7 @@ TEST_F(TrayStepsTest, WholeSectionFromTraysToSpecification)
     EXPECT_EQ(w->txt1488->text(), QStringLiteral("Т-образное ответвление трассы в горизонтальной плоскости."));
     ASSERT_TRUE(w->cboPerehodnik->selectText(QStringLiteral("Переходник 200/300х50 ПФ")));
     EXPECT_EQ(w->chPerehodnik->value(), 1);
-    w->cmdPodtverdity4->click();
+    w->cmdPodtverdity4->runClickHandler();
 
     EXPECT_EQ(w->TabStrip1->selectedTab(), 2);
     EXPECT_TRUE(ownVisible(w->lvwSpec));
@@ -232,7 +232,7 @@ TEST_F(TrayStepsTest, WholeSectionFromTraysToSpecification)
     // Back to step 3: the step-4 rows go and the connector parts are listed again per connector.
     w->TabStrip1->selectTab(1);
     ASSERT_TRUE(ownVisible(w->fra4));
-    w->cmdBack4->click();
+    w->cmdBack4->runClickHandler();
     EXPECT_TRUE(ownVisible(w->fra3));
     EXPECT_EQ(test::listRows(w->lvwSpec), section.mid(0, 11));
     EXPECT_EQ(test::listRows(w->lvwInf),
@@ -242,7 +242,7 @@ TEST_F(TrayStepsTest, WholeSectionFromTraysToSpecification)
     EXPECT_FALSE(w->Command2[2]->icon().isNull());
 
     // Back to step 2: the connector rows go, the hanger parts per hanger, the variants of 1,01 m.
-    w->cmdBack3->click();
+    w->cmdBack3->runClickHandler();
     EXPECT_TRUE(ownVisible(w->fra2));
     EXPECT_TRUE(ownEnabled(w->fra2));
     EXPECT_EQ(test::listRows(w->lvwSpec), section.mid(0, 9));
@@ -259,13 +259,13 @@ TEST_F(TrayStepsTest, WholeSectionFromTraysToSpecification)
     EXPECT_TRUE(w->lbStep2Inf->text().startsWith(QStringLiteral("Поумолчнаию")));
 
     // Forward again with the listed parts: the same products and quantities, nothing doubled.
-    w->cmdPodtverdity->click();
-    w->Command2[0]->click();
-    w->cmdPodtverdity3->click();
+    w->cmdPodtverdity->runClickHandler();
+    w->Command2[0]->runClickHandler();
+    w->cmdPodtverdity3->runClickHandler();
     test::setTrayAccessory(w, QStringLiteral("Поворот 90° 200х50 ПФ"), QStringLiteral("2"));
     test::setTrayAccessory(w, QStringLiteral("Тройник 200х50 ПФ"), QStringLiteral("1"));
     ASSERT_TRUE(w->cboPerehodnik->selectText(QStringLiteral("Переходник 200/300х50 ПФ")));
-    w->cmdPodtverdity4->click();
+    w->cmdPodtverdity4->runClickHandler();
     EXPECT_EQ(byProduct(test::listRows(w->lvwSpec)), byProduct(section));
     EXPECT_EQ(keys(w->lvwSpec), [&] {
         QStringList k;
@@ -283,7 +283,7 @@ TEST_F(TrayStepsTest, WholeSectionFromTraysToSpecification)
                                       platform::numberOr0(w->lblKolTrassKoef->text()));
     EXPECT_EQ(w->lvwAks->list()->cell(1, 2), QStringLiteral("2"));
     EXPECT_EQ(w->lvwAks->list()->cell(2, 2), QStringLiteral("1"));
-    w->cmdPodtverdity4->click();
+    w->cmdPodtverdity4->runClickHandler();
     EXPECT_EQ(byProduct(test::listRows(w->lvwSpec)), byProduct(section));
     EXPECT_TRUE(msgs->allAnswered());
     EXPECT_TRUE(msgs->shown.empty());
@@ -296,15 +296,15 @@ TEST_F(TrayStepsTest, WireTraySectionUsesTheRq55Kit)
     ASSERT_TRUE(w->cboTipPodvesa->selectText(kWall));
     EXPECT_EQ(enabledVariants(w), (std::set<int>{1, 2}));
     pressVariant(w, 1);
-    w->cmdPodtverdity->click();
+    w->cmdPodtverdity->runClickHandler();
     EXPECT_EQ(w->lblKolSoedKoef->text(), QStringLiteral("1")); // one tier, two trays
     EXPECT_EQ(w->Command2[0]->toolTip(), QStringLiteral("Соединение комплектом RQ55"));
-    w->Command2[0]->click();
-    w->cmdPodtverdity3->click();
+    w->Command2[0]->runClickHandler();
+    w->cmdPodtverdity3->runClickHandler();
     test::setTrayAccessory(w, QStringLiteral("Поворот 90° 200х60 ПР"), QStringLiteral("2"));
     test::setTrayAccessory(w, QStringLiteral("Ответвление Т-образное 200х60 ПР"), QStringLiteral("1"));
     ASSERT_TRUE(w->cboPerehodnik->selectText(QStringLiteral("Переходник 200х60/300х100 ПР")));
-    w->cmdPodtverdity4->click();
+    w->cmdPodtverdity4->runClickHandler();
     EXPECT_EQ(test::listRows(w->lvwSpec),
               (QStringList{
                   "lot|Лоток проволочный 200х60|KL-W-2006|2|Лоток|Участок №1",
@@ -344,7 +344,7 @@ TEST_F(TrayStepsTest, HangerStripScrollsColumnByColumn)
 
     for (int click = 1; click <= 4; ++click) {
         SCOPED_TRACE(click);
-        w->cmdLeft->click();
+        w->cmdLeft->runClickHandler();
         checkPlaces(click);
         EXPECT_TRUE(ownEnabled(w->cmdRight));
         EXPECT_TRUE(w->cmdRight->isDefault());
@@ -356,7 +356,7 @@ TEST_F(TrayStepsTest, HangerStripScrollsColumnByColumn)
     EXPECT_FALSE(w->Command1[14]->icon().isNull());
     for (int click = 1; click <= 4; ++click) {
         SCOPED_TRACE(click);
-        w->cmdRight->click();
+        w->cmdRight->runClickHandler();
         checkPlaces(4 - click);
         EXPECT_TRUE(ownEnabled(w->cmdLeft));
         EXPECT_TRUE(w->cmdLeft->isDefault());
@@ -366,7 +366,7 @@ TEST_F(TrayStepsTest, HangerStripScrollsColumnByColumn)
 
     // Any layout puts a scrolled strip back at its start.
     for (int click = 0; click < 4; ++click)
-        w->cmdLeft->click();
+        w->cmdLeft->runClickHandler();
     w->Form_Resize();
     checkPlaces(0);
     EXPECT_FALSE(ownEnabled(w->cmdRight));
@@ -409,8 +409,12 @@ TEST_F(TrayStepsTest, HeightAndPitchBoxesRefuseAndAccept)
         EXPECT_EQ(box->text(), QString::fromUtf8(c.text));
         EXPECT_EQ(box->palette().color(QPalette::Text), QColor(255, 0, 0));
         EXPECT_EQ(QApplication::focusWidget(), box);
-        // A command does not act while the box holds the refused value, and asks nothing more.
-        w->cmdPodtverdity->click();
+        // A click on a command leaves the box again: the same refusal, once, and the command
+        // does not act while the box holds the refused value.
+        msgs->expect(QString::fromUtf8(c.message));
+        test::userClick(w->cmdPodtverdity);
+        EXPECT_TRUE(msgs->allAnswered());
+        EXPECT_EQ(QApplication::focusWidget(), box);
         EXPECT_TRUE(ownVisible(w->fra2));
         EXPECT_EQ(w->lblKolPodvesovKoef->text(), QStringLiteral("11"));
         EXPECT_EQ(enabledVariants(w), low);
@@ -434,7 +438,7 @@ TEST_F(TrayStepsTest, HeightAndPitchBoxesRefuseAndAccept)
     EXPECT_EQ(w->txtVusotaPodvesa->text(), QStringLiteral("1,5"));
     EXPECT_EQ(low, std::set<int>{1});
     EXPECT_EQ(enabledVariants(w), std::set<int>{2});
-    EXPECT_EQ(msgs->shown.size(), 9u);
+    EXPECT_EQ(msgs->shown.size(), 17u);
 }
 
 TEST_F(TrayStepsTest, RefusalsAndOddCatalogRows)
@@ -465,7 +469,7 @@ TEST_F(TrayStepsTest, RefusalsAndOddCatalogRows)
         w->txtVusotaPodvesa->setText(QString::fromUtf8(c.height));
         w->txtKrMetr->setText(QString::fromUtf8(c.pitch));
         msgs->expect(QString::fromUtf8(c.message));
-        w->cmdPodtverdity->click();
+        w->cmdPodtverdity->runClickHandler();
         EXPECT_EQ(msgs->shown.back().title, kRefusal);
         EXPECT_EQ(msgs->shown.back().icon, MsgIcon::Critical);
         EXPECT_TRUE(ownVisible(w->fra2));
@@ -485,47 +489,47 @@ TEST_F(TrayStepsTest, RefusalsAndOddCatalogRows)
     EXPECT_EQ(test::listRows(w->lvwInf), QStringList{"|Анкер забивной М8|KAZ-M8|2"});
     EXPECT_EQ(w->lblKolTrassKoef->text(), QStringLiteral("1")); // no tier count: one tier
     EXPECT_EQ(w->Image1->size(), platform::loadPicture(QStringLiteral("\\Pictures\\Emblem.jpg")).size());
-    w->cmdPodtverdity->click();
+    w->cmdPodtverdity->runClickHandler();
     EXPECT_EQ(w->lblKolSoedKoef->text(), QStringLiteral("0"));
 
     // Connectors: none chosen, then a variant at 0 connectors.
     msgs->expect(QStringLiteral("Вы не указали тип соединения!"));
     frmProjectTrassa::state().LastAdapterName = QStringLiteral("Переходник 100/200х50 ПФ");
-    w->cmdPodtverdity3->click();
+    w->cmdPodtverdity3->runClickHandler();
     EXPECT_EQ(msgs->shown.back().title, kRefusal);
     EXPECT_TRUE(ownVisible(w->fra3));
     EXPECT_TRUE(frmProjectTrassa::state().LastAdapterName.isEmpty());
-    w->Command2[2]->click();
-    w->cmdPodtverdity3->click();
+    w->Command2[2]->runClickHandler();
+    w->cmdPodtverdity3->runClickHandler();
     EXPECT_EQ(w->lvwSpec->list()->cell(w->lvwSpec->list()->findKey(QStringLiteral("soed1")), 2), QStringLiteral("0"));
 
     // The adapter box ticked while the combo names no adapter: no adapter rows.
     ASSERT_TRUE(w->cboPerehodnik->selectText(QStringLiteral("Нет")));
     EXPECT_EQ(w->chPerehodnik->value(), 0);
     w->chPerehodnik->setValue(1);
-    w->cmdPodtverdity4->click();
+    w->cmdPodtverdity4->runClickHandler();
     EXPECT_EQ(w->lvwSpec->list()->findKey(QStringLiteral("per0")), 0);
 
     // Back from step 4: no connector can be told back from 0 connectors, so step 3 asks again;
     // "Добавить" with no accessory chosen is refused.
     w->TabStrip1->selectTab(1);
-    w->cmdBack4->click();
+    w->cmdBack4->runClickHandler();
     EXPECT_EQ(w->lvwInf->list()->count(), 0);
     msgs->expect(QStringLiteral("Вы не указали тип соединения!"));
-    w->cmdPodtverdity3->click();
-    w->Command2[0]->click();
-    w->cmdPodtverdity3->click();
+    w->cmdPodtverdity3->runClickHandler();
+    w->Command2[0]->runClickHandler();
+    w->cmdPodtverdity3->runClickHandler();
     ASSERT_TRUE(ownVisible(w->fra4));
     w->lblItem->setText(QString());
     msgs->expect(QStringLiteral("Вы не указали аксессуар!"));
-    w->cmdPomen->click();
+    test::userClick(w->cmdPomen);
     EXPECT_EQ(msgs->shown.back().title, kRefusal);
     w->lvwAks_ItemClick(3);
     msgs->expect(QStringLiteral("Вы ввели текст!"));
     typeAndLeave(w->txtKol88, QStringLiteral("три"), w->cboPerehodnik);
     EXPECT_EQ(msgs->shown.back().title, kInputError);
     w->txtKol88->setText(QStringLiteral("-2,5"));
-    w->cmdPomen->click();
+    test::userClick(w->cmdPomen);
     EXPECT_EQ(w->lvwAks->list()->cell(3, 2), QStringLiteral("2")); // its size, made whole
     EXPECT_TRUE(msgs->allAnswered());
 }

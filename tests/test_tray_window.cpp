@@ -8,6 +8,7 @@
 #include "wizards/tray/Step1.h"
 #include "wizards/tray/TrayRules.h"
 
+#include <QApplication>
 #include <QIcon>
 
 using platform::MsgAnswer;
@@ -112,20 +113,23 @@ TEST_F(TrayWindowTest, StepOneFromChoiceToConfirmationAndBack)
     EXPECT_EQ(w->txtDlinaTrassu->text(), QStringLiteral("2,5"));
     w->txtDlinaTrassu->setText(QStringLiteral("abc"));
     msgs->expect(QStringLiteral("Вы ввели текст!"));
-    w->cmdYes->click();
+    test::userClick(w->cmdYes);
     ASSERT_EQ(msgs->shown.size(), 1u);
     EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Ошибка"));
     EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::Critical);
     EXPECT_EQ(w->txtDlinaTrassu->palette().color(QPalette::Text), QColor(255, 0, 0));
     EXPECT_TRUE(ownVisible(w->fra1));
     EXPECT_EQ(w->lvwSpec->list()->count(), 0);
-    // A second press with the same refused text refuses again without a second message.
-    w->cmdYes->click();
-    EXPECT_EQ(msgs->shown.size(), 1u);
+    // A second press with the same refused text leaves the box again: refused again, one more
+    // message, the focus back in the box.
+    msgs->expect(QStringLiteral("Вы ввели текст!"));
+    test::userClick(w->cmdYes);
+    EXPECT_EQ(msgs->shown.size(), 2u);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtDlinaTrassu);
     EXPECT_TRUE(ownVisible(w->fra1));
 
     w->txtDlinaTrassu->setText(QStringLiteral("2,5"));
-    w->cmdYes->click();
+    test::userClick(w->cmdYes);
     EXPECT_EQ(w->txtDlinaTrassu->palette().color(QPalette::Text), QColor(0, 0, 0));
     const QStringList expected{
         QStringLiteral("lot|Лоток перфорированный 100х50|KL-P-1005||Лоток|Участок №1"),
@@ -147,7 +151,7 @@ TEST_F(TrayWindowTest, StepOneFromChoiceToConfirmationAndBack)
 
     // A hanger row from step 2, then back to step 1: the hanger rows go, the lid falls back to the first.
     w->lvwSpec->list()->addRow(QStringLiteral("pod1"), QStringLiteral("Кронштейн"), {});
-    w->cmdBack->click();
+    w->cmdBack->runClickHandler();
     EXPECT_TRUE(ownVisible(w->fra1));
     EXPECT_TRUE(ownEnabled(w->fra1));
     EXPECT_FALSE(ownVisible(w->fra2));
@@ -161,7 +165,7 @@ TEST_F(TrayWindowTest, StepOneFromChoiceToConfirmationAndBack)
     EXPECT_TRUE(w->lblKolPodvesovKoef->text().isEmpty());
 
     // Confirming again replaces the rows, never doubles them.
-    w->cmdYes->click();
+    test::userClick(w->cmdYes);
     EXPECT_EQ(test::listRows(w->lvwSpec),
               (QStringList{QStringLiteral("lot|Лоток перфорированный 100х50|KL-P-1005||Лоток|Участок №1"),
                            QStringLiteral("krush|Крышка лотка 100|KR-100||Крышка|Участок №1")}));
@@ -181,17 +185,17 @@ TEST_F(TrayWindowTest, TrayWithoutLidsAndUntickedLidGiveTheTrayRowAlone)
     EXPECT_FALSE(ownVisible(w->chkKrushka));
     EXPECT_EQ(w->chkKrushka->value(), 0);
     EXPECT_EQ(w->cboKrushLotok->count(), 0);
-    w->cmdYes->click();
+    w->cmdYes->runClickHandler();
     EXPECT_EQ(test::listRows(w->lvwSpec),
               QStringList{QStringLiteral("lot|Лоток проволочный 100х60|KL-W-1006||Лоток|Участок №1")});
 
     // A lid chosen and the box unticked again: the tray row only.
-    w->cmdBack->click();
+    w->cmdBack->runClickHandler();
     chooseTray(w, kOcink, kPerf, kTray100);
     w->chkKrushka->setValue(1);
     w->chkKrushka->setValue(0);
     EXPECT_EQ(w->cboKrushLotok->text(), kLid100);
-    w->cmdYes->click();
+    w->cmdYes->runClickHandler();
     EXPECT_EQ(test::listRows(w->lvwSpec),
               QStringList{QStringLiteral("lot|Лоток перфорированный 100х50|KL-P-1005||Лоток|Участок №1")});
 }
@@ -206,15 +210,15 @@ TEST_F(TrayWindowTest, ApostropheInTheNamesWorksThroughTheStep)
     w->chkKrushka->setValue(1);
     EXPECT_EQ(w->Image1->size(), QSize(300, 120)); // the lid's own picture
     w->txtDlinaTrassu->setText(QStringLiteral("4"));
-    w->cmdYes->click();
+    w->cmdYes->runClickHandler();
     EXPECT_EQ(test::listRows(w->lvwSpec),
               (QStringList{QStringLiteral("lot|%1|KL-P-1505-HDZ||Лоток|Участок №1").arg(kNorthTray),
                            QStringLiteral("krush|%1|KR-150-HDZ||Крышка|Участок №1").arg(kNorthLid)}));
 
     // Back, confirm again, then on to the connector step: the counts read the lid by its name.
-    w->cmdBack->click();
+    w->cmdBack->runClickHandler();
     EXPECT_EQ(w->cboKrushLotok->text(), kNorthLid);
-    w->cmdYes->click();
+    w->cmdYes->runClickHandler();
     EXPECT_EQ(w->lvwSpec->list()->count(), 2);
     fra2Upr::GoToConnectorStep();
     EXPECT_TRUE(ownVisible(w->fra3));
@@ -250,7 +254,7 @@ TEST_F(TrayWindowTest, RefusedConfirmationsChangeNothing)
         frmProjectTrassa::state().LastAdapterName = QStringLiteral("Переходник");
         w->txtDlinaTrassu->setText(c.length);
         msgs->expect(c.message);
-        w->cmdYes->click();
+        w->cmdYes->runClickHandler();
         EXPECT_EQ(msgs->shown.back().title, title);
         EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::Critical);
         EXPECT_TRUE(ownVisible(w->fra1));
@@ -261,8 +265,8 @@ TEST_F(TrayWindowTest, RefusedConfirmationsChangeNothing)
     // A confirmed step 1, then back: the list holds its rows while the next attempts are refused.
     chooseTray(w, kOcink, kPerf, kTray100);
     w->txtDlinaTrassu->setText(QStringLiteral("3"));
-    w->cmdYes->click();
-    w->cmdBack->click();
+    w->cmdYes->runClickHandler();
+    w->cmdBack->runClickHandler();
     const QStringList before = test::listRows(w->lvwSpec);
     ASSERT_EQ(before.size(), 1);
 
@@ -272,7 +276,7 @@ TEST_F(TrayWindowTest, RefusedConfirmationsChangeNothing)
     ASSERT_EQ(w->chkKrushka->value(), 1);
     ASSERT_TRUE(w->cboKrushLotok->text().isEmpty());
     msgs->expect(QStringLiteral("Выберите крышку!"));
-    w->cmdYes->click();
+    w->cmdYes->runClickHandler();
     EXPECT_EQ(msgs->shown.back().title, title);
     EXPECT_TRUE(ownVisible(w->fra1));
     EXPECT_EQ(test::listRows(w->lvwSpec), before);
@@ -281,7 +285,7 @@ TEST_F(TrayWindowTest, RefusedConfirmationsChangeNothing)
     ASSERT_TRUE(w->cboKrushLotok->selectIndex(0));
     db::execute(QStringLiteral("DELETE FROM Лоток_Крышка WHERE КрышкаНаименование = ?"), {w->cboKrushLotok->text()});
     msgs->expect(QStringLiteral("Выберите крышку!"));
-    w->cmdYes->click();
+    w->cmdYes->runClickHandler();
     EXPECT_TRUE(ownVisible(w->fra1));
     EXPECT_EQ(test::listRows(w->lvwSpec), before);
 
@@ -289,7 +293,7 @@ TEST_F(TrayWindowTest, RefusedConfirmationsChangeNothing)
     w->chkKrushka->setValue(0);
     db::execute(QStringLiteral("DELETE FROM ТипЛоток WHERE Наименование = ?"), {w->lblLotok->text()});
     msgs->expect(QStringLiteral("Выберите лоток!"));
-    w->cmdYes->click();
+    w->cmdYes->runClickHandler();
     EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::Critical);
     EXPECT_TRUE(ownVisible(w->fra1));
     EXPECT_EQ(test::listRows(w->lvwSpec), before);
@@ -322,7 +326,7 @@ TEST_F(TrayWindowTest, SpecificationTabWaitsForTheTrayQuantity)
 
     // After step 1 the tray row has no quantity yet.
     chooseTray(w, kOcink, kPerf, kTray100);
-    w->cmdYes->click();
+    w->cmdYes->runClickHandler();
     w->TabStrip1->selectTab(2);
     EXPECT_EQ(w->lblNumStep->text(), QStringLiteral("2"));
     EXPECT_FALSE(ownVisible(w->cmdSgrup));
@@ -348,7 +352,7 @@ TEST_F(TrayWindowTest, WireTrayAtTheLastStepShowsTheKitPanel)
 {
     frmProjectTrassa *w = openTrayWindow();
     chooseTray(w, kOcink, QStringLiteral("Проволочный"), QStringLiteral("Лоток проволочный 200х60"));
-    w->cmdYes->click();
+    w->cmdYes->runClickHandler();
     fra2Upr::GoToConnectorStep();
     w->fra3->setEnabled(false);
     w->fra4->show();
@@ -414,7 +418,7 @@ TEST_F(TrayWindowTest, BackFromConnectorAndAccessoryStepsResetsTheirFrames)
     frmProjectTrassa *w = openTrayWindow();
     chooseTray(w, kOcink, kPerf, kTray100);
     w->txtDlinaTrassu->setText(QStringLiteral("7"));
-    w->cmdYes->click();
+    w->cmdYes->runClickHandler();
     ASSERT_TRUE(w->cboTipPodvesa->selectText(QStringLiteral("Напольный")));
     w->Command1[4]->setEnabled(true);
     w->Command1[4]->setIcon(QIcon(QPixmap(10, 10)));
@@ -430,7 +434,7 @@ TEST_F(TrayWindowTest, BackFromConnectorAndAccessoryStepsResetsTheirFrames)
     rows->addRow(QStringLiteral("soed1"), QStringLiteral("Соединитель"), {});
     rows->addRow(QStringLiteral("soed2"), QStringLiteral("Болт"), {});
     w->lvwInf->list()->setHeaders({QStringLiteral("Наименование")});
-    w->cmdBack3->click();
+    w->cmdBack3->runClickHandler();
     EXPECT_TRUE(ownVisible(w->fra2));
     EXPECT_TRUE(ownEnabled(w->fra2));
     EXPECT_FALSE(ownVisible(w->fra3));
@@ -453,7 +457,7 @@ TEST_F(TrayWindowTest, BackFromConnectorAndAccessoryStepsResetsTheirFrames)
     fra2Upr::GoToConnectorStep();
     w->cboTipPodvesa->clearEntries();
     msgs->expect(QStringLiteral("Выбрете тип!!"));
-    w->cmdBack3->click();
+    w->cmdBack3->runClickHandler();
     EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::None);
     EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Kanvelo"));
 
@@ -470,7 +474,7 @@ TEST_F(TrayWindowTest, BackFromConnectorAndAccessoryStepsResetsTheirFrames)
     w->chPerehodnik->setValue(1);
     w->txtKol88->setText(QStringLiteral("5"));
     w->txt1488->show();
-    w->cmdBack4->click();
+    w->cmdBack4->runClickHandler();
     EXPECT_TRUE(ownVisible(w->fra3));
     EXPECT_TRUE(ownEnabled(w->fra3));
     EXPECT_FALSE(ownVisible(w->fra4));

@@ -147,7 +147,7 @@ TEST_P(TubeLayoutTest, PipeWindowOnEveryStep)
         checkWindowLevel(w, w->fraStep1Trube);
     }
 
-    w->cmdYes1Trube->click();
+    w->cmdYes1Trube->runClickHandler();
     w->lvwAksTrube_ItemClick(1);
     {
         SCOPED_TRACE("step 2");
@@ -191,7 +191,7 @@ TEST_P(TubeLayoutTest, ConduitWindowOnBothSteps)
         // The chosen conduit under its caption.
         EXPECT_GE(w->lblRukav->y(), w->lblVuborRukav->y() + w->lblVuborRukav->height());
     }
-    w->cmdYes1Rukav->click();
+    test::userClick(w->cmdYes1Rukav);
     {
         SCOPED_TRACE("step 2");
         checkWindowLevel(w, w->fraStep2Rukav);
@@ -211,7 +211,7 @@ TEST_P(TubeLayoutTest, ConduitWindowOnBothSteps)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TubeLayoutTest, ::testing::ValuesIn(test::kLayoutScreens),
-                         [](const ::testing::TestParamInfo<QSize> &info) { return test::screenName(info.param); });
+                         [](const ::testing::TestParamInfo<QSize> &p) { return test::screenName(p.param); });
 
 class TubeLayoutRulesTest : public test::TubeTest
 {
@@ -233,7 +233,7 @@ TEST_F(TubeLayoutRulesTest, VerySmallClientAreaGivesNoNegativeSizes)
     frmProjectRukav *r = openConduitWindow();
     r->cmdYes1Rukav->setFocus();
     chooseConduit(r, QStringLiteral("Металлорукав РЗ-ЦХ 10 мм"));
-    r->cmdYes1Rukav->click();
+    r->cmdYes1Rukav->runClickHandler();
     r->subWindow()->resize(120, 100);
     QCoreApplication::processEvents();
     SpecificationRukav::LayoutStep2FrameRukav();

@@ -56,10 +56,18 @@ TEST(TubeRules, FasteningPointsAlongTheRoute)
         const char *length, *pitch, *count;
     };
     const Case cases[] = {
-        {"10", "1,5", "7"}, {"3", "1,5", "3"},   {"0,5", "1", "1"},  {"0,3", "0,1", "4"}, // exact on the numbers as
-                                                                                          // written
-        {"10", "0", ""},    {"10", "0,0", ""},   {"10", "-1", "11"}, {"12", "1.2", "11"}, {"abc", "1", ""},
-        {"10", "", ""},     {"1,0", "1,0", "2"},
+        {"10", "1,5", "7"},
+        {"3", "1,5", "3"},
+        {"0,5", "1", "1"},
+        {"0,3", "0,1", "4"}, // exact on the numbers as
+                             // written
+        {"10", "0", ""},
+        {"10", "0,0", ""},
+        {"10", "-1", "11"},
+        {"12", "1.2", "11"},
+        {"abc", "1", ""},
+        {"10", "", ""},
+        {"1,0", "1,0", "2"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(TubeSteps::fasteningCount(QString::fromUtf8(c.length), QString::fromUtf8(c.pitch)),

@@ -57,13 +57,13 @@ class WizardBoxes : public test::TubeTest
         reference::frmSecheniy::rememberedSize() = {};
     }
 
-    template <class W> W *open(void (*choose)(app::frmTypeProject *))
+    template <class W> W *open(void (*option)(app::frmTypeProject *))
     {
         if (!app::MDIForm1::instance())
             startMain();
         auto *chooser = platform::forms::get<app::frmTypeProject>();
-        choose(chooser);
-        chooser->cmdOk->click();
+        option(chooser);
+        test::userClick(chooser->cmdOk);
         QCoreApplication::processEvents();
         return platform::forms::peek<W>();
     }
@@ -84,9 +84,9 @@ class WizardBoxes : public test::TubeTest
     frmProjectTrassa *trayStep2(const QString &length)
     {
         frmProjectTrassa *w = trayStep1(length);
-        w->cmdYes->click();
+        test::userClick(w->cmdYes);
         EXPECT_TRUE(w->cboTipPodvesa->selectText(QStringLiteral("Настенный")));
-        w->Command1[0]->click();
+        test::userClick(w->Command1[0]);
         return w;
     }
 
@@ -96,9 +96,9 @@ class WizardBoxes : public test::TubeTest
         frmProjectTrassa *w = trayStep4();
         w->txtKol88->setFocus();
         w->txtKol88->setText(QStringLiteral("2"));
-        w->cmdPomen->click();
-        w->cmdPodtverdity4->click();
-        w->cmdSgrup->click();
+        test::userClick(w->cmdPomen);
+        test::userClick(w->cmdPodtverdity4);
+        test::userClick(w->cmdSgrup);
         EXPECT_TRUE(ownVisible(w->lvwSpecGroup));
         EXPECT_TRUE(w->cmbKS->selectIndex(0));
         return w;
@@ -107,9 +107,9 @@ class WizardBoxes : public test::TubeTest
     frmProjectTrassa *trayStep4()
     {
         frmProjectTrassa *w = trayStep2(QStringLiteral("10"));
-        w->cmdPodtverdity->click();
-        w->Command2[0]->click();
-        w->cmdPodtverdity3->click();
+        test::userClick(w->cmdPodtverdity);
+        test::userClick(w->Command2[0]);
+        test::userClick(w->cmdPodtverdity3);
         EXPECT_TRUE(ownVisible(w->fra4));
         clickRow(w->lvwAks, QStringLiteral("Поворот 90° 200х60 ПР"), [w](int row) { w->lvwAks_ItemClick(row); });
         return w;
@@ -131,9 +131,9 @@ class WizardBoxes : public test::TubeTest
     frmProjectKK *channelStep3()
     {
         frmProjectKK *w = channelStep1(QStringLiteral("7,5"));
-        w->cmdYes1KK->click();
-        w->Command2[2]->click();
-        w->cmdYes2KK->click();
+        test::userClick(w->cmdYes1KK);
+        test::userClick(w->Command2[2]);
+        test::userClick(w->cmdYes2KK);
         EXPECT_TRUE(ownVisible(w->fraStep3KK));
         clickRow(w->lvwAkskk, QStringLiteral("Угол внешний 100х60"), [w](int row) { w->lvwAkskk_ItemClick(row); });
         return w;
@@ -142,7 +142,7 @@ class WizardBoxes : public test::TubeTest
     frmProjectKK *channelStep4()
     {
         frmProjectKK *w = channelStep3();
-        w->cmdYes3KK->click();
+        test::userClick(w->cmdYes3KK);
         EXPECT_TRUE(ownVisible(w->fraStep4KK));
         clickRow(w->lvwAksKKeui, QStringLiteral("Розетка 2К+З 45х45"), [w](int row) { w->lvwAksKKeui_ItemClick(row); });
         return w;
@@ -172,9 +172,9 @@ class WizardBoxes : public test::TubeTest
     frmProjectRukav *conduitFastening(const QString &length)
     {
         frmProjectRukav *w = conduitStep1(length);
-        w->cmdYes1Rukav->click();
+        test::userClick(w->cmdYes1Rukav);
         EXPECT_TRUE(ownVisible(w->fraStep2Rukav));
-        w->Command2[2]->click();
+        test::userClick(w->Command2[2]);
         return w;
     }
 
@@ -206,7 +206,7 @@ void PrintTo(const Case &c, std::ostream *os)
 
 Probe press(ValidatingEdit *box, platform::Button *button, platform::ReportListView *rows)
 {
-    return {box, [button] { button->click(); }, rows};
+    return {box, [button] { test::userClick(button); }, rows};
 }
 
 const Case kCases[] = {
@@ -260,12 +260,13 @@ const Case kCases[] = {
          return Probe{w->txtKol88,
                       [w] {
                           const QString quantity = w->txtKol88->text();
-                          w->cmdPomen->click();
+                          test::userClick(w->cmdPomen);
                           WizardBoxes::clickRow(w->lvwAks, QStringLiteral("Ответвление Т-образное 200х60 ПР"),
                                                 [w](int row) { w->lvwAks_ItemClick(row); });
+                          w->txtKol88->setFocus();
                           w->txtKol88->setText(quantity);
-                          w->cmdPomen->click();
-                          w->cmdPodtverdity4->click();
+                          test::userClick(w->cmdPomen);
+                          test::userClick(w->cmdPodtverdity4);
                       },
                       w->lvwSpec};
      },
@@ -312,8 +313,8 @@ const Case kCases[] = {
          w->txtKolKKeui->setFocus();
          return Probe{w->txtKolKKeui,
                       [w] {
-                          w->cmdKKeui->click();
-                          w->cmdYes4KK->click();
+                          test::userClick(w->cmdKKeui);
+                          test::userClick(w->cmdYes4KK);
                       },
                       w->lvwSpecKK};
      },
@@ -329,7 +330,7 @@ const Case kCases[] = {
     {"PipeAccessoryQuantity",
      [](WizardBoxes &t) {
          frmProjectTrube *w = t.pipeStep1(QStringLiteral("10"));
-         w->cmdYes1Trube->click();
+         test::userClick(w->cmdYes1Trube);
          w->lvwAksTrube_ItemClick(2);
          w->txtKolAksTrube->setFocus();
          return press(w->txtKolAksTrube, w->cmdAksTrube, w->lvwAksTrube);
@@ -381,18 +382,22 @@ TEST_P(UncountableTest, RefusedWhereTypedAndNothingCounted)
     EXPECT_EQ(test::listRows(p.rows), before);
     // No count anywhere in the window is negative or beyond what the program counts.
     for (const QLabel *l : p.box->window()->findChildren<QLabel *>()) {
-        if (const std::optional<double> v = platform::parseNumber(l->text()))
+        if (const std::optional<double> v = platform::parseNumber(l->text())) {
             EXPECT_TRUE(*v >= 0 && platform::countable(*v)) << l->objectName().toStdString();
+        }
     }
 
     if (!c.inBox)
         return;
     EXPECT_EQ(p.box->palette().color(QPalette::Text), QColor(255, 0, 0));
     EXPECT_EQ(p.box->window()->focusWidget(), p.box);
-    // Pressed again without an edit: refused again, without a second message.
+    // Pressed again without an edit: leaving the box asks its rule again, one message, and the
+    // button still does nothing.
     const qsizetype shown = msgs->shown.size();
+    msgs->expect(c.message);
     p.press();
-    EXPECT_EQ(msgs->shown.size(), shown);
+    EXPECT_EQ(msgs->shown.size(), shown + 1);
+    EXPECT_EQ(p.box->window()->focusWidget(), p.box);
     EXPECT_EQ(test::listRows(p.rows), before);
 }
 
@@ -453,32 +458,36 @@ const LongCase kLongCases[] = {
     {"TrayLengthTrailingZeros",
      [](WizardBoxes &t) {
          frmProjectTrassa *w = t.trayStep1(QString());
-         return Counted{w->txtDlinaTrassu, [w] { w->cmdYes->click(); }, [w] { return w->lblKolPodvesovKoef->text(); }};
+         return Counted{w->txtDlinaTrassu, [w] { test::userClick(w->cmdYes); },
+                        [w] { return w->lblKolPodvesovKoef->text(); }};
      },
      longForm("10"), QStringLiteral("10"), QStringLiteral("11")},
     {"TrayLengthLeadingZeros",
      [](WizardBoxes &t) {
          frmProjectTrassa *w = t.trayStep1(QString());
-         return Counted{w->txtDlinaTrassu, [w] { w->cmdYes->click(); }, [w] { return w->lblKolPodvesovKoef->text(); }};
+         return Counted{w->txtDlinaTrassu, [w] { test::userClick(w->cmdYes); },
+                        [w] { return w->lblKolPodvesovKoef->text(); }};
      },
      kZeros + QStringLiteral("10,5"), QStringLiteral("10,5"), QStringLiteral("11")},
     {"TrayLength31Digits",
      [](WizardBoxes &t) {
          frmProjectTrassa *w = t.trayStep1(QString());
-         return Counted{w->txtDlinaTrassu, [w] { w->cmdYes->click(); }, [w] { return w->lblKolPodvesovKoef->text(); }};
+         return Counted{w->txtDlinaTrassu, [w] { test::userClick(w->cmdYes); },
+                        [w] { return w->lblKolPodvesovKoef->text(); }};
      },
      QStringLiteral("1,") + kZeros + QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2")},
     {"TrayLength21Digits",
      [](WizardBoxes &t) {
          frmProjectTrassa *w = t.trayStep1(QString());
-         return Counted{w->txtDlinaTrassu, [w] { w->cmdYes->click(); }, [w] { return w->lblKolPodvesovKoef->text(); }};
+         return Counted{w->txtDlinaTrassu, [w] { test::userClick(w->cmdYes); },
+                        [w] { return w->lblKolPodvesovKoef->text(); }};
      },
      QStringLiteral("1") + QString(20, QLatin1Char('0')), QString(), kLength},
     {"TrayPitch",
      [](WizardBoxes &t) {
          frmProjectTrassa *w = t.trayStep2(QStringLiteral("10"));
          w->txtKrMetr->setFocus();
-         return Counted{w->txtKrMetr, [w] { w->cmdPodtverdity->click(); },
+         return Counted{w->txtKrMetr, [w] { test::userClick(w->cmdPodtverdity); },
                         [w] { return w->lblKolPodvesovKoef->text() + QLatin1Char('/') + w->lblKolLotkovKoef->text(); }};
      },
      longForm("2"), QStringLiteral("2"), QStringLiteral("6/4")},
@@ -486,14 +495,14 @@ const LongCase kLongCases[] = {
      [](WizardBoxes &t) {
          frmProjectTrassa *w = t.trayStep2(QStringLiteral("10"));
          w->txtKrMetr->setFocus();
-         return Counted{w->txtKrMetr, [w] { w->cmdPodtverdity->click(); }, [w] { return QString(); }};
+         return Counted{w->txtKrMetr, [w] { test::userClick(w->cmdPodtverdity); }, [w] { return QString(); }};
      },
      QStringLiteral("0,") + kZeros + QStringLiteral("01"), QString(), kPitch},
     {"TrayHeight",
      [](WizardBoxes &t) {
          frmProjectTrassa *w = t.trayStep2(QStringLiteral("10"));
          w->txtVusotaPodvesa->setFocus();
-         return Counted{w->txtVusotaPodvesa, [w] { w->cmdPodtverdity->click(); },
+         return Counted{w->txtVusotaPodvesa, [w] { test::userClick(w->cmdPodtverdity); },
                         [w] { return w->lblKolLotkovKoef->text(); }};
      },
      longForm("2,5").remove(3, 1), QStringLiteral("2,5"), QStringLiteral("4")},
@@ -501,7 +510,7 @@ const LongCase kLongCases[] = {
      [](WizardBoxes &t) {
          frmProjectTrassa *w = t.trayStep4();
          w->txtKol88->setFocus();
-         return Counted{w->txtKol88, [w] { w->cmdPomen->click(); },
+         return Counted{w->txtKol88, [w] { test::userClick(w->cmdPomen); },
                         [w] { return cell(w->lvwAks, rowNamed(w->lvwAks, QStringLiteral("Поворот 90° 200х60 ПР"))); }};
      },
      longForm("3"), QStringLiteral("3"), QStringLiteral("3")},
@@ -511,7 +520,7 @@ const LongCase kLongCases[] = {
          w->txtDob->setFocus();
          const double before = platform::numberOr0(w->txtDost->text());
          return Counted{
-             w->txtDob, [w] { w->cmdPodtvZam->click(); },
+             w->txtDob, [w] { test::userClick(w->cmdPodtvZam); },
              [w, before] { return platform::formatNumber(platform::numberOr0(w->txtDost->text()) - before); }};
      },
      longForm("2"), QStringLiteral("2"), QStringLiteral("2")},
@@ -519,7 +528,8 @@ const LongCase kLongCases[] = {
     {"ChannelLength",
      [](WizardBoxes &t) {
          frmProjectKK *w = t.channelStep1(QString());
-         return Counted{w->txtDlinaTrassuKK, [w] { w->cmdYes1KK->click(); }, [w] { return w->lblKolKKKoef->text(); }};
+         return Counted{w->txtDlinaTrassuKK, [w] { test::userClick(w->cmdYes1KK); },
+                        [w] { return w->lblKolKKKoef->text(); }};
      },
      longForm("7,5").remove(3, 1), QStringLiteral("7,5"), QStringLiteral("4")},
     {"ChannelAccessoryQuantity",
@@ -527,7 +537,7 @@ const LongCase kLongCases[] = {
          frmProjectKK *w = t.channelStep3();
          w->txtKolAksKK->setFocus();
          return Counted{
-             w->txtKolAksKK, [w] { w->cmdAksKK->click(); },
+             w->txtKolAksKK, [w] { test::userClick(w->cmdAksKK); },
              [w] { return cell(w->lvwAkskk, rowNamed(w->lvwAkskk, QStringLiteral("Угол внешний 100х60"))); }};
      },
      longForm("2"), QStringLiteral("2"), QStringLiteral("2")},
@@ -536,7 +546,7 @@ const LongCase kLongCases[] = {
          frmProjectKK *w = t.channelStep4();
          w->txtKolKKeui->setFocus();
          return Counted{
-             w->txtKolKKeui, [w] { w->cmdKKeui->click(); },
+             w->txtKolKKeui, [w] { test::userClick(w->cmdKKeui); },
              [w] { return cell(w->lvwAksKKeui, rowNamed(w->lvwAksKKeui, QStringLiteral("Розетка 2К+З 45х45"))); }};
      },
      longForm("3"), QStringLiteral("3"), QStringLiteral("3")},
@@ -544,24 +554,25 @@ const LongCase kLongCases[] = {
     {"PipeLength",
      [](WizardBoxes &t) {
          frmProjectTrube *w = t.pipeStep1(QString());
-         return Counted{w->txtDlinaTrassuTrube, [w] { w->cmdYes1Trube->click(); },
+         return Counted{w->txtDlinaTrassuTrube, [w] { test::userClick(w->cmdYes1Trube); },
                         [w] { return w->lblKolTrubeKoef->text(); }};
      },
      longForm("10"), QStringLiteral("10"), QStringLiteral("4")},
     {"PipeAccessoryQuantity",
      [](WizardBoxes &t) {
          frmProjectTrube *w = t.pipeStep1(QStringLiteral("10"));
-         w->cmdYes1Trube->click();
+         test::userClick(w->cmdYes1Trube);
          w->lvwAksTrube_ItemClick(2);
          w->txtKolAksTrube->setFocus();
-         return Counted{w->txtKolAksTrube, [w] { w->cmdAksTrube->click(); }, [w] { return cell(w->lvwAksTrube, 2); }};
+         return Counted{w->txtKolAksTrube, [w] { test::userClick(w->cmdAksTrube); },
+                        [w] { return cell(w->lvwAksTrube, 2); }};
      },
      longForm("4"), QStringLiteral("4"), QStringLiteral("4")},
     // Conduit: coils of 50 m; fastening points at the pitch.
     {"ConduitLength",
      [](WizardBoxes &t) {
          frmProjectRukav *w = t.conduitStep1(QString());
-         return Counted{w->txtDlinaTrassuRukav, [w] { w->cmdYes1Rukav->click(); },
+         return Counted{w->txtDlinaTrassuRukav, [w] { test::userClick(w->cmdYes1Rukav); },
                         [w] { return w->lblKolRukavKoef->text(); }};
      },
      longForm("120"), QStringLiteral("120"), QStringLiteral("3")},
@@ -569,7 +580,7 @@ const LongCase kLongCases[] = {
      [](WizardBoxes &t) {
          frmProjectRukav *w = t.conduitFastening(QStringLiteral("120"));
          w->txtStepRukav->setFocus();
-         return Counted{w->txtStepRukav, [w] { w->cmdYes2Rukav->click(); },
+         return Counted{w->txtStepRukav, [w] { test::userClick(w->cmdYes2Rukav); },
                         [w] { return w->lblKolSoedKoefRukav->text(); }};
      },
      longForm("1,5").remove(3, 1), QStringLiteral("1,5"), QStringLiteral("81")},
@@ -578,7 +589,7 @@ const LongCase kLongCases[] = {
      [](WizardBoxes &t) {
          reference::frmSecheniy *w = t.calculator();
          w->txtColKab->setFocus();
-         return Counted{w->txtColKab, [w] { w->cmdVspisok->click(); },
+         return Counted{w->txtColKab, [w] { test::userClick(w->cmdVspisok); },
                         [w] { return w->lvwKabeli->list()->count() > 0 ? cell(w->lvwKabeli, 1) : QString(); }};
      },
      longForm("2"), QStringLiteral("2"), QStringLiteral("2")},
@@ -709,7 +720,7 @@ const Case kRecheckCases[] = {
     {"PipeAccessoryQuantity",
      [](WizardBoxes &t) {
          frmProjectTrube *w = t.pipeStep1(QStringLiteral("10"));
-         w->cmdYes1Trube->click();
+         test::userClick(w->cmdYes1Trube);
          w->lvwAksTrube_ItemClick(2);
          return press(w->txtKolAksTrube, w->cmdAksTrube, w->lvwAksTrube);
      },
@@ -771,24 +782,24 @@ class TinyLengthTest : public WizardBoxes
 TEST_F(TinyLengthTest, ATinyRouteIsCoveredByOnePiece)
 {
     frmProjectTrassa *tray = trayStep1(QStringLiteral("1e-308"));
-    tray->cmdYes->click();
+    test::userClick(tray->cmdYes);
     EXPECT_EQ(tray->txtDlinaTrassu->text(), QStringLiteral("1E-308"));
     EXPECT_TRUE(ownVisible(tray->fra2));
     EXPECT_EQ(tray->lblKolPodvesovKoef->text(), QStringLiteral("2"));
     EXPECT_TRUE(tray->cboTipPodvesa->selectText(QStringLiteral("Настенный")));
-    tray->Command1[0]->click();
-    tray->cmdPodtverdity->click();
+    test::userClick(tray->Command1[0]);
+    test::userClick(tray->cmdPodtverdity);
     EXPECT_EQ(tray->lblKolLotkovKoef->text(), QStringLiteral("1"));
     EXPECT_EQ(tray->lvwSpec->list()->cell(1, 2), QStringLiteral("1"));
     tray->unload();
 
     frmProjectKK *channel = channelStep1(QStringLiteral("1E-308"));
-    channel->cmdYes1KK->click();
+    test::userClick(channel->cmdYes1KK);
     EXPECT_EQ(channel->lvwSpecKK->list()->cell(1, 2), QStringLiteral("1"));
     channel->unload();
 
     frmProjectTrube *pipe = pipeStep1(QStringLiteral("1E-308"));
-    pipe->cmdYes1Trube->click();
+    test::userClick(pipe->cmdYes1Trube);
     EXPECT_EQ(pipe->lvwSpecTrube->list()->cell(1, 2), QStringLiteral("1"));
     pipe->unload();
 
@@ -796,14 +807,14 @@ TEST_F(TinyLengthTest, ATinyRouteIsCoveredByOnePiece)
     EXPECT_EQ(conduit->lvwSpecRukav->list()->cell(1, 2), QStringLiteral("1"));
     conduit->txtStepRukav->setFocus();
     conduit->txtStepRukav->setText(QStringLiteral("1"));
-    conduit->cmdYes2Rukav->click();
+    test::userClick(conduit->cmdYes2Rukav);
     EXPECT_EQ(conduit->lblKolSoedKoefRukav->text(), QStringLiteral("1"));
 
     // The zero rule stands.
     conduit->unload();
     frmProjectTrube *none = pipeStep1(QStringLiteral("0"));
     msgs->expect(QStringLiteral("Вы не указали длину трассы!"));
-    none->cmdYes1Trube->click();
+    test::userClick(none->cmdYes1Trube);
     EXPECT_EQ(none->lvwSpecTrube->list()->count(), 0);
     EXPECT_TRUE(msgs->allAnswered());
 }

@@ -166,9 +166,11 @@ MDIForm1::~MDIForm1()
         container_->takeBackControls();
     if (platform::mainFrame() == this)
         platform::setMainFrame(nullptr);
-    // Child windows go with the main window, asking nothing.
+    // Child windows go with the main window, asking nothing. A window of its own (the container,
+    // the About box) is no child of it: it stays, known by its name, or nothing would free it.
     for (platform::Form *f : platform::forms::loadedInOrder())
-        platform::forms::forgetForm(f);
+        if (!f->isWindow())
+            platform::forms::forgetForm(f);
     platform::forms::setMdiArea(nullptr);
     if (g_main == this)
         g_main = nullptr;

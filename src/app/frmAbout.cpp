@@ -120,7 +120,7 @@ void frmAbout::keyPressEvent(QKeyEvent *event)
 {
     // OK is both the default and the cancel button; Enter on another focused button presses that one.
     if (event->key() == Qt::Key_Escape) {
-        platform::runHandler([this] { cmdOK->click(); });
+        platform::runHandler([this] { cmdOK->runClickHandler(); });
         return;
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

@@ -233,7 +233,7 @@ Button::Button(const QString &text, QWidget *parent) : QPushButton(text, parent)
     connect(this, &QPushButton::clicked, this, [this](bool) { runHandler(onClick); });
 }
 
-void Button::click()
+void Button::runClickHandler()
 {
     if (isHidden() || !isEnabledTo(window()))
         return;

@@ -113,8 +113,10 @@ class Button : public QPushButton
   public:
     explicit Button(const QString &text = QString(), QWidget *parent = nullptr);
     std::function<void()> onClick;
-    // As a user's click: nothing when hidden or disabled.
-    void click();
+    // Runs the click handler as a user's click would, nothing when hidden or disabled. No focus
+    // change, no pressed look, no signals: a program's own press of the button (a key that
+    // stands for it). Tests that mean the user's click send the mouse (QTest::mouseClick).
+    void runClickHandler();
 };
 
 // Tabs numbered from 1 as the system counts them.

@@ -3,6 +3,7 @@
 #include "platform/Focus.h"
 #include "platform/Forms.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGridLayout>
 #include <QMdiArea>
@@ -102,12 +103,12 @@ MsgAnswer QtMessageService::show(const QString &text, const QString &title, MsgI
         break;
     case MsgButtons::OkCancel:
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        box.setButtonText(QMessageBox::Cancel, QStringLiteral("Отмена"));
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
         break;
     case MsgButtons::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setButtonText(QMessageBox::Yes, QStringLiteral("Да"));
-        box.setButtonText(QMessageBox::No, QStringLiteral("Нет"));
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("Нет"));
         break;
     }
     // A box is at least as wide as its title, so the window manager does not cut the title.
