@@ -290,13 +290,13 @@ std::vector<WindowCase> WindowsTest::cases()
         {"load", [](KeyboardTest &t) { return static_cast<WindowsTest &>(t).menuWindow(&M::LoadProject_Click); },
          "frmLoad", "cmdLoad"},
         {"catalog", [](KeyboardTest &t) { return static_cast<WindowsTest &>(t).menuWindow(&M::Kat_Click); },
-         "frmKatalog", "TabStrip1"},
+         "frmKatalog", "txtFind"},
         {"passports", [](KeyboardTest &t) { return static_cast<WindowsTest &>(t).menuWindow(&M::Pasport_Click); },
          "frmPasport", "cboPasGroup"},
         {"certificates", [](KeyboardTest &t) { return static_cast<WindowsTest &>(t).menuWindow(&M::Sert_Click); },
          "frmSert", "cboSertGroup"},
         {"calculator", [](KeyboardTest &t) { return static_cast<WindowsTest &>(t).menuWindow(&M::Sechenie_Click); },
-         "frmSecheniy", "TabStrip1"},
+         "frmSecheniy", "cboMarka"},
     };
 }
 

@@ -130,6 +130,11 @@ frmKatalog::frmKatalog() : ReferenceForm(kFormName, QStringLiteral("Катало
     txtNote = new TextBox(this);
     place(txtNote, "txtNote", {120, 7080, 18960, 2000});
 
+    // The tab strip lies behind everything but comes after the search and the result in the tab
+    // order, with the note: the keys start in the keyword box.
+    setTabOrder(cmdBack, TabStrip1);
+    setTabOrder(TabStrip1, txtNote);
+
     cmdFind->onClick = [this] { cmdFind_Click(); };
     cmdBack->onClick = [this] { cmdBack_Click(); };
     cmdPDF->onClick = [this] { cmdPDF_Click(); };
