@@ -788,6 +788,42 @@ TEST_F(KeyboardTest, AListGivenTheKeysWithNoRowChoosesTheRowTheFirstKeyReaches)
     EXPECT_EQ(k->lblItog->text(), kp.arg(300));
 }
 
+TEST_F(KeyboardTest, CtrlF4ClosesTheActiveChildWindowAsItsCloseBoxDoes)
+{
+    // A wizard asks its questions first; refused, the window stays.
+    frmProjectTrassa *w = openTray();
+    ASSERT_NE(w, nullptr);
+    const auto questions = [&](MsgAnswer close) {
+        msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), MsgAnswer::Cancel);
+        msgs->expect(QStringLiteral("Вы хотите закрыть проект?"), close);
+    };
+    questions(MsgAnswer::Cancel);
+    press(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(platform::forms::peek<frmProjectTrassa>(), w);
+    expectFocusIn(w, QStringLiteral("cboTipIspolneniyLotok"));
+    questions(MsgAnswer::Ok);
+    press(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(platform::forms::peek<frmProjectTrassa>(), nullptr);
+
+    // A reference window hides, from the status bar's chooser too; Ctrl+W still closes it.
+    for (const bool fromChooser : {false, true}) {
+        SCOPED_TRACE(fromChooser);
+        main->Kat_Click();
+        settle();
+        auto *k = platform::forms::peek<reference::frmKatalog>();
+        ASSERT_NE(k, nullptr);
+        ASSERT_EQ(activeName(), k->objectName());
+        if (fromChooser)
+            focusOn(sections::container()->cboPart);
+        press(Qt::Key_F4, Qt::ControlModifier);
+        EXPECT_TRUE(k->subWindow()->isHidden());
+    }
+    main->Kat_Click();
+    settle();
+    press(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(platform::forms::peek<reference::frmKatalog>()->subWindow()->isHidden());
+}
+
 TEST_F(KeyboardTest, EnterPressesTheFocusedButtonElseTheWindowsDefaultButton)
 {
     frmProjectTrassa *w = openTray();
