@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 
 using app::frmBanner;
@@ -638,8 +639,8 @@ class BannerServer : public QObject
     void accept(QTcpSocket *s)
     {
         s->setParent(this);
-        auto *request = new QByteArray;
-        connect(s, &QObject::destroyed, this, [request] { delete request; });
+        // Owned by the connection, so it goes with the socket or the server, whichever goes first.
+        auto request = std::make_shared<QByteArray>();
         connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
         connect(s, &QTcpSocket::readyRead, this, [this, s, request] {
             const bool started = request->contains("\r\n\r\n");
