@@ -2,6 +2,7 @@
 
 #include "platform/Focus.h"
 #include "platform/Handlers.h"
+#include "platform/MdiKeys.h"
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
@@ -258,6 +259,7 @@ namespace forms
 void setMdiArea(QMdiArea *area)
 {
     reg().area = area;
+    mdikeys::watch(area);
 }
 QMdiArea *mdiArea()
 {
