@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 
@@ -868,4 +869,19 @@ TEST_F(KeyboardTest, CtrlTabAndCtrlF6GoRoundTheChildWindowsAndNeverHoldTheKeys)
     EXPECT_NE(activeName(), QStringLiteral("frmBanner"));
     ASSERT_NE(activeForm(), nullptr);
     EXPECT_TRUE(platform::focus::usable(focused(), activeForm())) << focusName().toStdString();
+}
+
+TEST_F(KeyboardTest, TheLoadDialogFirstOpenedShowsTheKeysOnItsFirstControl)
+{
+    // A fresh main window, the dialog opened for the first time from the menu.
+    main->LoadProject_Click();
+    settle();
+    storage::frmLoad *load = test::loadDialog();
+    ASSERT_NE(load, nullptr);
+    expectFocusIn(load, QStringLiteral("cmdLoad"));
+    // The button is drawn with the focus, as a control the keys were moved to.
+    QStyleOptionButton option;
+    option.initFrom(load->cmdLoad);
+    EXPECT_TRUE(option.state & QStyle::State_HasFocus);
+    EXPECT_TRUE(option.state & QStyle::State_KeyboardFocusChange);
 }
