@@ -291,13 +291,13 @@ std::vector<WindowCase> WindowsTest::cases()
         {"load", [](KeyboardTest &t) { return static_cast<WindowsTest &>(t).menuWindow(&M::LoadProject_Click); },
          "frmLoad", "cmdLoad"},
         {"catalog", [](KeyboardTest &t) { return static_cast<WindowsTest &>(t).menuWindow(&M::Kat_Click); },
-         "frmKatalog", "TabStrip1"},
+         "frmKatalog", "txtFind"},
         {"passports", [](KeyboardTest &t) { return static_cast<WindowsTest &>(t).menuWindow(&M::Pasport_Click); },
          "frmPasport", "cboPasGroup"},
         {"certificates", [](KeyboardTest &t) { return static_cast<WindowsTest &>(t).menuWindow(&M::Sert_Click); },
          "frmSert", "cboSertGroup"},
         {"calculator", [](KeyboardTest &t) { return static_cast<WindowsTest &>(t).menuWindow(&M::Sechenie_Click); },
-         "frmSecheniy", "TabStrip1"},
+         "frmSecheniy", "cboMarka"},
     };
 }
 
@@ -670,13 +670,16 @@ TEST_P(ListsTest, ARowMovedToWithTheKeysIsTheRowChosen)
             msgs->expect(GetParam().expected(text(row)), MsgAnswer::No);
     };
 
-    // The keys come to the list: its first row highlighted, nothing chosen; the space bar chooses it.
+    // The keys come to the list: no row highlighted, nothing chosen, the space bar has no row to
+    // choose; the first Down chooses row 1.
     focusOn(view);
-    EXPECT_EQ(current(), 1);
+    EXPECT_EQ(current(), 0);
     expectChosen("focus", {});
-    answer(1);
     press(Qt::Key_Space);
-    expectChosen("space", {1});
+    expectChosen("space on no row", {});
+    answer(1);
+    press(Qt::Key_Down);
+    expectChosen("first down", {1});
     answer(n);
     press(Qt::Key_End);
     expectChosen("end", {n});
@@ -733,6 +736,94 @@ TEST_P(ListsTest, ARowMovedToWithTheKeysIsTheRowChosen)
 
 INSTANTIATE_TEST_SUITE_P(Lists, ListsTest, ::testing::ValuesIn(ListsTest::cases()),
                          [](const ::testing::TestParamInfo<ListCase> &i) { return std::string(i.param.name); });
+
+TEST_F(KeyboardTest, AListGivenTheKeysWithNoRowChoosesTheRowTheFirstKeyReaches)
+{
+    // The catalog's search hits, a list filled afresh by every search.
+    main->Kat_Click();
+    settle();
+    auto *k = platform::forms::peek<reference::frmKatalog>();
+    ASSERT_NE(k, nullptr);
+    const auto search = [&](const char *keyword) {
+        k->txtFind->setText(QString::fromUtf8(keyword));
+        k->cmdFind_Click();
+        settle();
+        ASSERT_TRUE(platform::ownVisible(k->listFind));
+    };
+    const QString kp = QStringLiteral("Консоль для профиля КП-%1");
+    const struct {
+        const char *keyword;
+        Qt::Key key;
+        const char *text;
+        QString chosen;
+    } cases[] = {
+        {"кп-_00", Qt::Key_Down, "", kp.arg(100)},
+        {"кп-_00", Qt::Key_Up, "", kp.arg(100)},
+        {"кп-_00", Qt::Key_Home, "", kp.arg(100)},
+        {"кп-_00", Qt::Key_End, "", kp.arg(500)},
+        {"кп-_00", Qt::Key(0x41A), "к", kp.arg(100)}, // a typed letter, as the desktop sends it
+        // A list of one row: the first arrow or End chooses it.
+        {"кп-300", Qt::Key_Down, "", kp.arg(300)},
+        {"кп-300", Qt::Key_End, "", kp.arg(300)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.keyword) + " key " + std::to_string(c.key));
+        search(c.keyword);
+        focusOn(k->txtFind);
+        focusOn(k->listFind);
+        EXPECT_FALSE(k->listFind->currentIndex().isValid());
+        EXPECT_EQ(k->lblItog->text(), QString());
+        QTest::sendKeyEvent(QTest::Click, k->listFind, c.key, QString::fromUtf8(c.text), Qt::NoModifier);
+        settle();
+        EXPECT_EQ(k->lblItog->text().toStdString(), c.chosen.toStdString());
+        EXPECT_EQ(k->listFind->currentItem() ? k->listFind->currentItem()->text() : QString(), c.chosen);
+    }
+
+    // A row the program chose stays current when the keys come; Down goes on from it.
+    search("кп-_00");
+    focusOn(k->txtFind);
+    k->listFind->setCurrentRow(1);
+    focusOn(k->listFind);
+    EXPECT_EQ(k->listFind->currentRow(), 1);
+    press(Qt::Key_Down);
+    EXPECT_EQ(k->lblItog->text(), kp.arg(300));
+}
+
+TEST_F(KeyboardTest, CtrlF4ClosesTheActiveChildWindowAsItsCloseBoxDoes)
+{
+    // A wizard asks its questions first; refused, the window stays.
+    frmProjectTrassa *w = openTray();
+    ASSERT_NE(w, nullptr);
+    const auto questions = [&](MsgAnswer close) {
+        msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), MsgAnswer::Cancel);
+        msgs->expect(QStringLiteral("Вы хотите закрыть проект?"), close);
+    };
+    questions(MsgAnswer::Cancel);
+    press(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(platform::forms::peek<frmProjectTrassa>(), w);
+    expectFocusIn(w, QStringLiteral("cboTipIspolneniyLotok"));
+    questions(MsgAnswer::Ok);
+    press(Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_EQ(platform::forms::peek<frmProjectTrassa>(), nullptr);
+
+    // A reference window hides, from the status bar's chooser too; Ctrl+W still closes it.
+    for (const bool fromChooser : {false, true}) {
+        SCOPED_TRACE(fromChooser);
+        main->Kat_Click();
+        settle();
+        auto *k = platform::forms::peek<reference::frmKatalog>();
+        ASSERT_NE(k, nullptr);
+        ASSERT_EQ(activeName(), k->objectName());
+        if (fromChooser)
+            focusOn(sections::container()->cboPart);
+        press(Qt::Key_F4, Qt::ControlModifier);
+        EXPECT_TRUE(k->subWindow()->isHidden());
+    }
+    main->Kat_Click();
+    settle();
+    press(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(platform::forms::peek<reference::frmKatalog>()->subWindow()->isHidden());
+}
 
 TEST_F(KeyboardTest, EnterPressesTheFocusedButtonElseTheWindowsDefaultButton)
 {
@@ -804,8 +895,8 @@ TEST_F(KeyboardTest, AnAccessoryChosenAndAddedWithKeysOnly)
     frmProjectTrassa *w = trayOnStepFour();
     ASSERT_NE(w, nullptr);
     expectFocusIn(w, QStringLiteral("lvwAks"));
-    press(Qt::Key_Down);
-    press(Qt::Key_Down);
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Down);
     EXPECT_EQ(w->lblKol88->text(), QStringLiteral("Крестовина 200х50 ПФ"));
     press(Qt::Key_Tab);
     expectFocusIn(w, QStringLiteral("txtKol88"));

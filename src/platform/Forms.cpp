@@ -9,7 +9,9 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace platform
 {
@@ -256,10 +258,30 @@ double pictureScaleOf(const QWidget *control)
 namespace forms
 {
 
+namespace
+{
+QKeySequence closeChildKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_F4);
+}
+} // namespace
+
 void setMdiArea(QMdiArea *area)
 {
     reg().area = area;
     mdikeys::watch(area);
+    const QString name = QStringLiteral("closeChildKey");
+    if (!area || area->findChild<QShortcut *>(name, Qt::FindDirectChildrenOnly))
+        return;
+    // Ctrl+F4 closes the active child window as its close box does, on every desktop (Qt's own key
+    // for it is Ctrl+W on some).
+    auto *key = new QShortcut(closeChildKey(), area);
+    key->setObjectName(name);
+    key->setContext(Qt::WindowShortcut);
+    QObject::connect(key, &QShortcut::activated, area, [area] {
+        if (QMdiSubWindow *sw = area->activeSubWindow(); sw && !sw->isHidden())
+            sw->close();
+    });
 }
 QMdiArea *mdiArea()
 {
@@ -308,6 +330,12 @@ void attachChild(Form *form)
     sw->setAttribute(Qt::WA_DeleteOnClose);
     focus::watchSubWindow(sw);
     sw->setObjectName(form->objectName() + QStringLiteral("_frame"));
+    // Ctrl+F4 is the main window's key (setMdiArea); where Qt gives it to the window's menu as well
+    // the key would be ambiguous and close nothing.
+    if (QMenu *menu = sw->systemMenu())
+        for (QAction *a : menu->actions())
+            if (QList<QKeySequence> keys = a->shortcuts(); keys.removeAll(closeChildKey()) > 0)
+                a->setShortcuts(keys);
     sw->hide();
 }
 

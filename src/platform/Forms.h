@@ -87,7 +87,8 @@ double pictureScaleOf(const QWidget *control);
 namespace forms
 {
 
-// The main window's client area that child windows go into (set by the main window).
+// The main window's client area that child windows go into (set by the main window). Ctrl+F4 in
+// the main window closes its active child window.
 void setMdiArea(QMdiArea *area);
 QMdiArea *mdiArea();
 

@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <algorithm>
 
 namespace platform
@@ -180,8 +181,25 @@ void ItemClickRule::raise(const QModelIndex &index)
     }
 }
 
-void ItemClickRule::keyPress(const std::function<void()> &handle)
+void ItemClickRule::focusIn(const std::function<void()> &handle)
 {
+    const bool hadCurrent = view_->currentIndex().isValid();
+    handle();
+    // Qt makes the first row current, unselected, when the keys come to a list without a current
+    // row; the first Down would then go to row 2. Nothing current, as the platform's list has it.
+    QItemSelectionModel *selection = view_->selectionModel();
+    if (!hadCurrent && selection && selection->currentIndex().isValid() && !chosen(selection->currentIndex()))
+        selection->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+}
+
+void ItemClickRule::keyPress(int key, const std::function<void()> &handle)
+{
+    // With no current row Qt's views take every key to the first row; End and Page Down go on
+    // from it as from the top.
+    QItemSelectionModel *selection = view_->selectionModel();
+    if ((key == Qt::Key_End || key == Qt::Key_PageDown) && selection && !selection->currentIndex().isValid() &&
+        view_->model()->rowCount(view_->rootIndex()) > 1)
+        selection->setCurrentIndex(view_->model()->index(0, 0, view_->rootIndex()), QItemSelectionModel::NoUpdate);
     const QModelIndex before = view_->currentIndex();
     const int row = before.isValid() ? before.row() : -1;
     const bool wasChosen = chosen(before);
@@ -232,9 +250,14 @@ ReportListView::ReportListView(QWidget *parent) : QTreeView(parent), model_(new 
     });
 }
 
+void ReportListView::focusInEvent(QFocusEvent *event)
+{
+    rule_.focusIn([&] { QTreeView::focusInEvent(event); });
+}
+
 void ReportListView::keyPressEvent(QKeyEvent *event)
 {
-    rule_.keyPress([&] { QTreeView::keyPressEvent(event); });
+    rule_.keyPress(event->key(), [&] { QTreeView::keyPressEvent(event); });
 }
 
 void ReportListView::mousePressEvent(QMouseEvent *event)
@@ -265,9 +288,14 @@ void ReportListView::applySort()
 
 ItemList::ItemList(QWidget *parent) : QListWidget(parent) {}
 
+void ItemList::focusInEvent(QFocusEvent *event)
+{
+    rule_.focusIn([&] { QListWidget::focusInEvent(event); });
+}
+
 void ItemList::keyPressEvent(QKeyEvent *event)
 {
-    rule_.keyPress([&] { QListWidget::keyPressEvent(event); });
+    rule_.keyPress(event->key(), [&] { QListWidget::keyPressEvent(event); });
 }
 
 void ItemList::mousePressEvent(QMouseEvent *event)

@@ -65,14 +65,16 @@ class ReportModel : public QAbstractTableModel
 // A list's item click, as the list view of the system's platform raises it: a row clicked with the
 // mouse, and a row the user moves to with the keys (arrows, Home, End, the page keys, a typed
 // letter), so the row highlighted is always the row chosen. Rows filled or selected by the program
-// raise nothing.
+// raise nothing. A list that gets the keys with no current row keeps none: the first key that
+// moves chooses the row it reaches (row 1 for an arrow or Home).
 class ItemClickRule
 {
   public:
     // handler: the view's item click, given the row (1-based) the user chose.
     ItemClickRule(QAbstractItemView *view, const std::function<void(int)> &handler);
 
-    void keyPress(const std::function<void()> &handle);
+    void focusIn(const std::function<void()> &handle);
+    void keyPress(int key, const std::function<void()> &handle);
     void mousePress(const std::function<void()> &handle);
     void mouseRelease(const std::function<void()> &handle);
 
@@ -110,6 +112,7 @@ class ReportListView : public QTreeView
     std::function<void(int)> onColumnClick;
 
   protected:
+    void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -129,6 +132,7 @@ class ItemList : public QListWidget
     std::function<void(int)> onItemClick;
 
   protected:
+    void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

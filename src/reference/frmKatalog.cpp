@@ -85,7 +85,8 @@ frmKatalog::frmKatalog() : ReferenceForm(kFormName, QStringLiteral("Катало
     TreeView1->setHeaderHidden(true);
     TreeView1->setIconSize(QSize(16, 16));
     place(TreeView1, "TreeView1", {360, 1560, 5535, 3255});
-    listFind = new QListWidget(frmFind);
+    // No hit is current until the keys or the mouse choose one.
+    listFind = new platform::ItemList(frmFind);
     listFind->setSelectionMode(QAbstractItemView::SingleSelection);
     place(listFind, "listFind", {4920, 480, 855, 255});
     listFind->hide();
@@ -128,6 +129,11 @@ frmKatalog::frmKatalog() : ReferenceForm(kFormName, QStringLiteral("Катало
 
     txtNote = new TextBox(this);
     place(txtNote, "txtNote", {120, 7080, 18960, 2000});
+
+    // The tab strip lies behind everything but comes after the search and the result in the tab
+    // order, with the note: the keys start in the keyword box.
+    setTabOrder(cmdBack, TabStrip1);
+    setTabOrder(TabStrip1, txtNote);
 
     cmdFind->onClick = [this] { cmdFind_Click(); };
     cmdBack->onClick = [this] { cmdBack_Click(); };

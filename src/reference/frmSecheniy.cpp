@@ -67,12 +67,6 @@ frmSecheniy::frmSecheniy() : ReferenceForm(kFormName, QStringLiteral("Сечен
         return b;
     };
 
-    // Created first: the picture frame lies in front of the tab strip.
-    TabStrip1 = new PanelTabStrip(this);
-    TabStrip1->setFont(boldFont(9.75));
-    TabStrip1->addKeyedTab(QStringLiteral("izo"), QStringLiteral("Изображение"));
-    place(TabStrip1, "TabStrip1", {10560, 2000, 7680, 6210});
-
     Picture2 = new QLabel(this);
     Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture2->setPixmap(platform::loadPicture(kHeaderPicture));
@@ -107,12 +101,6 @@ frmSecheniy::frmSecheniy() : ReferenceForm(kFormName, QStringLiteral("Сечен
     Image1 = new QLabel(Picture1);
     Image1->setObjectName(QStringLiteral("Image1"));
 
-    txtInfo = new TextBox(this);
-    txtInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    place(txtInfo, "txtInfo", {10560, 8640, 7680, 1190});
-
     lblLabKabel = label("lblLabKabel", QStringLiteral("Марка кабеля:"), {480, 4560, 4800, 315});
     cboMarka = new platform::ComboBox(this);
     place(cboMarka, "cboMarka", {480, 4975, 4800, 315});
@@ -141,6 +129,19 @@ frmSecheniy::frmSecheniy() : ReferenceForm(kFormName, QStringLiteral("Сечен
     lblMaxTxt->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblMax = label("lblMax", QStringLiteral("34000"), {8880, 3620, 1455, 315});
     lblMax->setAlignment(Qt::AlignCenter);
+
+    // The picture panel comes after the cable inputs in the tab order (the keys start at the cable
+    // brand); the tab strip lies behind everything, the picture frame in front of it.
+    TabStrip1 = new PanelTabStrip(this);
+    TabStrip1->setFont(boldFont(9.75));
+    TabStrip1->addKeyedTab(QStringLiteral("izo"), QStringLiteral("Изображение"));
+    place(TabStrip1, "TabStrip1", {10560, 2000, 7680, 6210});
+    TabStrip1->lower();
+    txtInfo = new TextBox(this);
+    txtInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    place(txtInfo, "txtInfo", {10560, 8640, 7680, 1190});
 
     cboMarka->onClick = [this] { cboMarka_Click(); };
     cboLotki->onClick = [this] { cboLotki_Click(); };
