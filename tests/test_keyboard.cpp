@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 
@@ -918,3 +919,60 @@ TEST_F(KeyboardTest, AnAccessoryChosenAndAddedWithKeysOnly)
 }
 
 } // namespace
+
+TEST_F(KeyboardTest, CtrlTabAndCtrlF6GoRoundTheChildWindowsAndNeverHoldTheKeys)
+{
+    // The banner has no control to work with; the keys are never held in it.
+    showBanner();
+    frmProjectTrassa *w = openTray();
+    ASSERT_NE(w, nullptr);
+    focusOn(w->cboTipLotka);
+    for (const auto &[key, modifiers] : std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
+             {Qt::Key_Tab, Qt::ControlModifier},
+             {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
+             {Qt::Key_F6, Qt::ControlModifier},
+             {Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier}}) {
+        SCOPED_TRACE(QTest::toString(key));
+        // With the project window the only one to work in, it keeps the keys.
+        press(key, modifiers);
+        expectFocusIn(w, QStringLiteral("cboTipLotka"));
+    }
+
+    // With a second window, the keys go there and come back to the control they left.
+    main->Kat_Click();
+    settle();
+    Form *catalog = activeForm();
+    ASSERT_NE(catalog, nullptr);
+    const QString catalogFirst = focusName();
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    expectFocusIn(w, QStringLiteral("cboTipLotka"));
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    expectFocusIn(catalog, catalogFirst);
+    press(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
+    expectFocusIn(w, QStringLiteral("cboTipLotka"));
+
+    // The banner made active with the mouse: the keys go on from it to a window to work in.
+    platform::forms::peek<app::frmBanner>()->bringToFront();
+    settle();
+    ASSERT_EQ(activeName(), QStringLiteral("frmBanner"));
+    QTest::keyClick(main, Qt::Key_Tab, Qt::ControlModifier);
+    settle();
+    EXPECT_NE(activeName(), QStringLiteral("frmBanner"));
+    ASSERT_NE(activeForm(), nullptr);
+    EXPECT_TRUE(platform::focus::usable(focused(), activeForm())) << focusName().toStdString();
+}
+
+TEST_F(KeyboardTest, TheLoadDialogFirstOpenedShowsTheKeysOnItsFirstControl)
+{
+    // A fresh main window, the dialog opened for the first time from the menu.
+    main->LoadProject_Click();
+    settle();
+    storage::frmLoad *load = test::loadDialog();
+    ASSERT_NE(load, nullptr);
+    expectFocusIn(load, QStringLiteral("cmdLoad"));
+    // The button is drawn with the focus, as a control the keys were moved to.
+    QStyleOptionButton option;
+    option.initFrom(load->cmdLoad);
+    EXPECT_TRUE(option.state & QStyle::State_HasFocus);
+    EXPECT_TRUE(option.state & QStyle::State_KeyboardFocusChange);
+}

@@ -48,7 +48,15 @@ bool sameGroup(const QWidget *a, const QWidget *b)
 
 void give(QWidget *control, Qt::FocusReason reason)
 {
-    if (control && control->window()->focusWidget() != control)
+    if (!control)
+        return;
+    // Put there as by Tab, the control shows that it has the keys, also when it got them
+    // already (a child window that activates focuses its control without showing it).
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+        control->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        control->update();
+    }
+    if (control->window()->focusWidget() != control)
         control->setFocus(reason);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Focus.h"
 #include "platform/Handlers.h"
+#include "platform/MdiKeys.h"
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
@@ -268,6 +269,7 @@ QKeySequence closeChildKey()
 void setMdiArea(QMdiArea *area)
 {
     reg().area = area;
+    mdikeys::watch(area);
     const QString name = QStringLiteral("closeChildKey");
     if (!area || area->findChild<QShortcut *>(name, Qt::FindDirectChildrenOnly))
         return;

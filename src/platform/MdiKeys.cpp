@@ -1,0 +1,109 @@
+#include "platform/MdiKeys.h"
+
+#include "platform/Focus.h"
+#include "platform/Forms.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace platform::mdikeys
+{
+
+namespace
+{
+
+// A child window the keys can go to: shown, and with a control to work with.
+bool workable(QMdiSubWindow *sw)
+{
+    if (!sw || sw->isHidden())
+        return false;
+    auto *form = qobject_cast<Form *>(sw->widget());
+    return form && !form->isUnloading() && !form->isHidden() && focus::firstControl(form, form);
+}
+
+// Backwards when Shift is held.
+bool isSwitchKey(const QKeyEvent *key, bool *forward)
+{
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (!(mods & Qt::ControlModifier) || (mods & (Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_F6:
+        *forward = !(mods & Qt::ShiftModifier);
+        return true;
+    case Qt::Key_Backtab:
+        *forward = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Seen before QMdiArea's own handling, which would go into any child window, also one the keys
+// cannot leave, and which hears nothing while no control of the main window has the keys.
+class Watch : public QObject
+{
+  public:
+    using QObject::QObject;
+    QPointer<QMdiArea> area;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        bool forward = true;
+        if (!area || !widget || widget->window() != area->window() ||
+            !isSwitchKey(static_cast<QKeyEvent *>(event), &forward))
+            return false;
+        // The key is ours: no shortcut of a control takes it.
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            activateNext(area, forward);
+        return true;
+    }
+};
+
+} // namespace
+
+void watch(QMdiArea *area)
+{
+    static QPointer<Watch> w;
+    if (!w)
+        w = new Watch(qApp);
+    // Installed again, it goes first: before the filter of an area made since.
+    qApp->installEventFilter(w);
+    w->area = area;
+}
+
+bool activateNext(QMdiArea *area, bool forward)
+{
+    if (!area)
+        return false;
+    const QList<QMdiSubWindow *> windows = area->subWindowList(QMdiArea::CreationOrder);
+    const qsizetype n = windows.size();
+    if (n == 0)
+        return false;
+    QMdiSubWindow *active = area->activeSubWindow();
+    const qsizetype at = windows.indexOf(active);
+    QMdiSubWindow *to = nullptr;
+    for (qsizetype step = 1; step <= n && !to; ++step) {
+        const qsizetype start = at < 0 ? (forward ? -1 : 0) : at;
+        QMdiSubWindow *sw = windows[((start + (forward ? step : -step)) % n + n) % n];
+        if (sw != active && workable(sw))
+            to = sw;
+    }
+    if (!to) {
+        // Nothing else to go to: the window the user works in keeps (or gets back) the keys.
+        focus::requestAny();
+        return false;
+    }
+    static_cast<Form *>(to->widget())->bringToFront();
+    return true;
+}
+
+} // namespace platform::mdikeys
