@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -88,7 +89,8 @@ class KeyboardTest : public test::AppTest
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QWidget *f = focused();
-        ASSERT_NE(f, nullptr) << "no control has the keys for " << QTest::toString(key);
+        ASSERT_NE(f, nullptr) << "no control has the keys for "
+                              << QKeySequence(QKeyCombination(modifiers, key)).toString().toStdString();
         QTest::keyClick(f, key, modifiers);
         settle();
     }
@@ -932,7 +934,7 @@ TEST_F(KeyboardTest, CtrlTabAndCtrlF6GoRoundTheChildWindowsAndNeverHoldTheKeys)
              {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
              {Qt::Key_F6, Qt::ControlModifier},
              {Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier}}) {
-        SCOPED_TRACE(QTest::toString(key));
+        SCOPED_TRACE(QKeySequence(QKeyCombination(modifiers, key)).toString().toStdString());
         // With the project window the only one to work in, it keeps the keys.
         press(key, modifiers);
         expectFocusIn(w, QStringLiteral("cboTipLotka"));
