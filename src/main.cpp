@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "app/Global.h"
 #include "platform/Fonts.h"
+#include "platform/MenuBarStyle.h"
 #include "platform/QtTranslations.h"
 
 int main(int argc, char *argv[])
@@ -11,5 +12,6 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installFontSubstitutes();
     platform::installQtTranslations();
+    platform::installMenuBarKeysStyle();
     return Global::Main();
 }

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "platform/Fonts.h"
+#include "platform/MenuBarStyle.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@ int main(int argc, char **argv)
     app::Application app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installFontSubstitutes();
+    platform::installMenuBarKeysStyle();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -16,6 +16,7 @@
 #include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -977,4 +978,34 @@ TEST_F(KeyboardTest, TheLoadDialogFirstOpenedShowsTheKeysOnItsFirstControl)
     option.initFrom(load->cmdLoad);
     EXPECT_TRUE(option.state & QStyle::State_HasFocus);
     EXPECT_TRUE(option.state & QStyle::State_KeyboardFocusChange);
+}
+
+TEST_F(KeyboardTest, TheMenuBarWalkedWithTheKeysShowsTheTitleItIsOn)
+{
+    QMenuBar *bar = main->menuBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_GE(bar->actions().size(), 3);
+    const QColor highlight = bar->palette().color(QPalette::Highlight);
+    // How much of a title's box is painted in the highlight colour.
+    const auto highlighted = [&](int index) {
+        const QImage image = bar->grab(bar->actionGeometry(bar->actions().at(index))).toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y) == highlight;
+        return n * 100 / (image.width() * image.height());
+    };
+    // Under the mouse a title stays as it was.
+    QTest::mouseMove(bar, bar->actionGeometry(bar->actions().at(1)).center());
+    settle();
+    EXPECT_LT(highlighted(1), 10);
+    // Alt, then Right: the menu bar has the keys, the second title is the one Enter opens.
+    press(Qt::Key_Alt);
+    ASSERT_EQ(focused(), bar);
+    press(Qt::Key_Right);
+    EXPECT_EQ(bar->activeAction(), bar->actions().at(1));
+    EXPECT_GT(highlighted(1), 50);
+    EXPECT_LT(highlighted(0), 10);
+    EXPECT_LT(highlighted(2), 10);
+    press(Qt::Key_Escape);
 }
