@@ -241,7 +241,15 @@ void Button::runClickHandler()
         onClick();
 }
 
-static QWidget *ownerWindow(QWidget *w);
+// The window a control belongs to: its form (a child window of the main window included),
+// else its top-level window.
+static QWidget *ownerWindow(QWidget *w)
+{
+    for (; w; w = w->parentWidget())
+        if (qobject_cast<Form *>(w) || w->isWindow())
+            return w;
+    return nullptr;
+}
 
 TabStrip::TabStrip(QWidget *parent) : QTabBar(parent)
 {
@@ -388,16 +396,6 @@ void ValidatingEdit::refuse(const QString &message)
     lastRefused_ = true;
     dirty_ = false;
     setFocus(Qt::OtherFocusReason);
-}
-
-// The window a control belongs to: its form (a child window of the main window included),
-// else its top-level window.
-static QWidget *ownerWindow(QWidget *w)
-{
-    for (; w; w = w->parentWidget())
-        if (qobject_cast<Form *>(w) || w->isWindow())
-            return w;
-    return nullptr;
 }
 
 void ValidatingEdit::focusOutEvent(QFocusEvent *event)

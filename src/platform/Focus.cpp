@@ -107,6 +107,24 @@ QPushButton *defaultButton(QWidget *window)
 
 namespace
 {
+// The window a child window's frame holds, when both are shown and the window is not unloading.
+Form *formOf(QMdiSubWindow *subWindow)
+{
+    if (!subWindow || subWindow->isHidden())
+        return nullptr;
+    auto *f = qobject_cast<Form *>(subWindow->widget());
+    return f && !f->isUnloading() && !f->isHidden() ? f : nullptr;
+}
+} // namespace
+
+Form *workableForm(QMdiSubWindow *subWindow)
+{
+    Form *f = formOf(subWindow);
+    return f && firstControl(f, f) ? f : nullptr;
+}
+
+namespace
+{
 
 struct Pending {
     QPointer<Form> form;
@@ -153,14 +171,6 @@ Keeper &keeper()
     return *k;
 }
 
-Form *formOf(QMdiSubWindow *sw)
-{
-    if (!sw || sw->isHidden())
-        return nullptr;
-    auto *f = qobject_cast<Form *>(sw->widget());
-    return f && !f->isUnloading() && !f->isHidden() ? f : nullptr;
-}
-
 // The child window the user works in: the active one, else the front-most one that has a control
 // to work with.
 Form *workingForm(QMdiArea *area, bool mayPickAnother)
@@ -171,7 +181,7 @@ Form *workingForm(QMdiArea *area, bool mayPickAnother)
         return nullptr;
     const QList<QMdiSubWindow *> stack = area->subWindowList(QMdiArea::StackingOrder);
     for (auto it = stack.crbegin(); it != stack.crend(); ++it)
-        if (Form *f = formOf(*it); f && firstControl(f, f))
+        if (Form *f = workableForm(*it))
             return f;
     return nullptr;
 }

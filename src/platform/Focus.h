@@ -30,6 +30,10 @@ QWidget *lastControl(QWidget *window);
 // The control after (or before) from in the window's tab order, round from the last to the first.
 QWidget *nextControl(QWidget *window, QWidget *from, bool forward);
 
+// The window a child window's frame holds, when both are shown, the window is not unloading and it
+// has a control to work with.
+Form *workableForm(QMdiSubWindow *subWindow);
+
 // The window's default button (the one Enter presses), when one is shown and enabled.
 QPushButton *defaultButton(QWidget *window);
 

@@ -240,7 +240,7 @@ void Form::keyPressEvent(QKeyEvent *event)
             button = focus::defaultButton(this);
         if (button) {
             event->accept();
-            static_cast<QAbstractButton *>(button)->click();
+            button->click();
             return;
         }
     }

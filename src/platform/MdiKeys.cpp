@@ -15,15 +15,6 @@ namespace platform::mdikeys
 namespace
 {
 
-// A child window the keys can go to: shown, and with a control to work with.
-bool workable(QMdiSubWindow *sw)
-{
-    if (!sw || sw->isHidden())
-        return false;
-    auto *form = qobject_cast<Form *>(sw->widget());
-    return form && !form->isUnloading() && !form->isHidden() && focus::firstControl(form, form);
-}
-
 // Backwards when Shift is held.
 bool isSwitchKey(const QKeyEvent *key, bool *forward)
 {
@@ -90,19 +81,20 @@ bool activateNext(QMdiArea *area, bool forward)
         return false;
     QMdiSubWindow *active = area->activeSubWindow();
     const qsizetype at = windows.indexOf(active);
-    QMdiSubWindow *to = nullptr;
+    const qsizetype start = at < 0 ? (forward ? -1 : 0) : at;
+    Form *to = nullptr;
+    // A child window the keys can go to: shown, and with a control to work with.
     for (qsizetype step = 1; step <= n && !to; ++step) {
-        const qsizetype start = at < 0 ? (forward ? -1 : 0) : at;
         QMdiSubWindow *sw = windows[((start + (forward ? step : -step)) % n + n) % n];
-        if (sw != active && workable(sw))
-            to = sw;
+        if (sw != active)
+            to = focus::workableForm(sw);
     }
     if (!to) {
         // Nothing else to go to: the window the user works in keeps (or gets back) the keys.
         focus::requestAny();
         return false;
     }
-    static_cast<Form *>(to->widget())->bringToFront();
+    to->bringToFront();
     return true;
 }
 
