@@ -89,6 +89,21 @@ class ChannelTest : public AppTest
             w->lvwAksKKeui, [w](int row) { w->lvwAksKKeui_ItemClick(row); }, w->txtKolKKeui, w->cmdKKeui, name,
             quantity);
     }
+
+    // A main channel 100х60 on 7,5 m, with or without its lid, through steps 1 to 3 (the second
+    // connector variant, two outer corners) to step 4.
+    void walkMainChannelToStep4(wizards::channel::frmProjectKK *w, bool lid)
+    {
+        chooseChannel(w, kElektro, QStringLiteral("Магистральный"), QStringLiteral("Кабель-канал 100х60"));
+        if (lid)
+            w->chkKrushkaKK->setValue(1);
+        typeInto(w->txtDlinaTrassuKK, QStringLiteral("7,5"));
+        test::userClick(w->cmdYes1KK);
+        w->Command2[2]->runClickHandler();
+        w->cmdYes2KK->runClickHandler();
+        giveAccessory(w, QStringLiteral("Угол внешний 100х60"), QStringLiteral("2"));
+        w->cmdYes3KK->runClickHandler();
+    }
 };
 
 } // namespace test

@@ -827,13 +827,7 @@ TEST_F(ChannelStepFailureTest, ARefusedReadKeepsTheStepTheAccessoriesAndTheSecti
 {
     wizards::channel::frmProjectKK *w = openChannelWindow();
     ASSERT_NE(w, nullptr);
-    chooseChannel(w, test::kElektro, QStringLiteral("Магистральный"), QStringLiteral("Кабель-канал 100х60"));
-    typeInto(w->txtDlinaTrassuKK, QStringLiteral("7,5"));
-    test::userClick(w->cmdYes1KK);
-    w->Command2[2]->runClickHandler();
-    w->cmdYes2KK->runClickHandler();
-    giveAccessory(w, QStringLiteral("Угол внешний 100х60"), QStringLiteral("2"));
-    w->cmdYes3KK->runClickHandler();
+    walkMainChannelToStep4(w, false);
     ASSERT_TRUE(ownVisible(w->fraStep4KK));
     const QStringList section = test::listRows(w->lvwSpecKK);
     const QStringList accessories = test::listRows(w->lvwAkskk);

@@ -36,15 +36,7 @@ class ChannelSectionsTest : public test::ChannelTest
 TEST_F(ChannelSectionsTest, FourStepSectionStoredAndBroughtBack)
 {
     frmProjectKK *w = openChannelWindow();
-    chooseChannel(w, QStringLiteral("Электромонтажные"), QStringLiteral("Магистральный"),
-                  QStringLiteral("Кабель-канал 100х60"));
-    w->chkKrushkaKK->setValue(1);
-    typeInto(w->txtDlinaTrassuKK, QStringLiteral("7,5"));
-    test::userClick(w->cmdYes1KK);
-    w->Command2[2]->runClickHandler();
-    w->cmdYes2KK->runClickHandler();
-    giveAccessory(w, QStringLiteral("Угол внешний 100х60"), QStringLiteral("2"));
-    w->cmdYes3KK->runClickHandler();
+    walkMainChannelToStep4(w, true);
     giveDevice(w, QStringLiteral("Розетка 2К+З 45х45"), QStringLiteral("3"));
     w->optEUI2->setValue(true);
     w->cmdYes4KK->runClickHandler();

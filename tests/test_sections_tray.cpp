@@ -44,11 +44,7 @@ std::string tableRows(const QString &sql, const QVariantList &params = {})
 
 QStringList chooser()
 {
-    QStringList out;
-    const platform::ComboBox *c = sections::container()->cboPart;
-    for (int i = 0; i < c->count(); ++i)
-        out << c->entry(i);
-    return out;
+    return test::entries(sections::container()->cboPart);
 }
 
 frmProjectTrassa *tray()

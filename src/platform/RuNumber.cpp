@@ -183,7 +183,8 @@ std::int64_t roundHalfEven(double value)
 
 std::optional<std::int64_t> wholeCount(double value)
 {
-    if (!std::isfinite(value) || std::abs(value) > static_cast<double>(kMaxCount) + 0.5)
+    // roundHalfEven takes every other double to the end of the range, beyond kMaxCount.
+    if (std::isnan(value))
         return std::nullopt;
     const std::int64_t n = roundHalfEven(value);
     if (n > kMaxCount || n < -kMaxCount)

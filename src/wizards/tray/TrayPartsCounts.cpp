@@ -12,13 +12,6 @@ namespace TrayPartsCounts
 namespace
 {
 
-// a \ b with both operands made whole; nullopt when b is 0 once made whole or either is beyond
-// what the program counts.
-std::optional<std::int64_t> wholeDiv(double a, double b)
-{
-    return platform::intDiv(a, b);
-}
-
 MeasureCheck checkMeasure(const QString &text, const QString &tooLarge, const QString &notPositive)
 {
     MeasureCheck c;
@@ -73,14 +66,15 @@ QString connectorPartQuantity(double connectorCount, const QString &perConnector
 
 QString perHangerQuantity(const QString &rowQuantity, const QString &hangerCount)
 {
-    const std::optional<std::int64_t> q = wholeDiv(platform::numberOr0(rowQuantity), platform::numberOr0(hangerCount));
+    const std::optional<std::int64_t> q =
+        platform::intDiv(platform::numberOr0(rowQuantity), platform::numberOr0(hangerCount));
     return q && *q > 1 ? platform::formatInt(*q) : QStringLiteral("1");
 }
 
 std::optional<QString> perConnectorQuantity(const QString &rowQuantity, const QString &connectorCount)
 {
     const std::optional<std::int64_t> q =
-        wholeDiv(platform::numberOr0(rowQuantity), platform::numberOr0(connectorCount));
+        platform::intDiv(platform::numberOr0(rowQuantity), platform::numberOr0(connectorCount));
     if (!q)
         return std::nullopt;
     return platform::formatInt(*q);
