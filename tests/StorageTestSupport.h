@@ -66,10 +66,7 @@ inline void loadFromMenu(const QString &kind, const QString &name)
 
 inline QStringList comboEntries(const platform::ComboBox *c)
 {
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i)
-        out << c->entry(i);
-    return out;
+    return c->entries();
 }
 
 // Rows of a statement, each as its values joined by "|".

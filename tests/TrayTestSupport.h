@@ -144,10 +144,7 @@ inline QStringList listRows(const platform::ReportListView *list)
 // The entries of a combo box.
 inline QStringList entries(const platform::ComboBox *c)
 {
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i)
-        out << c->entry(i);
-    return out;
+    return c->entries();
 }
 
 // Where the centring rule puts the image inside its picture box, in pixels of the box.

@@ -28,10 +28,7 @@ QStringList rows(const platform::ReportListView *list)
 
 QStringList entries(const platform::ComboBox *combo)
 {
-    QStringList out;
-    for (int i = 0; i < combo->count(); ++i)
-        out << combo->entry(i);
-    return out;
+    return combo->entries();
 }
 
 bool shows(const QLabel *image, const QString &relative)

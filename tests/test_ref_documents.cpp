@@ -13,10 +13,7 @@ namespace
 
 QStringList entries(const platform::ComboBox *combo)
 {
-    QStringList out;
-    for (int i = 0; i < combo->count(); ++i)
-        out << combo->entry(i);
-    return out;
+    return combo->entries();
 }
 
 QStringList texts(const platform::ReportListView *list)

@@ -176,10 +176,7 @@ TEST_F(TrayRulesDbTest, HangerKindsAreAppendedInTableOrder)
     platform::ComboBox combo;
     fra2Upr::FillHangerTypeCombo(&combo);
     fra2Upr::FillHangerTypeCombo(&combo);
-    QStringList got;
-    for (int i = 0; i < combo.count(); ++i)
-        got << combo.entry(i);
     const QStringList kinds{QStringLiteral("Настенный"), QStringLiteral("Потолочный"), QStringLiteral("Напольный")};
-    EXPECT_EQ(got, kinds + kinds);
+    EXPECT_EQ(combo.entries(), kinds + kinds);
     EXPECT_TRUE(combo.text().isEmpty());
 }

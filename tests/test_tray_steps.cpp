@@ -186,10 +186,7 @@ TEST_F(TrayStepsTest, WholeSectionFromTraysToSpecification)
     EXPECT_FALSE(ownVisible(w->fra3));
     EXPECT_TRUE(ownVisible(w->txt1488));
     EXPECT_EQ(w->lvwAks->list()->count(), 7);
-    QStringList adapters;
-    for (int i = 0; i < w->cboPerehodnik->count(); ++i)
-        adapters << w->cboPerehodnik->entry(i);
-    EXPECT_EQ(adapters, (QStringList{"Нет", "Переходник 100/200х50 ПФ", "Переходник 200/300х50 ПФ"}));
+    EXPECT_EQ(w->cboPerehodnik->entries(), (QStringList{"Нет", "Переходник 100/200х50 ПФ", "Переходник 200/300х50 ПФ"}));
 
     // Two turns and a tee; the lid accessories start at T × K = 8 and are left so.
     test::setTrayAccessory(w, QStringLiteral("Поворот 90° 200х50 ПФ"), QStringLiteral("2"));

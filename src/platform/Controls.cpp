@@ -23,6 +23,14 @@ ComboBox::ComboBox(QWidget *parent) : QComboBox(parent)
     connect(this, &QComboBox::activated, this, [this](int) { runHandler(onClick); });
 }
 
+QStringList ComboBox::entries() const
+{
+    QStringList out;
+    for (int i = 0; i < count(); ++i)
+        out << itemText(i);
+    return out;
+}
+
 void ComboBox::addEntry(const QString &text)
 {
     const QSignalBlocker block(this);

@@ -47,6 +47,8 @@ class ComboBox : public QComboBox
     bool selectIndex(int index);
     QString text() const { return currentIndex() >= 0 ? currentText() : QString(); }
     QString entry(int index) const { return itemText(index); }
+    // Every entry, in list order.
+    QStringList entries() const;
 };
 
 class CheckBox : public QCheckBox

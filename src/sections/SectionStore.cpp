@@ -223,23 +223,11 @@ bool writeActiveSection(const SectionKind &kind)
     }
 }
 
-namespace
-{
-QStringList chooserEntries()
-{
-    QStringList entries;
-    const platform::ComboBox *c = sections::container()->cboPart;
-    for (int i = 0; i < c->count(); ++i)
-        entries << c->entry(i);
-    return entries;
-}
-} // namespace
-
 void replaceWindow(const QString &formName, platform::Form *old, const std::function<void()> &build)
 {
     const QString caption = platform::panelText(5);
     const QString count = platform::panelText(7);
-    const QStringList chooser = chooserEntries();
+    const QStringList chooser = sections::container()->cboPart->entries();
     if (old)
         platform::forms::setAside(old);
     try {
@@ -249,7 +237,8 @@ void replaceWindow(const QString &formName, platform::Form *old, const std::func
             made->unload();
         if (old)
             platform::forms::putBack(old);
-        if (platform::panelText(5) != caption || platform::panelText(7) != count || chooserEntries() != chooser) {
+        if (platform::panelText(5) != caption || platform::panelText(7) != count ||
+            sections::container()->cboPart->entries() != chooser) {
             platform::setPanelText(7, count);
             fillChooser();
             setActiveCaption(caption);
