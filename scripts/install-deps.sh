@@ -11,6 +11,9 @@ packages=(
   libxlsxwriter-dev zlib1g-dev libsqlite3-dev
   googletest libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 xvfb xauth xdg-utils unzip
+  # The Perl MIME tools that most desktops have with xdg-utils: xdg-mime types files with them
+  # where they are installed, so the hand-off tests walk that way too, not only file(1)'s.
+  libfile-mimeinfo-perl
   # The exported workbook checked in a real reader: LibreOffice prints it to PDF, poppler reads
   # the PDF; Carlito has the metrics of the workbook's default font.
   libreoffice-calc-nogui poppler-utils fonts-crosextra-carlito

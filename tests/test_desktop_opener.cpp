@@ -1,6 +1,8 @@
-// Documents handed to the real desktop: a fixture desktop (its own empty XDG data and config
-// folders) that knows no program for them, and one that registers a program which writes down
-// every file it is given.
+// Documents handed to the real desktop: a fixture desktop (its own XDG data and config folders,
+// with the system's MIME database and nothing else of the system's) that knows no program for
+// them, and one that registers a program which writes down every file it is given. The real tools
+// run once with each way xdg-mime types a file: file(1) by content, and the Perl MIME tools most
+// desktops have, by name first.
 #include "RefTestSupport.h"
 
 #include "platform/DesktopOpener.h"
@@ -12,6 +14,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 
 using platform::MsgAnswer;
@@ -22,6 +26,7 @@ namespace
 const QString kNoProgram = QStringLiteral("Незарегестрированный тип файла");
 const QString kPdf = QStringLiteral("application/pdf");
 const QString kXlsx = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+const QString kXls = QStringLiteral("application/vnd.ms-excel");
 
 // Environment variables set for one test and put back afterwards.
 class ScopedEnv
@@ -90,7 +95,7 @@ int rowOf(const platform::ReportListView *list, const QString &text)
 
 } // namespace
 
-class DesktopHandOffTest : public test::RefTest
+class DesktopFixture : public test::RefTest
 {
   protected:
     void SetUp() override
@@ -101,7 +106,21 @@ class DesktopHandOffTest : public test::RefTest
         for (const char *sub : {"data-home/applications", "data", "config-home", "config"})
             ASSERT_TRUE(QDir(d).mkpath(QString::fromLatin1(sub)));
         env.set("XDG_DATA_HOME", d + QStringLiteral("/data-home"));
-        env.set("XDG_DATA_DIRS", d + QStringLiteral("/data"));
+        // The system's MIME database stays, each folder of it alone in a data folder of its own:
+        // the tools that type files need it, and the system's programs and associations stay out.
+        QStringList dataDirs{d + QStringLiteral("/data")};
+        QString systemDirs = qEnvironmentVariable("XDG_DATA_DIRS");
+        if (systemDirs.isEmpty())
+            systemDirs = QStringLiteral("/usr/local/share:/usr/share");
+        for (const QString &folder : systemDirs.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+            if (!QFileInfo::exists(folder + QStringLiteral("/mime/globs2")))
+                continue;
+            const QString own = d + QStringLiteral("/mime-") + QString::number(dataDirs.size());
+            ASSERT_TRUE(QDir().mkpath(own));
+            ASSERT_TRUE(QFile::link(folder + QStringLiteral("/mime"), own + QStringLiteral("/mime")));
+            dataDirs << own;
+        }
+        env.set("XDG_DATA_DIRS", dataDirs.join(QLatin1Char(':')));
         env.set("XDG_CONFIG_HOME", d + QStringLiteral("/config-home"));
         env.set("XDG_CONFIG_DIRS", d + QStringLiteral("/config"));
         // A plain desktop, whatever session runs the tests: no desktop of its own, no session bus.
@@ -144,13 +163,17 @@ class DesktopHandOffTest : public test::RefTest
     // path.
     void installTools(const QByteArray &xdgMime)
     {
-        const QString bin = desktop.path() + QStringLiteral("/bin");
+        installScripts(QStringLiteral("bin"),
+                       {{"xdg-mime", xdgMime},
+                        {"xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + QFile::encodeName(marker()) + "'\n"}});
+    }
+
+    // Scripts put in a folder of the fixture desktop, first on the search path.
+    void installScripts(const QString &folder, const std::vector<std::pair<const char *, QByteArray>> &scripts)
+    {
+        const QString bin = desktop.path() + QLatin1Char('/') + folder;
         ASSERT_TRUE(QDir().mkpath(bin));
-        const std::pair<const char *, QByteArray> tools[] = {
-            {"xdg-mime", xdgMime},
-            {"xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + QFile::encodeName(marker()) + "'\n"},
-        };
-        for (const auto &[name, script] : tools) {
+        for (const auto &[name, script] : scripts) {
             QFile f(bin + QLatin1Char('/') + QString::fromLatin1(name));
             QFile::remove(f.fileName());
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -196,7 +219,40 @@ class DesktopHandOffTest : public test::RefTest
     ScopedEnv env;
 };
 
-TEST_F(DesktopHandOffTest, NoProgramForTheTypeIsSaidByEveryCaller)
+// How xdg-mime types a file: with file(1), by content, or, where the Perl MIME tools are installed
+// (as on most desktops), with their mimetype, by name first.
+enum class Typing { File, MimeInfo };
+
+// The desktop's real tools, run once with each way of typing files.
+class DesktopHandOffTest : public DesktopFixture, public ::testing::WithParamInterface<Typing>
+{
+  protected:
+    void SetUp() override
+    {
+        DesktopFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        if (GetParam() == Typing::File) {
+            // Tools that are not there, as far as xdg-mime and xdg-open can tell.
+            installScripts(QStringLiteral("hidden"),
+                           {{"mimetype", "#!/bin/sh\nexit 127\n"}, {"mimeopen", "#!/bin/sh\nexit 127\n"}});
+        } else if (QStandardPaths::findExecutable(QStringLiteral("mimetype")).isEmpty()) {
+            GTEST_SKIP() << "mimetype is not installed (libfile-mimeinfo-perl)";
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Typing, DesktopHandOffTest, ::testing::Values(Typing::File, Typing::MimeInfo),
+                         [](const ::testing::TestParamInfo<Typing> &typing) {
+                             return typing.param == Typing::File ? "ByContent" : "ByMimeInfo";
+                         });
+
+// Fake desktop tools, for what the real ones do only on some desktops.
+class DesktopToolsTest : public DesktopFixture
+{
+};
+
+TEST_P(DesktopHandOffTest, NoProgramForTheTypeIsSaidByEveryCaller)
 {
     app::MDIForm1 *m = main();
     const std::pair<const char *, std::function<void()>> callers[] = {
@@ -240,9 +296,17 @@ TEST_F(DesktopHandOffTest, NoProgramForTheTypeIsSaidByEveryCaller)
     EXPECT_EQ(msgs->shown.size(), before);
 }
 
-TEST_F(DesktopHandOffTest, TheRegisteredProgramOpensTheDocumentsAndTheWorkbook)
+TEST_P(DesktopHandOffTest, TheRegisteredProgramOpensTheDocumentsAndTheWorkbook)
 {
-    registerProgram({kPdf, kXlsx});
+    registerProgram({kPdf, kXlsx, kXls});
+    // Each way of typing files is the one walked: the replacement table is a workbook by its
+    // content and an old workbook by its name.
+    QProcess typing;
+    typing.start(QStringLiteral("xdg-mime"),
+                 {QStringLiteral("query"), QStringLiteral("filetype"), document("\\Txt\\Замены.xls")});
+    ASSERT_TRUE(typing.waitForFinished(20000));
+    EXPECT_EQ(QString::fromLocal8Bit(typing.readAllStandardOutput()).trimmed(),
+              GetParam() == Typing::File ? kXlsx : kXls);
     const auto asked = programFor(document("\\Txt\\Manual.pdf"), platform::kAssociationDeadlineMs);
     ASSERT_TRUE(asked.has_value());
     EXPECT_EQ(asked->said, Said::Program);
@@ -251,7 +315,8 @@ TEST_F(DesktopHandOffTest, TheRegisteredProgramOpensTheDocumentsAndTheWorkbook)
     app::MDIForm1 *m = main();
     m->Spr_Click();
     ASSERT_EQ(openedFiles(1), QStringList{document("\\Txt\\Manual.pdf")});
-    // The replacement table is a workbook under its old extension: the desktop goes by its content.
+    // The replacement table is a workbook under its old extension: typed by its content or by its
+    // name, it goes to the program of the type the desktop gives it.
     m->TableZam_Click();
     ASSERT_EQ(openedFiles(2).value(1), document("\\Txt\\Замены.xls"));
     openKatalog()->cmdPDF->runClickHandler();
@@ -262,7 +327,7 @@ TEST_F(DesktopHandOffTest, TheRegisteredProgramOpensTheDocumentsAndTheWorkbook)
     EXPECT_TRUE(msgs->shown.empty());
 }
 
-TEST_F(DesktopHandOffTest, ADesktopThatDoesNotAnswerInTimeStartsNothingAndTheUserIsTold)
+TEST_F(DesktopToolsTest, ADesktopThatDoesNotAnswerInTimeStartsNothingAndTheUserIsTold)
 {
     const QString manual = document("\\Txt\\Manual.pdf");
     const QString noAnswer = QStringLiteral(": система не ответила вовремя.");
@@ -319,7 +384,7 @@ TEST_F(DesktopHandOffTest, ADesktopThatDoesNotAnswerInTimeStartsNothingAndTheUse
     EXPECT_EQ(asked->said, Said::Late);
 }
 
-TEST_F(DesktopHandOffTest, AHelperThatFloodsItsAnswerIsCutOffAndTheFileStillOpens)
+TEST_F(DesktopToolsTest, AHelperThatFloodsItsAnswerIsCutOffAndTheFileStillOpens)
 {
     const QString manual = document("\\Txt\\Manual.pdf");
     const std::pair<const char *, QByteArray> floods[] = {
