@@ -85,6 +85,25 @@ std::optional<platform::DesktopProgram> programFor(const QString &file, int dead
 
 using Said = platform::DesktopProgram::Said;
 
+// The real opener, with what it told each caller written down.
+class RecordingOpener : public platform::DocumentOpener
+{
+  public:
+    explicit RecordingOpener(std::shared_ptr<platform::DocumentOpener> real) : real_(std::move(real)) {}
+    void open(const QString &pathOrUrl, Done done) override
+    {
+        real_->open(pathOrUrl, [this, done](platform::OpenResult r) {
+            results.push_back(r);
+            if (done)
+                done(r);
+        });
+    }
+    std::vector<platform::OpenResult> results;
+
+  private:
+    std::shared_ptr<platform::DocumentOpener> real_;
+};
+
 int rowOf(const platform::ReportListView *list, const QString &text)
 {
     for (int i = 1; i <= list->list()->count(); ++i)
@@ -159,13 +178,16 @@ class DesktopFixture : public test::RefTest
 
     QString marker() const { return desktop.path() + QStringLiteral("/opened.txt"); }
 
-    // The given xdg-mime and an xdg-open that writes down what it is given, first on the search
-    // path.
-    void installTools(const QByteArray &xdgMime)
+    // A line of shell that writes down the file given, as the desktop's program would open it.
+    QByteArray writeDownTheFile() const { return "printf '%s\\n' \"$1\" >> '" + QFile::encodeName(marker()) + "'\n"; }
+
+    // The given xdg-mime and xdg-open (by default one that writes down what it is given), first on
+    // the search path.
+    void installTools(const QByteArray &xdgMime, const QByteArray &xdgOpen = {})
     {
-        installScripts(QStringLiteral("bin"),
-                       {{"xdg-mime", xdgMime},
-                        {"xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + QFile::encodeName(marker()) + "'\n"}});
+        installScripts(
+            QStringLiteral("bin"),
+            {{"xdg-mime", xdgMime}, {"xdg-open", xdgOpen.isEmpty() ? "#!/bin/sh\n" + writeDownTheFile() : xdgOpen}});
     }
 
     // Scripts put in a folder of the fixture desktop, first on the search path.
@@ -183,6 +205,16 @@ class DesktopFixture : public test::RefTest
         }
         if (!qEnvironmentVariable("PATH").startsWith(bin))
             env.set("PATH", bin + QLatin1Char(':') + qEnvironmentVariable("PATH"));
+    }
+
+    // A document of no type anyone knows: no name to go by, and data no type starts with.
+    QString untypedFile() const
+    {
+        const QString path = desktop.path() + QStringLiteral("/Документ без типа");
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(QByteArray("\x01\x7f\xfe\x02 kanvelo \x00\x03\x04\x05\x06\x07\x10\x11\x12\x13", 23));
+        return path;
     }
 
     // The files the program was given, once n of them have come (or after a bounded wait).
@@ -274,6 +306,7 @@ TEST_P(DesktopHandOffTest, NoProgramForTheTypeIsSaidByEveryCaller)
              s->lvwSertList_ItemClick(s->lvwSertList->item(0));
          }},
         {"экспорт", [&] { EXPECT_TRUE(exportList().ok); }},
+        {"документ без типа", [&] { Sprav::OpenDocument(untypedFile()); }},
     };
     for (const auto &[caller, act] : callers) {
         SCOPED_TRACE(caller);
@@ -408,5 +441,119 @@ TEST_F(DesktopToolsTest, AHelperThatFloodsItsAnswerIsCutOffAndTheFileStillOpens)
         main()->Spr_Click();
         EXPECT_EQ(openedFiles(1), QStringList{manual});
         EXPECT_TRUE(msgs->shown.empty());
+    }
+}
+
+TEST_F(DesktopToolsTest, ADocumentWhoseTypeNobodyCanNameIsNeverAskedAboutAndHasNoProgram)
+{
+    const QString untyped = untypedFile();
+    const QString manual = document("\\Txt\\Manual.pdf");
+    const QString questions = desktop.path() + QStringLiteral("/questions.txt");
+    struct Case {
+        const char *name;
+        QByteArray filetype; // what xdg-mime does when asked for the file's type
+        QString file;
+        QString type; // the type whose program is asked for; empty: none is
+    };
+    const Case cases[] = {
+        {"xdg-mime says nothing", "exit 0", untyped, {}},
+        {"xdg-mime fails, as without a MIME database", "exit 4", untyped, {}},
+        {"xdg-mime says what is no type", "echo 'No mimeinfo database found'; exit 0", untyped, {}},
+        {"xdg-mime fails, Qt names the type", "exit 4", manual, kPdf},
+    };
+    startMain();
+    auto *recording = new RecordingOpener(platform::makeDesktopOpener());
+    platform::services().opener = std::shared_ptr<platform::DocumentOpener>(recording);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(marker());
+        QFile::remove(questions);
+        // Every question is written down; a type asked about has a program.
+        installTools("#!/bin/sh\necho \"$*\" >> '" + QFile::encodeName(questions) +
+                     "'\nif [ \"$2\" = filetype ]; then\n" + c.filetype + "\nfi\necho viewer.desktop\n");
+        const auto asked = programFor(c.file, platform::kAssociationDeadlineMs);
+        ASSERT_TRUE(asked.has_value());
+        EXPECT_EQ(asked->said, c.type.isEmpty() ? Said::NoType : Said::Program);
+
+        QFile::remove(questions);
+        recording->results.clear();
+        if (c.type.isEmpty())
+            msgs->expect(kNoProgram);
+        Sprav::OpenDocument(c.file);
+        ASSERT_TRUE(waitFor([&] { return !recording->results.empty(); }));
+        QStringList heard{QStringLiteral("query filetype ") + c.file};
+        if (!c.type.isEmpty())
+            heard << QStringLiteral("query default ") + c.type;
+        QFile q(questions);
+        ASSERT_TRUE(q.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(q.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts), heard);
+        if (c.type.isEmpty()) {
+            EXPECT_EQ(recording->results.front(), platform::OpenResult::NoAssociation);
+            ASSERT_TRUE(msgs->allAnswered());
+            ASSERT_EQ(msgs->shown.size(), 1u);
+            // Nothing is handed to the desktop blind.
+            EXPECT_FALSE(QFileInfo::exists(marker()));
+        } else {
+            EXPECT_EQ(recording->results.front(), platform::OpenResult::Ok);
+            EXPECT_TRUE(msgs->shown.empty());
+            EXPECT_EQ(openedFiles(1), QStringList{c.file});
+        }
+        msgs->shown.clear();
+    }
+}
+
+TEST_F(DesktopToolsTest, AHandOffThatEndsAtOnceWithNoWayToOpenTheFileIsSaidToHaveNoProgram)
+{
+    const QString manual = document("\\Txt\\Manual.pdf");
+    const QString ended = desktop.path() + QStringLiteral("/ended.txt");
+    const QByteArray named = "#!/bin/sh\n[ \"$2\" = filetype ] && echo application/pdf || echo viewer.desktop\n";
+    const QByteArray unknown = "#!/bin/sh\n[ \"$2\" = filetype ] && echo application/pdf || exit 4\n";
+    const QByteArray stays = "sleep 2\necho >> '" + QFile::encodeName(ended) + "'\n";
+    struct Case {
+        const char *name;
+        QByteArray xdgMime;
+        QByteArray xdgOpenEnd; // what xdg-open does once it has been given the file
+        int watchMs;           // 0: the program's own
+        platform::OpenResult result;
+    };
+    using platform::OpenResult;
+    const Case cases[] = {
+        {"no method, for a type with a program", named, "exit 3\n", 0, OpenResult::NoAssociation},
+        {"no method, the desktop's program unknown", unknown, "exit 3\n", 0, OpenResult::NoAssociation},
+        {"the program it started failed", named, "exit 4\n", 0, OpenResult::Failed},
+        {"opened, the viewer still open", named, stays, 300, OpenResult::Ok},
+        {"no method, but only after the watch", named, stays + "exit 3\n", 300, OpenResult::Ok},
+    };
+    startMain();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(marker());
+        QFile::remove(ended);
+        installTools(c.xdgMime, "#!/bin/sh\n" + writeDownTheFile() + c.xdgOpenEnd);
+        auto *recording =
+            new RecordingOpener(c.watchMs ? platform::makeDesktopOpener(platform::kAssociationDeadlineMs, c.watchMs)
+                                          : platform::makeDesktopOpener());
+        platform::services().opener = std::shared_ptr<platform::DocumentOpener>(recording);
+        if (c.result == OpenResult::NoAssociation)
+            msgs->expect(kNoProgram);
+        main()->Spr_Click();
+        ASSERT_TRUE(waitFor([&] { return !recording->results.empty(); }));
+        EXPECT_EQ(recording->results.front(), c.result);
+        EXPECT_EQ(openedFiles(1), QStringList{manual});
+        // The viewer is never waited for: the hand-off is told while it is still open.
+        EXPECT_FALSE(QFileInfo::exists(ended));
+        ASSERT_TRUE(msgs->allAnswered());
+        EXPECT_EQ(msgs->shown.size(), c.result == OpenResult::NoAssociation ? 1u : 0u);
+        // An xdg-open that ends later changes nothing, and says nothing.
+        if (c.xdgOpenEnd.contains("sleep")) {
+            ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(ended); }));
+        }
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(10);
+        }
+        EXPECT_EQ(recording->results.size(), 1u);
+        EXPECT_EQ(msgs->shown.size(), c.result == OpenResult::NoAssociation ? 1u : 0u);
+        msgs->shown.clear();
     }
 }

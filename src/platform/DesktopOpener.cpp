@@ -7,12 +7,14 @@
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
 #include <QtDebug>
 
 #include <memory>
 #include <optional>
+#include <unistd.h>
 
 namespace platform
 {
@@ -20,8 +22,20 @@ namespace platform
 namespace
 {
 
+// xdg-open's exit status when it has no way at all to open the file ("no method available").
+constexpr int kNoMethodExit = 3;
+
+// A MIME type as the desktop's tools name one ("major/minor"). An empty answer, or an error line,
+// names nothing: xdg-mime would only refuse it, and xdg-open would go on blind.
+bool isTypeName(const QString &s)
+{
+    static const QRegularExpression name(
+        QStringLiteral("^[A-Za-z0-9][A-Za-z0-9!#$&^_.+-]*/[A-Za-z0-9][A-Za-z0-9!#$&^_.+-]*$"));
+    return name.match(s).hasMatch();
+}
+
 // Two questions to xdg-mime, one after the other, under one deadline: the file's type as the
-// desktop sees it (by content, as xdg-open will), then the type's default program.
+// desktop sees it (as xdg-open will), then the type's default program.
 class AssociationQuery : public QObject
 {
   public:
@@ -38,8 +52,13 @@ class AssociationQuery : public QObject
         deadline_.start(deadlineMs);
         ask({QStringLiteral("query"), QStringLiteral("filetype"), file_}, [this](std::optional<QString> type) {
             QString mime = type.value_or(QString()).section(QLatin1Char(';'), 0, 0).trimmed();
+            if (!isTypeName(mime)) {
+                // Qt's own database, unless all it has is its fallback for data it does not know.
+                const QMimeType known = QMimeDatabase().mimeTypeForFile(file_);
+                mime = known.isValid() && !known.isDefault() ? known.name() : QString();
+            }
             if (mime.isEmpty())
-                mime = QMimeDatabase().mimeTypeForFile(file_).name();
+                return finish({DesktopProgram::Said::NoType, {}});
             ask({QStringLiteral("query"), QStringLiteral("default"), mime}, [this](std::optional<QString> program) {
                 if (!program)
                     return finish({DesktopProgram::Said::Unknown, {}});
@@ -111,10 +130,71 @@ class AssociationQuery : public QObject
     bool finished_ = false;
 };
 
+// xdg-open, watched for a short while but never waited for: on a plain desktop it runs as long as
+// the viewer it started, yet one that ends at once says by its exit status whether there was any
+// way to open the file. It runs in a session of its own, as a detached program would.
+class HandOff : public QObject
+{
+  public:
+    using Report = std::function<void(OpenResult)>;
+
+    HandOff(const QString &file, int watchMs, bool programNamed, Report report)
+        : QObject(QCoreApplication::instance()), report_(std::move(report))
+    {
+        watch_.setSingleShot(true);
+        // Still running: the viewer is up, or on its way; it is left to run.
+        connect(&watch_, &QTimer::timeout, this, [this] { tell(OpenResult::Ok); });
+        connect(&process_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
+            const bool normal = status == QProcess::NormalExit;
+            tell(normal && code == kNoMethodExit ? OpenResult::NoAssociation
+                 : normal && code == 0           ? OpenResult::Ok
+                                                 : OpenResult::Failed);
+            deleteLater();
+        });
+        connect(&process_, &QProcess::errorOccurred, this, [this, programNamed](QProcess::ProcessError e) {
+            if (e != QProcess::FailedToStart)
+                return;
+            // Without the desktop's tools nothing on this system opens the file.
+            tell(programNamed ? OpenResult::Failed : OpenResult::NoAssociation);
+            deleteLater();
+        });
+        process_.setStandardInputFile(QProcess::nullDevice());
+        process_.setProcessChannelMode(QProcess::ForwardedChannels);
+        process_.setChildProcessModifier([] { ::setsid(); });
+        watch_.start(watchMs);
+        process_.start(QStringLiteral("xdg-open"), {file});
+    }
+
+    ~HandOff() override
+    {
+        // The program ends while xdg-open still waits for its viewer: it goes, the viewer stays.
+        if (process_.state() != QProcess::NotRunning) {
+            process_.disconnect(this);
+            process_.kill();
+            process_.waitForFinished(1000);
+        }
+    }
+
+  private:
+    void tell(OpenResult r)
+    {
+        watch_.stop();
+        if (!report_)
+            return;
+        const Report report = std::move(report_);
+        report_ = nullptr;
+        report(r);
+    }
+
+    Report report_;
+    QTimer watch_;
+    QProcess process_;
+};
+
 class DesktopOpener : public DocumentOpener
 {
   public:
-    explicit DesktopOpener(int deadlineMs) : deadlineMs_(deadlineMs) {}
+    DesktopOpener(int deadlineMs, int watchMs) : deadlineMs_(deadlineMs), watchMs_(watchMs) {}
 
     void open(const QString &pathOrUrl, Done done) override
     {
@@ -128,24 +208,22 @@ class DesktopOpener : public DocumentOpener
         if (!QFileInfo(file).isFile())
             return report(OpenResult::Failed);
         const QDeadlineTimer deadline(deadlineMs_);
-        askDesktopProgram(file, deadlineMs_, [file, report, deadline](const DesktopProgram &program) {
+        const int watchMs = watchMs_;
+        askDesktopProgram(file, deadlineMs_, [file, report, deadline, watchMs](const DesktopProgram &program) {
             using Said = DesktopProgram::Said;
             // An answer that comes once the deadline has passed (a busy machine) starts nothing
             // either: the user has been told that the file did not open.
             if (program.said == Said::Late || deadline.hasExpired())
                 return report(OpenResult::NoAnswer);
-            if (program.said == Said::NoProgram)
+            if (program.said == Said::NoProgram || program.said == Said::NoType)
                 return report(OpenResult::NoAssociation);
-            // xdg-open waits for the program on some desktops: it runs on its own, never waited for.
-            if (QProcess::startDetached(QStringLiteral("xdg-open"), {file}))
-                return report(OpenResult::Ok);
-            // Without the desktop's tools nothing on this system opens the file.
-            report(program.said == Said::Program ? OpenResult::Failed : OpenResult::NoAssociation);
+            new HandOff(file, watchMs, program.said == Said::Program, report);
         });
     }
 
   private:
     int deadlineMs_;
+    int watchMs_;
 };
 
 } // namespace
@@ -155,9 +233,9 @@ void askDesktopProgram(const QString &file, int deadlineMs, std::function<void(D
     new AssociationQuery(file, deadlineMs, std::move(answer));
 }
 
-std::shared_ptr<DocumentOpener> makeDesktopOpener(int deadlineMs)
+std::shared_ptr<DocumentOpener> makeDesktopOpener(int deadlineMs, int watchMs)
 {
-    return std::make_shared<DesktopOpener>(deadlineMs);
+    return std::make_shared<DesktopOpener>(deadlineMs, watchMs);
 }
 
 } // namespace platform

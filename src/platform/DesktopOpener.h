@@ -18,11 +18,17 @@ constexpr int kAssociationDeadlineMs = 3000;
 // The most read from a desktop helper's answer; one that says more is taken as no answer.
 constexpr qint64 kHelperAnswerMaxBytes = 4096;
 
+// How long xdg-open is watched once started: one that ends within it saying it has no way to open
+// the file (its exit status 3) means the type has no program. One still running by then is the
+// viewer (or its launch) and is left to run; it is never waited for.
+constexpr int kHandOffWatchMs = 5000;
+
 // What the desktop said of the program it opens a file's type with.
 struct DesktopProgram {
     enum class Said {
         Program,   // entry names the desktop entry
         NoProgram, // the type has none
+        NoType,    // nobody could name the file's type, so nothing was asked about it
         Unknown,   // the desktop's tools are missing, failed or said too much
         Late,      // no answer within the deadline
     };
@@ -34,7 +40,8 @@ struct DesktopProgram {
 void askDesktopProgram(const QString &file, int deadlineMs, std::function<void(DesktopProgram)> answer);
 
 // The opener the program uses: asks the association, then hands the file to the desktop, unless
-// the deadline has passed by then.
-std::shared_ptr<DocumentOpener> makeDesktopOpener(int deadlineMs = kAssociationDeadlineMs);
+// the deadline has passed by then, and watches the hand-off for watchMs.
+std::shared_ptr<DocumentOpener> makeDesktopOpener(int deadlineMs = kAssociationDeadlineMs,
+                                                  int watchMs = kHandOffWatchMs);
 
 } // namespace platform

@@ -7,9 +7,9 @@
 
 void Sprav::OpenDocument(const QString &path)
 {
-    // A missing association is reported, and so is a desktop too slow to answer, which would
-    // otherwise leave the user waiting for a file that never opens; a missing file or any other
-    // failure is silent.
+    // A missing association is reported (a type nobody can name has none either), and so is a
+    // desktop too slow to answer, which would otherwise leave the user waiting for a file that
+    // never opens; a missing file or any other failure is silent.
     platform::services().opener->open(path, [path](platform::OpenResult r) {
         if (r == platform::OpenResult::NoAssociation)
             platform::msgBox(QStringLiteral("Незарегестрированный тип файла"));
