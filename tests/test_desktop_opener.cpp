@@ -255,6 +255,15 @@ class DesktopFixture : public test::RefTest
 // (as on most desktops), with their mimetype, by name first.
 enum class Typing { File, MimeInfo };
 
+static std::string typingName(Typing t)
+{
+    return t == Typing::File ? "ByContent" : "ByMimeInfo";
+}
+static void PrintTo(Typing t, std::ostream *os)
+{
+    *os << typingName(t);
+}
+
 // The desktop's real tools, run once with each way of typing files.
 class DesktopHandOffTest : public DesktopFixture, public ::testing::WithParamInterface<Typing>
 {
@@ -275,9 +284,7 @@ class DesktopHandOffTest : public DesktopFixture, public ::testing::WithParamInt
 };
 
 INSTANTIATE_TEST_SUITE_P(Typing, DesktopHandOffTest, ::testing::Values(Typing::File, Typing::MimeInfo),
-                         [](const ::testing::TestParamInfo<Typing> &typing) {
-                             return typing.param == Typing::File ? "ByContent" : "ByMimeInfo";
-                         });
+                         [](const ::testing::TestParamInfo<Typing> &typing) { return typingName(typing.param); });
 
 // Fake desktop tools, for what the real ones do only on some desktops.
 class DesktopToolsTest : public DesktopFixture
