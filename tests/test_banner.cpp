@@ -232,30 +232,70 @@ TEST(BannerGif, MalformedFilesAreRefusedOrStopAtTheBadFrame)
     const qsizetype second =
         good.indexOf(QByteArray::fromHex("21F904"), good.indexOf(QByteArray::fromHex("21F904")) + 1);
 
+    // A signature and a trailer around nothing.
+    const QByteArray hollow = "GIF89a" + QByteArray(100, '\0') + ";";
+    ASSERT_EQ(hollow.size(), 107);
+
     struct Case {
         const char *name;
         QByteArray bytes;
         GifSplit::Status status;
         int frames, error;
+        bool whole; // may replace a good picture
     };
     const Case cases[] = {
-        {"empty", QByteArray(), GifSplit::Status::NotAnimatedGif, 0, 0},
-        {"not a GIF", pngBytes, GifSplit::Status::NotAnimatedGif, 0, 0},
-        {"header only", good.left(13), GifSplit::Status::NotAnimatedGif, 0, 0},
+        {"a good one", good, GifSplit::Status::Ok, 4, 0, true},
+        {"empty", QByteArray(), GifSplit::Status::NotAnimatedGif, 0, 0, false},
+        {"not a GIF", pngBytes, GifSplit::Status::NotAnimatedGif, 0, 0, false},
+        {"header only", good.left(13), GifSplit::Status::NotAnimatedGif, 0, 0, false},
         {"no control extension", gifwriter::write(QSize(4, 4), {frame(0, 0, 4, 4, kRed, 0, false)}),
-         GifSplit::Status::NotAnimatedGif, 0, 0},
-        {"second frame cut short", good.left(second + 30), GifSplit::Status::BadFrame, 1, 481},
-        {"a frame too large to decode", huge, GifSplit::Status::BadFrame, 0, 7},
+         GifSplit::Status::NotAnimatedGif, 0, 0, true},
+        {"second frame cut short", good.left(second + 30), GifSplit::Status::BadFrame, 1, 481, false},
+        {"a frame too large to decode", huge, GifSplit::Status::BadFrame, 0, 7, false},
+        {"signature, zeros and a trailer", hollow, GifSplit::Status::NotAnimatedGif, 0, 0, false},
+        {"cut short in a frame, a trailer at the cut", good.left(second + 30) + ";", GifSplit::Status::BadFrame, 1, 481,
+         false},
+        {"cut short in a control extension, a trailer at the cut", good.left(second + 3) + ";", GifSplit::Status::Ok, 1,
+         0, false},
+        {"the trailer alone lost", good.chopped(1), GifSplit::Status::Ok, 4, 0, false},
     };
     for (const Case &c : cases) {
         const GifSplit s = frmBanner::SplitGif(c.bytes);
         EXPECT_EQ(s.status, c.status) << c.name;
         EXPECT_EQ(s.frames.size(), c.frames) << c.name;
         EXPECT_EQ(s.errorNumber, c.error) << c.name;
+        EXPECT_EQ(frmBanner::WholeGif(c.bytes), c.whole) << c.name;
     }
-    // Cut anywhere, a file never reads past its end nor yields a frame it does not hold.
-    for (qsizetype n = 0; n <= good.size(); ++n)
-        EXPECT_LE(frmBanner::SplitGif(good.left(n)).frames.size(), 4) << n;
+    // Cut anywhere, a file never reads past its end nor yields a frame it does not hold, nor is it
+    // taken for whole, also when it happens to end in a trailer byte of its data (a picture of
+    // many colours has such bytes in its frames).
+    const QByteArray noisy = [] {
+        QList<gifwriter::Frame> frames;
+        quint32 seed = 1;
+        for (int k = 0; k < 2; ++k) {
+            gifwriter::Frame f = frame(0, 0, 24, 24, kRed, 10);
+            QList<QRgb> colours;
+            for (int c = 0; c < 256; ++c)
+                colours << qRgb(c, 255 - c, (c * 7) % 256);
+            f.image.setColorTable(colours);
+            for (int y = 0; y < 24; ++y)
+                for (int x = 0; x < 24; ++x)
+                    f.image.setPixel(x, y, (seed = seed * 1103515245 + 12345) >> 24);
+            frames << f;
+        }
+        return gifwriter::write(QSize(24, 24), frames);
+    }();
+    ASSERT_TRUE(frmBanner::WholeGif(noisy));
+    int cutsAtATrailerByte = 0;
+    for (const QByteArray &whole : {good, noisy}) {
+        for (qsizetype n = 0; n < whole.size(); ++n) {
+            EXPECT_LE(frmBanner::SplitGif(whole.left(n)).frames.size(), 4) << n;
+            EXPECT_FALSE(frmBanner::WholeGif(whole.left(n))) << n;
+            if (n > 0 && whole[n - 1] == ';')
+                ++cutsAtATrailerByte;
+        }
+    }
+    EXPECT_GT(cutsAtATrailerByte, 0);
 }
 
 TEST(BannerGif, NumbersOfTheFileAndTheTimer)
@@ -740,7 +780,17 @@ TEST_F(BannerTest, ASlowSilentOrFloodingServerNeverHoldsTheProgram)
         const char *shown; // the banner's picture, null: none
         bool listKept;
         int deadlineMs;
+        QByteArray pictureBody = {}; // empty: a good new picture
     };
+    // A signature and a trailer around nothing; a good picture cut short at a trailer byte of its
+    // data, as a broken connection can leave it.
+    const QByteArray hollow = "GIF89a" + QByteArray(100, '\0') + ";";
+    const QByteArray cutAtTrailerByte = [] {
+        const QByteArray good = fourFrameGif();
+        const qsizetype second =
+            good.indexOf(QByteArray::fromHex("21F904"), good.indexOf(QByteArray::fromHex("21F904")) + 1);
+        return good.left(second + 30) + ";";
+    }();
     // A short deadline keeps the test quick (the program's own is a few seconds); a long one
     // leaves the size cap alone to stop a flood.
     const Case cases[] = {
@@ -757,6 +807,9 @@ TEST_F(BannerTest, ASlowSilentOrFloodingServerNeverHoldsTheProgram)
         {"an empty picture", Way::Silent, Way::Empty, "\\b.gif", true, 1000},
         {"a picture cut short by a broken chunk", Way::Silent, Way::BrokenChunks, "\\b.gif", true, 1000},
         {"an error page for the picture", Way::Silent, Way::Page, "\\b.gif", true, 1000},
+        // Pictures that end as a GIF ends but do not decode whole keep the earlier one too.
+        {"a picture of nothing between signature and trailer", Way::Silent, Way::Serve, "\\b.gif", true, 1000, hollow},
+        {"a picture cut short at a trailer byte", Way::Silent, Way::Serve, "\\b.gif", true, 1000, cutAtTrailerByte},
     };
     startMain();
     random->value = 0.5; // the second entry of the earlier list, the only one of the new
@@ -772,8 +825,9 @@ TEST_F(BannerTest, ASlowSilentOrFloodingServerNeverHoldsTheProgram)
         }();
         BannerServer server;
         server.answer(list, c.list, newList);
-        server.answer(pictures + QStringLiteral("b.gif"), c.picture, newPicture);
-        server.answer(pictures + QStringLiteral("n.gif"), c.picture, newPicture);
+        const QByteArray served = c.pictureBody.isEmpty() ? newPicture : c.pictureBody;
+        server.answer(pictures + QStringLiteral("b.gif"), c.picture, served);
+        server.answer(pictures + QStringLiteral("n.gif"), c.picture, served);
         qputenv("KANVELO_BANNER_HOST", server.host().toLatin1());
         platform::services().downloader = platform::networkDownloader(c.deadlineMs);
 

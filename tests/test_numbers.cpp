@@ -16,11 +16,25 @@ TEST(Numbers, TextRoundTripAndRounding)
         const char *writtenBack; // the absolute value written back
     };
     const Case cases[] = {
-        {"1,0", true, 1.0, "1"},    {"-2,5", true, -2.5, "2,5"},
-        {"1.5", true, 1.5, "1,5"},  {"  3 ", true, 3.0, "3"},
-        {"0,30", true, 0.3, "0,3"}, {"", false, 0, nullptr},
-        {"abc", false, 0, nullptr}, {"1,2,3", false, 0, nullptr},
-        {"12a", false, 0, nullptr}, {"1234567,125", true, 1234567.125, "1234567,125"},
+        {"1,0", true, 1.0, "1"},
+        {"-2,5", true, -2.5, "2,5"},
+        {"1.5", true, 1.5, "1,5"},
+        {"  3 ", true, 3.0, "3"},
+        {"0,30", true, 0.3, "0,3"},
+        {"", false, 0, nullptr},
+        {"abc", false, 0, nullptr},
+        {"1,2,3", false, 0, nullptr},
+        {"12a", false, 0, nullptr},
+        {"1234567,125", true, 1234567.125, "1234567,125"},
+        // Written back plain, never with an exponent.
+        {"0,0000001", true, 1e-7, "0,0000001"},
+        {"1E-7", true, 1e-7, "0,0000001"},
+        {"-1,5e-3", true, -0.0015, "0,0015"},
+        {"1E+20", true, 1e20, "100000000000000000000"},
+        {"0,1234567890123456789", true, 0.1234567890123456789, "0,123456789012346"},
+        {"123456789012345678", true, 123456789012345678.0, "123456789012346000"},
+        {"999999999999999", true, 999999999999999.0, "999999999999999"},
+        {"1E-308", true, 1e-308, nullptr}, // 307 zeros after the comma, below
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.input);
@@ -29,8 +43,14 @@ TEST(Numbers, TextRoundTripAndRounding)
         if (!c.isNumber)
             continue;
         EXPECT_DOUBLE_EQ(*v, c.value);
-        EXPECT_EQ(formatNumber(std::abs(*v)), QString::fromUtf8(c.writtenBack));
+        if (c.writtenBack) {
+            EXPECT_EQ(formatNumber(std::abs(*v)), QString::fromUtf8(c.writtenBack));
+        }
+        // What is written back is written back alike when read again.
+        EXPECT_EQ(formatNumber(*parseNumber(formatNumber(*v))), formatNumber(*v));
     }
+    EXPECT_EQ(formatNumber(1e-308), QStringLiteral("0,") + QString(307, QLatin1Char('0')) + QStringLiteral("1"));
+    EXPECT_EQ(formatNumber(-2.5e-7), QStringLiteral("-0,00000025"));
     EXPECT_EQ(formatNumber(0.1 + 0.2), QStringLiteral("0,3")); // 15 significant digits
     EXPECT_EQ(formatNumber(-0.0), QStringLiteral("0"));
 
@@ -156,6 +176,20 @@ TEST(Numbers, OneReadingForInputAndCounting)
             EXPECT_EQ(d->scale, c.scale);
         }
     }
+    // A number closer to 0 than any double is none to either, yet it is no text: a box says so.
+    const std::pair<QString, bool> tiny[] = {
+        {QStringLiteral("1E-400"), true},
+        {QStringLiteral("-1e-400"), true},
+        {QStringLiteral("0,") + QString(400, QLatin1Char('0')) + QStringLiteral("1"), true},
+        {QStringLiteral("1E-308"), false},
+        {QStringLiteral("0E-400"), false},
+        {QStringLiteral("1E400"), false},
+        {QStringLiteral("abc"), false},
+        {QStringLiteral("1E-400x"), false},
+        {QString(), false},
+    };
+    for (const auto &[text, tooSmall] : tiny)
+        EXPECT_EQ(tooSmallNumber(text), tooSmall) << text.toStdString();
     // 123456789012345678901234567890,5 keeps its 30 digits and goes to the even one: …890.
     const std::optional<Decimal> long33 = Decimal::parse(QStringLiteral("123456789012345678901234567890,5"));
     ASSERT_TRUE(long33);

@@ -294,6 +294,16 @@ TEST_F(TrayStorageTest, ProjectNamesAreTrimmedAndRefusedWhenTheLoadListCouldNotS
         {QString(100, QChar(u'Ж')), kSaved},
         {QStringLiteral(" База"), kSaved},
         {QStringLiteral("База\n"), kOverwrite}, // a line break pasted after the name: the same project
+        // Drawn as a blank or as nothing, yet no space: a second "База" to the eye.
+        {QStringLiteral("База\u2800"), invisible},     // a braille blank
+        {QStringLiteral("База\uFFA0"), invisible},     // a halfwidth Hangul filler
+        {QStringLiteral("\u115FБаза"), invisible},     // a Hangul leading filler
+        {QStringLiteral("Ба\u1160за"), invisible},     // a Hangul vowel filler
+        {QStringLiteral("База\U0001D159"), invisible}, // a null notehead
+        // A no-break or a wide space looks like a space: saved as one, the same project.
+        {QStringLiteral("Цех\u00A02"), kSaved},
+        {QStringLiteral("Цех\u30002"), kOverwrite},
+        {QStringLiteral("Цех 2"), kOverwrite},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
@@ -314,7 +324,7 @@ TEST_F(TrayStorageTest, ProjectNamesAreTrimmedAndRefusedWhenTheLoadListCouldNotS
     }
     EXPECT_EQ(storage::savedProjectNames(storage::families()[0]),
               (QStringList{QString(60, QChar(0x00E9)), QStringLiteral("Ёлка"), QStringLiteral("База"),
-                           QString(100, QChar(u'Ж'))}));
+                           QString(100, QChar(u'Ж')), QStringLiteral("Цех 2")}));
     EXPECT_EQ(savedSteps(QStringLiteral("База")).size(), 4);
 }
 
@@ -368,25 +378,30 @@ TEST_F(TrayStorageTest, NamesSavedByEarlierVersionsLoadAsTheyWereAndTheSameLette
 
 TEST_F(TrayStorageTest, ANameAnEarlierVersionSavedWithBlanksAroundItIsOverwrittenByTheSameNameTyped)
 {
-    // Earlier versions kept the blanks the user typed; the same text typed now is saved trimmed.
-    const QString typed = QStringLiteral(" Цех 2 ");
+    // Earlier versions kept the blanks the user typed, and a no-break space as it was; the same
+    // text typed now is saved trimmed, with plain spaces.
     twoSections();
-    msgs->expect(kSaved);
-    saveFromButton(QStringLiteral("Образец"));
-    for (const char *table : {"Проект", "ПроектСпецификация"})
-        db::execute(
-            QStringLiteral("UPDATE %1 SET ИмяПроекта = ? WHERE ИмяПроекта = 'Образец'").arg(QString::fromUtf8(table)),
-            {typed});
-    ASSERT_EQ(storage::savedProjectNames(storage::families()[0]), QStringList{typed});
+    for (const QString &typed : {QStringLiteral(" Цех 2 "), QStringLiteral("Цех\u00A02")}) {
+        SCOPED_TRACE(typed.toStdString());
+        for (const char *table : {"Проект", "ПроектСпецификация"})
+            db::execute(QStringLiteral("DELETE FROM %1").arg(QString::fromUtf8(table)));
+        msgs->expect(kSaved);
+        saveFromButton(QStringLiteral("Образец"));
+        for (const char *table : {"Проект", "ПроектСпецификация"})
+            db::execute(QStringLiteral("UPDATE %1 SET ИмяПроекта = ? WHERE ИмяПроекта = 'Образец'")
+                            .arg(QString::fromUtf8(table)),
+                        {typed});
+        ASSERT_EQ(storage::savedProjectNames(storage::families()[0]), QStringList{typed});
 
-    msgs->expect(kOverwrite);
-    msgs->expect(kSaved);
-    saveFromButton(typed);
-    EXPECT_TRUE(msgs->allAnswered());
-    EXPECT_EQ(storage::savedProjectNames(storage::families()[0]), QStringList{QStringLiteral("Цех 2")});
-    EXPECT_TRUE(savedSteps(typed).isEmpty());
-    EXPECT_TRUE(savedSpec(typed).isEmpty());
-    EXPECT_EQ(savedSpec(QStringLiteral("Цех 2")), workingSpec());
+        msgs->expect(kOverwrite);
+        msgs->expect(kSaved);
+        saveFromButton(typed);
+        EXPECT_TRUE(msgs->allAnswered());
+        EXPECT_EQ(storage::savedProjectNames(storage::families()[0]), QStringList{QStringLiteral("Цех 2")});
+        EXPECT_TRUE(savedSteps(typed).isEmpty());
+        EXPECT_TRUE(savedSpec(typed).isEmpty());
+        EXPECT_EQ(savedSpec(QStringLiteral("Цех 2")), workingSpec());
+    }
 }
 
 namespace

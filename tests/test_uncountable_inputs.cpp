@@ -4,7 +4,9 @@
 #include "TubeTestSupport.h"
 
 #include "app/MDIForm1.h"
+#include "db/Db.h"
 #include "reference/frmSecheniy.h"
+#include "sections/NewPart_Step5_Rukav.h"
 #include "wizards/channel/frmProjectKK.h"
 
 #include <QApplication>
@@ -21,6 +23,9 @@ namespace
 const QString kLength = QStringLiteral("Длина трассы слишком велика!");
 const QString kPitch = QStringLiteral("Шаг крепления слишком мал!");
 const QString kQuantity = QStringLiteral("Слишком большое количество!");
+// A number closer to 0 than the program can hold is a number all the same, not text.
+const QString kLengthTooSmall = QStringLiteral("Длина трассы слишком мала!");
+const QString kQuantityTooSmall = QStringLiteral("Слишком малое количество!");
 
 // Where a case types: the box, what the user presses after typing, the list that must stay as
 // it was.
@@ -364,6 +369,59 @@ const Case kCases[] = {
          return press(w->txtColKab, w->cmdVspisok, w->lvwKabeli);
      },
      "1e30", kQuantity},
+    // Numbers too small for any count, in every length, pitch and quantity box kind.
+    {"TrayLengthTooSmall",
+     [](WizardBoxes &t) {
+         frmProjectTrassa *w = t.trayStep1(QString());
+         return press(w->txtDlinaTrassu, w->cmdYes, w->lvwSpec);
+     },
+     "1e-400", kLengthTooSmall},
+    {"TrayPitchTooSmall",
+     [](WizardBoxes &t) {
+         frmProjectTrassa *w = t.trayStep2(QStringLiteral("10"));
+         w->txtKrMetr->setFocus();
+         return press(w->txtKrMetr, w->cmdPodtverdity, w->lvwSpec);
+     },
+     "1e-400", kPitch},
+    {"TrayAccessoryQuantityTooSmall",
+     [](WizardBoxes &t) {
+         frmProjectTrassa *w = t.trayStep4();
+         w->txtKol88->setFocus();
+         return press(w->txtKol88, w->cmdPomen, w->lvwAks);
+     },
+     "-1E-400", kQuantityTooSmall},
+    {"ChannelLengthTooSmall",
+     [](WizardBoxes &t) {
+         frmProjectKK *w = t.channelStep1(QString());
+         return press(w->txtDlinaTrassuKK, w->cmdYes1KK, w->lvwSpecKK);
+     },
+     "1E-1000", kLengthTooSmall},
+    {"PipeLengthTooSmall",
+     [](WizardBoxes &t) {
+         frmProjectTrube *w = t.pipeStep1(QString());
+         return press(w->txtDlinaTrassuTrube, w->cmdYes1Trube, w->lvwSpecTrube);
+     },
+     "1e-400", kLengthTooSmall},
+    {"ConduitLengthTooSmall",
+     [](WizardBoxes &t) {
+         frmProjectRukav *w = t.conduitStep1(QString());
+         return press(w->txtDlinaTrassuRukav, w->cmdYes1Rukav, w->lvwSpecRukav);
+     },
+     "1e-400", kLengthTooSmall},
+    {"ConduitPitchTooSmall",
+     [](WizardBoxes &t) {
+         frmProjectRukav *w = t.conduitFastening(QStringLiteral("120"));
+         w->txtStepRukav->setFocus();
+         return press(w->txtStepRukav, w->cmdYes2Rukav, w->lvwSpecRukav);
+     },
+     "1e-400", kPitch},
+    {"CalculatorCableCountTooSmall",
+     [](WizardBoxes &t) {
+         reference::frmSecheniy *w = t.calculator();
+         w->txtColKab->setFocus();
+         return press(w->txtColKab, w->cmdVspisok, w->lvwKabeli);
+     },
+     "1e-400", kQuantityTooSmall},
 };
 
 TEST_P(UncountableTest, RefusedWhereTypedAndNothingCounted)
@@ -584,6 +642,66 @@ const LongCase kLongCases[] = {
                         [w] { return w->lblKolSoedKoefRukav->text(); }};
      },
      longForm("1,5").remove(3, 1), QStringLiteral("1,5"), QStringLiteral("81")},
+    // Tiny numbers, written back in the plain form and counted: a tiny route is one piece.
+    {"TrayLengthTiny",
+     [](WizardBoxes &t) {
+         frmProjectTrassa *w = t.trayStep1(QString());
+         return Counted{w->txtDlinaTrassu, [w] { test::userClick(w->cmdYes); },
+                        [w] { return w->lblKolPodvesovKoef->text(); }};
+     },
+     QStringLiteral("1E-7"), QStringLiteral("0,0000001"), QStringLiteral("2")},
+    {"TrayPitchTiny",
+     [](WizardBoxes &t) {
+         frmProjectTrassa *w = t.trayStep2(QStringLiteral("10"));
+         w->txtKrMetr->setFocus();
+         return Counted{w->txtKrMetr, [w] { test::userClick(w->cmdPodtverdity); },
+                        [w] { return w->lblKolPodvesovKoef->text() + QLatin1Char('/') + w->lblKolLotkovKoef->text(); }};
+     },
+     QStringLiteral("0,0000001"), QStringLiteral("0,0000001"), QStringLiteral("100000001/4")},
+    {"TrayHeightTiny",
+     [](WizardBoxes &t) {
+         frmProjectTrassa *w = t.trayStep2(QStringLiteral("10"));
+         w->txtVusotaPodvesa->setFocus();
+         return Counted{w->txtVusotaPodvesa, [w] { test::userClick(w->cmdPodtverdity); },
+                        [w] { return w->lblKolLotkovKoef->text(); }};
+     },
+     QStringLiteral("1e-7"), QStringLiteral("0,0000001"), QStringLiteral("4")},
+    {"TrayHeightTooSmall",
+     [](WizardBoxes &t) {
+         frmProjectTrassa *w = t.trayStep2(QStringLiteral("10"));
+         w->txtVusotaPodvesa->setFocus();
+         return Counted{w->txtVusotaPodvesa, [w] { test::userClick(w->cmdPodtverdity); }, [w] { return QString(); }};
+     },
+     QStringLiteral("1e-400"), QString(), QStringLiteral("Высота подвеса должна быть больше 0!")},
+    {"ChannelLengthTiny",
+     [](WizardBoxes &t) {
+         frmProjectKK *w = t.channelStep1(QString());
+         return Counted{w->txtDlinaTrassuKK, [w] { test::userClick(w->cmdYes1KK); },
+                        [w] { return w->lblKolKKKoef->text(); }};
+     },
+     QStringLiteral("1E-07"), QStringLiteral("0,0000001"), QStringLiteral("1")},
+    {"PipeLengthTiny",
+     [](WizardBoxes &t) {
+         frmProjectTrube *w = t.pipeStep1(QString());
+         return Counted{w->txtDlinaTrassuTrube, [w] { test::userClick(w->cmdYes1Trube); },
+                        [w] { return w->lblKolTrubeKoef->text(); }};
+     },
+     QStringLiteral("0.0000001"), QStringLiteral("0,0000001"), QStringLiteral("1")},
+    {"ConduitLengthTiny",
+     [](WizardBoxes &t) {
+         frmProjectRukav *w = t.conduitStep1(QString());
+         return Counted{w->txtDlinaTrassuRukav, [w] { test::userClick(w->cmdYes1Rukav); },
+                        [w] { return w->lblKolRukavKoef->text(); }};
+     },
+     QStringLiteral("0,0000001"), QStringLiteral("0,0000001"), QStringLiteral("1")},
+    {"ConduitPitchTiny",
+     [](WizardBoxes &t) {
+         frmProjectRukav *w = t.conduitFastening(QStringLiteral("120"));
+         w->txtStepRukav->setFocus();
+         return Counted{w->txtStepRukav, [w] { test::userClick(w->cmdYes2Rukav); },
+                        [w] { return w->lblKolSoedKoefRukav->text(); }};
+     },
+     QStringLiteral("1E-7"), QStringLiteral("0,0000001"), QStringLiteral("1200000001")},
     // Calculator: the cable count.
     {"CalculatorCableCount",
      [](WizardBoxes &t) {
@@ -773,45 +891,66 @@ TEST_P(RecheckTest, ConfirmationAsksTheBoxItReads)
 INSTANTIATE_TEST_SUITE_P(RefusedValues, RecheckTest, testing::ValuesIn(kRecheckCases),
                          [](const testing::TestParamInfo<Case> &i) { return std::string(i.param.name); });
 
-// A route of 1E-308 m is a real route: the pieces that cover it are one, its hangers the two at
-// its ends; the zero rule ("Вы не указали длину трассы!") stays for a length of 0.
+// A route of 1E-308 m or of 0,0000001 m is a real route: the pieces that cover it are one, its
+// hangers the two at its ends; every box writes it back and the section stores it in the plain
+// form. The zero rule ("Вы не указали длину трассы!") stays for a length of 0.
 class TinyLengthTest : public WizardBoxes
 {
 };
 
 TEST_F(TinyLengthTest, ATinyRouteIsCoveredByOnePiece)
 {
-    frmProjectTrassa *tray = trayStep1(QStringLiteral("1e-308"));
-    test::userClick(tray->cmdYes);
-    EXPECT_EQ(tray->txtDlinaTrassu->text(), QStringLiteral("1E-308"));
-    EXPECT_TRUE(ownVisible(tray->fra2));
-    EXPECT_EQ(tray->lblKolPodvesovKoef->text(), QStringLiteral("2"));
-    EXPECT_TRUE(tray->cboTipPodvesa->selectText(QStringLiteral("Настенный")));
-    test::userClick(tray->Command1[0]);
-    test::userClick(tray->cmdPodtverdity);
-    EXPECT_EQ(tray->lblKolLotkovKoef->text(), QStringLiteral("1"));
-    EXPECT_EQ(tray->lvwSpec->list()->cell(1, 2), QStringLiteral("1"));
-    tray->unload();
+    // The fastening points at a pitch of 0,0000001 m: the route over the pitch, and one.
+    const struct {
+        QString typed, plain, points;
+    } lengths[] = {
+        {QStringLiteral("1e-308"), QStringLiteral("0,") + QString(307, QLatin1Char('0')) + QStringLiteral("1"),
+         QStringLiteral("1")},
+        {QStringLiteral("1E-07"), QStringLiteral("0,0000001"), QStringLiteral("2")},
+    };
+    for (const auto &l : lengths) {
+        SCOPED_TRACE(l.typed.toStdString());
+        frmProjectTrassa *tray = trayStep1(l.typed);
+        test::userClick(tray->cmdYes);
+        EXPECT_EQ(tray->txtDlinaTrassu->text(), l.plain);
+        EXPECT_TRUE(ownVisible(tray->fra2));
+        EXPECT_EQ(tray->lblKolPodvesovKoef->text(), QStringLiteral("2"));
+        EXPECT_TRUE(tray->cboTipPodvesa->selectText(QStringLiteral("Настенный")));
+        test::userClick(tray->Command1[0]);
+        test::userClick(tray->cmdPodtverdity);
+        EXPECT_EQ(tray->lblKolLotkovKoef->text(), QStringLiteral("1"));
+        EXPECT_EQ(tray->lvwSpec->list()->cell(1, 2), QStringLiteral("1"));
+        tray->unload();
 
-    frmProjectKK *channel = channelStep1(QStringLiteral("1E-308"));
-    test::userClick(channel->cmdYes1KK);
-    EXPECT_EQ(channel->lvwSpecKK->list()->cell(1, 2), QStringLiteral("1"));
-    channel->unload();
+        frmProjectKK *channel = channelStep1(l.typed);
+        test::userClick(channel->cmdYes1KK);
+        EXPECT_EQ(channel->txtDlinaTrassuKK->text(), l.plain);
+        EXPECT_EQ(channel->lvwSpecKK->list()->cell(1, 2), QStringLiteral("1"));
+        channel->unload();
 
-    frmProjectTrube *pipe = pipeStep1(QStringLiteral("1E-308"));
-    test::userClick(pipe->cmdYes1Trube);
-    EXPECT_EQ(pipe->lvwSpecTrube->list()->cell(1, 2), QStringLiteral("1"));
-    pipe->unload();
+        frmProjectTrube *pipe = pipeStep1(l.typed);
+        test::userClick(pipe->cmdYes1Trube);
+        EXPECT_EQ(pipe->txtDlinaTrassuTrube->text(), l.plain);
+        EXPECT_EQ(pipe->lvwSpecTrube->list()->cell(1, 2), QStringLiteral("1"));
+        pipe->unload();
 
-    frmProjectRukav *conduit = conduitFastening(QStringLiteral("1E-308"));
-    EXPECT_EQ(conduit->lvwSpecRukav->list()->cell(1, 2), QStringLiteral("1"));
-    conduit->txtStepRukav->setFocus();
-    conduit->txtStepRukav->setText(QStringLiteral("1"));
-    test::userClick(conduit->cmdYes2Rukav);
-    EXPECT_EQ(conduit->lblKolSoedKoefRukav->text(), QStringLiteral("1"));
+        frmProjectRukav *conduit = conduitFastening(l.typed);
+        EXPECT_EQ(conduit->txtDlinaTrassuRukav->text(), l.plain);
+        EXPECT_EQ(conduit->lvwSpecRukav->list()->cell(1, 2), QStringLiteral("1"));
+        conduit->txtStepRukav->setFocus();
+        conduit->txtStepRukav->setText(QStringLiteral("1e-7"));
+        test::userClick(conduit->cmdYes2Rukav);
+        EXPECT_EQ(conduit->txtStepRukav->text(), QStringLiteral("0,0000001"));
+        EXPECT_EQ(conduit->lblKolSoedKoefRukav->text(), l.points);
+        // Stored as the boxes show it.
+        NewPart_Step5_Rukav::StoreSectionStepsRukav();
+        EXPECT_EQ(test::tableRows(QStringLiteral("ТекущийПроектРукав"), QStringLiteral("ДлинаТрассы, ШагКрепеж")),
+                  (QStringList{l.plain + QLatin1Char('|'), QStringLiteral("|0,0000001")}));
+        db::execute(QStringLiteral("DELETE FROM ТекущийПроектРукав"));
+        conduit->unload();
+    }
 
     // The zero rule stands.
-    conduit->unload();
     frmProjectTrube *none = pipeStep1(QStringLiteral("0"));
     msgs->expect(QStringLiteral("Вы не указали длину трассы!"));
     test::userClick(none->cmdYes1Trube);

@@ -94,18 +94,12 @@ bool UsableList(const QString &file)
     return found && BannerList::HasUsableEntry(entries);
 }
 
-// A whole GIF: its signature at the start and its trailer byte at the end, so that a body cut
-// short never takes the place of a good picture.
+// A picture that decodes whole, as the banner splits it, so that a body cut short or a file of
+// a signature and a trailer around nothing never takes the place of a good picture.
 bool UsablePicture(const QString &file)
 {
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly) || f.size() < 14)
-        return false;
-    const QByteArray head = f.read(6);
-    if (head != "GIF87a" && head != "GIF89a")
-        return false;
-    char last = 0;
-    return f.seek(f.size() - 1) && f.getChar(&last) && last == ';';
+    return f.open(QIODevice::ReadOnly) && f.size() <= kBannerPictureMaxBytes && app::frmBanner::WholeGif(f.readAll());
 }
 
 // Runs a step of the banner that comes from the event loop: nothing of it may stop the program.

@@ -232,8 +232,12 @@ GifSplit frmBanner::SplitGif(const QByteArray &b)
             pos = end;
             continue;
         }
+        if (block == 0x3B) {
+            out.complete = true;
+            break;
+        }
         if (block != 0x2C)
-            break; // the trailer, or bytes that are no block: the data ends here
+            break; // bytes that are no block: the data ends here
         if (pos + 10 > n) {
             if (control.isEmpty())
                 break;
@@ -286,6 +290,14 @@ GifSplit frmBanner::SplitGif(const QByteArray &b)
     if (!out.frames.isEmpty())
         out.status = GifSplit::Status::Ok;
     return out;
+}
+
+bool frmBanner::WholeGif(const QByteArray &bytes)
+{
+    if (!bytes.startsWith("GIF87a") && !bytes.startsWith("GIF89a"))
+        return false;
+    const GifSplit split = SplitGif(bytes);
+    return split.complete && split.status != GifSplit::Status::BadFrame && !QImage::fromData(bytes, "GIF").isNull();
 }
 
 bool frmBanner::LoadGif(const QString &path)

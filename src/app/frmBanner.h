@@ -31,6 +31,7 @@ struct GifSplit {
         BadFrame // a frame cannot be read; the frames before it are kept
     };
     Status status = Status::NotAnimatedGif;
+    bool complete = false; // the blocks ran up to the trailer, nothing cut short on the way
     QList<GifFrame> frames;
     int errorNumber = 0;
     QString errorText;
@@ -93,6 +94,9 @@ class frmBanner : public platform::Form
 
     // Every image that follows a graphic control extension becomes a frame, decoded in memory.
     static GifSplit SplitGif(const QByteArray &bytes);
+    // A GIF that decodes whole: its signature, every block up to the trailer, every frame and
+    // the first image, which shows beneath the frames. Only such a picture replaces another.
+    static bool WholeGif(const QByteArray &bytes);
     // The timer's interval for a frame: delay × speed factor as a whole number; 0 stops it.
     static int FrameInterval(int delay, float speed);
     // The window's left edge: half the main window's outer height, remainder dropped (twips).

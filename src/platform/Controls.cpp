@@ -354,6 +354,11 @@ bool ValidatingEdit::validateNow()
             setRefusedLook(true);
             msgBox(uncountableMessage(*kind_), MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Ошибка"));
             ok = false;
+        } else if (kind_ && !v && tooSmallNumber(text())) {
+            // A number all the same, too small for any count: not the rule's "text" message.
+            setRefusedLook(true);
+            msgBox(tooSmallMessage(*kind_), MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Ошибка"));
+            ok = false;
         } else {
             ok = rule ? rule() : true;
         }

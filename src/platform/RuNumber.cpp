@@ -12,10 +12,24 @@ QString formatNumber(double value)
 {
     if (value == 0.0)
         return QStringLiteral("0"); // also folds -0
-    QString s = QString::number(value, 'g', 15);
-    s.replace(QLatin1Char('.'), QLatin1Char(','));
-    // 'g' writes exponents as e+15; keep the mantissa's comma and show E as the original did.
-    s.replace(QLatin1Char('e'), QLatin1Char('E'));
+    if (!std::isfinite(value))
+        return QString::number(value);
+    // The 15 significant digits, then the comma put in its place: never an exponent, which a box
+    // would write back and the bill and the stored project would show.
+    const QString e = QString::number(std::abs(value), 'e', 14);
+    const qsizetype mark = e.indexOf(QLatin1Char('e'));
+    QString digits = e.left(mark);
+    digits.remove(QLatin1Char('.'));
+    while (digits.size() > 1 && digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    const int before = e.mid(mark + 1).toInt() + 1; // digits before the comma
+    QString s = value < 0 ? QStringLiteral("-") : QString();
+    if (before <= 0)
+        s += QStringLiteral("0,") + QString(-before, QLatin1Char('0')) + digits;
+    else if (before >= digits.size())
+        s += digits + QString(before - digits.size(), QLatin1Char('0'));
+    else
+        s += digits.left(before) + QLatin1Char(',') + digits.mid(before);
     return s;
 }
 
@@ -201,6 +215,15 @@ std::optional<std::int64_t> intDiv(double a, double b)
     return *ra / *rb;
 }
 
+bool tooSmallNumber(const QString &text)
+{
+    const QString s = text.trimmed();
+    if (s.isEmpty() || read(s))
+        return false;
+    const std::optional<Decimal> d = readDecimal(s);
+    return d && d->units != 0 && d->scale > 0;
+}
+
 bool countable(double count)
 {
     return std::isfinite(count) && std::abs(count) <= static_cast<double>(kMaxCount);
@@ -217,6 +240,19 @@ QString uncountableMessage(NumberKind kind)
         break;
     }
     return QStringLiteral("Слишком большое количество!");
+}
+
+QString tooSmallMessage(NumberKind kind)
+{
+    switch (kind) {
+    case NumberKind::Length:
+        return QStringLiteral("Длина трассы слишком мала!");
+    case NumberKind::Pitch:
+        return QStringLiteral("Шаг крепления слишком мал!");
+    case NumberKind::Quantity:
+        break;
+    }
+    return QStringLiteral("Слишком малое количество!");
 }
 
 bool countableInput(NumberKind kind, double value)

@@ -7,7 +7,8 @@
 namespace platform
 {
 
-// Decimal comma, no group separator, up to 15 significant digits, no trailing zeros.
+// Decimal comma, no group separator, up to 15 significant digits, no trailing zeros, and never an
+// exponent: 0,0000001 is written so, 1E+20 as its 21 digits.
 QString formatNumber(double value);
 QString formatInt(std::int64_t value);
 
@@ -15,6 +16,11 @@ QString formatInt(std::int64_t value);
 // is not a number, nor is one beyond a double's range. Input and counting share this one reading:
 // what it accepts, Decimal::parse reads as written.
 std::optional<double> parseNumber(const QString &text);
+
+// Whether the text is a number as written, other than 0, that lies closer to 0 than any double
+// ("1E-400"): parseNumber takes it for none, yet it is no text. A box refuses it with its own
+// message for a number too small, never with the one for text.
+bool tooSmallNumber(const QString &text);
 
 // Reads a number, or 0 when the text is not one (captions of count labels).
 double numberOr0(const QString &text);
@@ -49,6 +55,10 @@ enum class NumberKind { Length, Pitch, Quantity };
 // The message for a number of this kind whose counts cannot be computed exactly:
 // "Длина трассы слишком велика!", "Шаг крепления слишком мал!", "Слишком большое количество!".
 QString uncountableMessage(NumberKind kind);
+
+// The message for a number of this kind too small to count at all (tooSmallNumber):
+// "Длина трассы слишком мала!", "Шаг крепления слишком мал!", "Слишком малое количество!".
+QString tooSmallMessage(NumberKind kind);
 
 // Whether a typed value of this kind can be counted: a length or a quantity of at most kMaxCount
 // in size, a pitch of 0 or one that puts at most kMaxCount fastenings on a metre. A tiny length

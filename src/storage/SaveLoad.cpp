@@ -102,18 +102,26 @@ const QStringList kSpecColumns = {QStringLiteral("Участок"), QStringLiter
 
 namespace
 {
-// Characters that show nothing of their own but are not format characters: fillers, joiners and
-// variation selectors, which would make two names look alike.
+// Characters that show nothing of their own, or only a blank, but are neither format characters
+// nor spaces (which are trimmed at the ends): fillers, joiners, variation selectors, the braille
+// blank, the other default-ignorable code points. Any of them would make two names look alike.
 bool invisibleLetter(char32_t c)
 {
     return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 || (c >= 0x180B && c <= 0x180F) ||
-           c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFFA0 || (c >= 0xE0100 && c <= 0xE01EF);
+           c == 0x2065 || c == 0x2800 || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFFA0 ||
+           (c >= 0xFFF0 && c <= 0xFFF8) || c == 0x16FE4 || c == 0x1D159 || (c >= 0xE0000 && c <= 0xE0FFF);
 }
 
-// The form a name is saved and compared in: without the blanks around it, in NFC.
+// The form a name is saved and compared in: without the blanks around it, in NFC, every space
+// character a plain space (a no-break or a wide space looks like one in the load list).
 QString nameForm(const QString &name)
 {
-    return name.trimmed().normalized(QString::NormalizationForm_C);
+    QString out = name.trimmed().normalized(QString::NormalizationForm_C);
+    for (QChar &c : out) {
+        if (c.category() == QChar::Separator_Space)
+            c = QLatin1Char(' ');
+    }
+    return out;
 }
 } // namespace
 

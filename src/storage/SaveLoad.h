@@ -39,8 +39,9 @@ const ProjectFamily *familyOf(const QString &word);
 // The longest project name, in characters: the load dialog's list still shows it whole.
 constexpr int kMaxProjectNameLength = 100;
 // A typed project name as it is saved (the blanks around it dropped, in Unicode's composed form
-// NFC, in which it is also counted), or why it cannot be: empty, control or invisible characters,
-// too long.
+// NFC, in which it is also counted, every space character a plain space), or why it cannot be:
+// empty, control or invisible characters (also those drawn as a blank that are no space, such as
+// the braille blank or a Hangul filler), too long.
 struct ProjectName {
     QString name;
     QString refusal; // the message; empty when the name can be saved
@@ -48,7 +49,8 @@ struct ProjectName {
 ProjectName checkProjectName(const QString &typed);
 
 // The stored names of the family's saved projects that are this name (compared without the
-// blanks around them and in NFC; in either of its tables), as they are stored, in name order.
+// blanks around them, in NFC and with plain spaces; in either of its tables), as they are stored,
+// in name order.
 QStringList savedNameForms(const ProjectFamily &f, const QString &name);
 void deleteSavedProject(const ProjectFamily &f, const QString &name);
 // Every working row copied under the name; the comment goes on every step row.

@@ -17,7 +17,8 @@ MeasureCheck checkMeasure(const QString &text, const QString &tooLarge, const QS
     MeasureCheck c;
     const std::optional<double> v = platform::parseNumber(text);
     if (!v) {
-        c.message = QStringLiteral("Вы ввели текст!");
+        // A number too small for a double is no text: it is as good as 0 here.
+        c.message = platform::tooSmallNumber(text) ? notPositive : QStringLiteral("Вы ввели текст!");
         return c;
     }
     // The limit applies to the value kept, which drops the sign.
