@@ -193,6 +193,9 @@ RecordSet RecordSet::query(const QString &sql, const QVariantList &params)
             row << q.value(i);
         rs.rows_.push_back(std::move(row));
     }
+    // A step that fails ends the loop as the last row would: the rows read so far are not the data.
+    if (q.lastError().isValid())
+        fail(sql, q.lastError());
     return rs;
 }
 
