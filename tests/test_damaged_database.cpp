@@ -197,11 +197,11 @@ TEST_P(DamagedDatabaseTest, SaysTheFileIsDamagedAndShowsNothingOfIt)
 {
     const Case &c = GetParam();
     const Command cmd = command(QString::fromLatin1(c.command));
-    cmd.prepare();
+    ASSERT_NO_FATAL_FAILURE(cmd.prepare());
     ASSERT_TRUE(msgs->allAnswered());
     msgs->shown.clear();
 
-    zeroLeafPage(dbPath, QString::fromUtf8(c.table));
+    ASSERT_NO_FATAL_FAILURE(zeroLeafPage(dbPath, QString::fromUtf8(c.table)));
     msgs->expect(QString::fromUtf8(c.firstWords) + kDamaged);
     cmd.act();
     EXPECT_TRUE(msgs->allAnswered());
@@ -232,7 +232,7 @@ class DamagedCatalogStartupTest : public test::AppTest
 
 TEST_F(DamagedCatalogStartupTest, StartUpSaysWhyAndEnds)
 {
-    zeroLeafPage(dbPath, QStringLiteral("Каталог"));
+    ASSERT_NO_FATAL_FAILURE(zeroLeafPage(dbPath, QStringLiteral("Каталог")));
     Global::StartupOptions options;
     options.databasePath = dbPath;
     options.lockPath = dir.path() + QStringLiteral("/kanvelo.lock");
