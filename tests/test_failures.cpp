@@ -41,8 +41,9 @@ const QString kSpecTable = QStringLiteral("ТекущийПроектСпеци�
 
 // What makes the database refuse: a trigger that aborts a write to a table, another program's
 // lock (a write lock stops writes, an exclusive one reads as well), a table the command needs
-// gone (a database of another make).
-enum class Cause { Trigger, WriteLock, ExclusiveLock, MissingTable };
+// gone (a database of another make), the database file removed or replaced by another while the
+// program runs (its writes are refused, its reads still see the file it opened).
+enum class Cause { Trigger, WriteLock, ExclusiveLock, MissingTable, FileRemoved, FileReplaced };
 
 struct Case {
     const char *command;
@@ -62,6 +63,10 @@ const char *causeName(Cause c)
         return "ExclusiveLock";
     case Cause::MissingTable:
         return "MissingTable";
+    case Cause::FileRemoved:
+        return "FileRemoved";
+    case Cause::FileReplaced:
+        return "FileReplaced";
     }
     return "";
 }
@@ -76,6 +81,9 @@ QString causeText(const Case &c)
         return QStringLiteral("база данных занята другой программой");
     case Cause::MissingTable:
         return QStringLiteral("в базе данных нет таблицы ") + QString::fromUtf8(c.table);
+    case Cause::FileRemoved:
+    case Cause::FileReplaced:
+        return QStringLiteral("файл базы данных удалён или заменён другим");
     }
     return QString();
 }
@@ -154,6 +162,8 @@ QStringList scene()
         out << QStringLiteral("hits: %1 %2").arg(ownVisible(k->listFind)).arg(k->listFind->count());
     if (auto *s = platform::forms::peek<reference::frmSecheniy>())
         out << QStringLiteral("cable sizes: ") + test::entries(s->cboTip).join(QLatin1Char(','));
+    if (storage::frmLoad *l = test::loadDialog())
+        out << QStringLiteral("comment: ") + l->txtComment->toPlainText();
     return out;
 }
 
@@ -244,8 +254,18 @@ class DatabaseFailureTest : public test::TrayTest, public ::testing::WithParamIn
             return run(QStringLiteral("BEGIN EXCLUSIVE"));
         case Cause::MissingTable:
             return run(QStringLiteral("ALTER TABLE \"%1\" RENAME TO \"%1_\"").arg(table));
+        case Cause::FileRemoved:
+            ASSERT_TRUE(QFile::rename(dbPath, aside()));
+            return;
+        case Cause::FileReplaced:
+            ASSERT_TRUE(QFile::rename(dbPath, aside()));
+            ASSERT_TRUE(QFile::copy(aside(), dbPath));
+            return;
         }
     }
+
+    // The database file the program opened, while another file or none stands in its place.
+    QString aside() const { return dbPath + QStringLiteral(".aside"); }
 
     void lift(const Case &c)
     {
@@ -257,6 +277,11 @@ class DatabaseFailureTest : public test::TrayTest, public ::testing::WithParamIn
             return run(QStringLiteral("ROLLBACK"));
         case Cause::MissingTable:
             return run(QStringLiteral("ALTER TABLE \"%1_\" RENAME TO \"%1\"").arg(QString::fromUtf8(c.table)));
+        case Cause::FileRemoved:
+        case Cause::FileReplaced:
+            QFile::remove(dbPath);
+            ASSERT_TRUE(QFile::rename(aside(), dbPath));
+            return;
         }
     }
 
@@ -383,6 +408,26 @@ class DatabaseFailureTest : public test::TrayTest, public ::testing::WithParamIn
                         EXPECT_EQ(app::panelText(5), kSection1);
                         EXPECT_EQ(tray()->lvwSpec->list()->count(), test::rowCount(kSpecTable));
                     }};
+        if (name == QLatin1String("LoadChoice"))
+            // The user picks a saved project in the load dialog: its comment shows.
+            return {
+                [this] {
+                    newTrayProject();
+                    tray()->cmdSave->runClickHandler();
+                    msgs->expect(QStringLiteral("Проект успешно сохранен!"));
+                    test::typeAndSave(QStringLiteral("Проба"), QStringLiteral("Первый этаж"));
+                    msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), platform::MsgAnswer::Cancel);
+                    msgs->expect(QStringLiteral("Вы хотите закрыть проект?"));
+                    tray()->subWindow()->close();
+                    app::MDIForm1::instance()->menuItem(QStringLiteral("LoadProject"))->trigger();
+                    ASSERT_TRUE(test::loadDialog()->cboTypeProj->selectText(QStringLiteral("Лоток")));
+                },
+                [] {
+                    platform::ComboBox *names = test::loadDialog()->cboNameLoad;
+                    names->setCurrentIndex(names->findText(QStringLiteral("Проба")));
+                    emit names->activated(names->currentIndex());
+                },
+                [] { EXPECT_EQ(test::loadDialog()->txtComment->toPlainText(), QStringLiteral("Лоток Первый этаж")); }};
         if (name == QLatin1String("CloseProject"))
             return {[this] { newTrayProject(); }, [] { tray()->subWindow()->close(); },
                     [] {
@@ -473,6 +518,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Load", Cause::Trigger, "ТекущийПроектСпецификация", "Проект не загружен: "},
                       Case{"Load", Cause::MissingTable, "ТипЛоток", "Проект не загружен: "},
                       Case{"Load", Cause::MissingTable, "Лоток_Крышка", "Проект не загружен: "},
+                      // The comment of a project chosen while another program holds the database.
+                      Case{"LoadChoice", Cause::ExclusiveLock, "", kStopped},
+                      // A file removed or replaced under the program refuses the writes.
+                      Case{"Grouping", Cause::FileReplaced, "", kStopped},
+                      Case{"NewSection", Cause::FileRemoved, "", "Участок не сохранён: "},
+                      Case{"SectionSwitch", Cause::FileReplaced, "", "Участок не сохранён: "},
+                      Case{"Load", Cause::FileRemoved, "", "Проект не загружен: "},
+                      Case{"Load", Cause::FileReplaced, "", "Проект не загружен: "},
                       Case{"CatalogSearch", Cause::ExclusiveLock, "", kStopped},
                       Case{"CatalogSearch", Cause::MissingTable, "Каталог", kStopped},
                       Case{"CalculatorOpens", Cause::ExclusiveLock, "", kStopped},

@@ -2,12 +2,14 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUrl>
 #include <QtDebug>
 #include <algorithm>
+#include <sqlite3.h>
 
 namespace db
 {
@@ -61,8 +63,13 @@ QSqlQuery run(const QString &sql, const QVariantList &params)
 QString describe(const QSqlError &error)
 {
     bool ok = false;
+    const int extended = error.nativeErrorCode().toInt(&ok);
+    // A file deleted or replaced under the open connection is read-only to SQLite; the user has
+    // to hear that the file is gone, not to check its permissions.
+    if (ok && extended == SQLITE_READONLY_DBMOVED)
+        return QStringLiteral("файл базы данных удалён или заменён другим");
     // The primary result code; extended codes carry it in their low byte.
-    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    const int code = extended & 0xff;
     switch (ok ? code : -1) {
     case 1: { // SQLITE_ERROR: a database of another make names what it lacks
         static const QRegularExpression lacks(QStringLiteral("^no such (table|column): (.+)$"));
@@ -119,6 +126,13 @@ void open(const QString &path)
         d = QSqlDatabase();
         QSqlDatabase::removeDatabase(kConnection);
         throw DbError(QStringLiteral("Не удалось открыть базу данных %1: %2").arg(path, describe(err)));
+    }
+    // Extended result codes tell apart causes the primary code lumps together (a file removed
+    // under the connection is merely read-only to it).
+    const QVariant handle = d.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        if (sqlite3 *h = *static_cast<sqlite3 *const *>(handle.constData()))
+            sqlite3_extended_result_codes(h, 1);
     }
     QSqlQuery q(d);
     if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
@@ -193,6 +207,9 @@ RecordSet RecordSet::query(const QString &sql, const QVariantList &params)
             row << q.value(i);
         rs.rows_.push_back(std::move(row));
     }
+    // A step that fails ends the loop as the last row would: the rows read so far are not the data.
+    if (q.lastError().isValid())
+        fail(sql, q.lastError());
     return rs;
 }
 

@@ -40,7 +40,8 @@ int execute(const QString &sql, const QVariantList &params = {});
 // Adds one row to a table from a list of field names and a list of values.
 void addRow(const QString &table, const QStringList &fields, const QVariantList &values);
 
-// A read-only snapshot of a query's rows, walked like a record set.
+// A read-only snapshot of a query's rows, walked like a record set: every row, or a DbError when
+// any step of the read fails.
 class RecordSet
 {
   public:

@@ -104,7 +104,9 @@ void frmLoad::cboNameLoad_Click()
         try {
             showSavedProjectComment(*f, txtComment, cboNameLoad);
         } catch (const db::DbError &) {
+            // The comment shown is of the project chosen before; the failure goes on to say why.
             txtComment->clear();
+            throw;
         }
     }
 }
