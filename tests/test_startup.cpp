@@ -195,7 +195,7 @@ class ProgramEndTest : public StartupTest, public ::testing::WithParamInterface<
 };
 
 // A user's whole run through the program's own entry point: the start, a project of the kind
-// and the About box (a window of its own, as the hidden container is) opened, the exit agreed.
+// and the About box (a top-level window, as the hidden container is) opened, the exit agreed.
 // When it returns, no window of the program is left, deleted or waiting to be.
 TEST_P(ProgramEndTest, NoWindowOutlivesTheProgram)
 {

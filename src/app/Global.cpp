@@ -292,8 +292,8 @@ int Main(const StartupOptions &options)
     // An end asked before the event loop runs would be lost on it.
     const int code = platform::endAsked() ? *platform::endAsked() : QApplication::exec();
     delete app::MDIForm1::instance();
-    // The windows of their own (the container, the About box) outlive the main window; the end
-    // asks them nothing. Windows unloaded in the loop's last turn still wait to be deleted.
+    // A window the main window does not own (the hidden container) outlives it; the end asks it
+    // nothing. Windows unloaded in the loop's last turn still wait to be deleted.
     QList<QPointer<platform::Form>> own;
     for (platform::Form *f : platform::forms::loadedInOrder())
         own.append(f);
