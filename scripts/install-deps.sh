@@ -3,6 +3,8 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config file
+  # The tree is built with clang as well (CI: scripts/build.sh --clang).
+  clang
   qt6-base-dev libqt6sql6-sqlite libgl-dev libvulkan-dev
   # Qt's own texts (context menus, the child windows' system menu) in Russian.
   qt6-translations-l10n

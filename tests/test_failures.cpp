@@ -758,8 +758,9 @@ TEST_F(HandlerNestingTest, ATransactionOpenBelowAFailedCommandIsRolledBack)
     // The buttons take no focus, so the box keeps it until a command moves it.
     w->cmd->setFocusPolicy(Qt::NoFocus);
     w->other->setFocusPolicy(Qt::NoFocus);
-    for (const auto &[how, runInside] : inside) {
-        SCOPED_TRACE(how);
+    for (const auto &step : inside) {
+        SCOPED_TRACE(step.first);
+        const std::function<void()> &runInside = step.second; // a name the handler below can take
         w->box->setFocus();
         w->cmd->onClick = [&] {
             db::Transaction tx;

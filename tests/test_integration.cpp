@@ -163,7 +163,7 @@ class IntegrationTest : public test::TubeTest
         k.stepTable = QStringLiteral("ТекущийПроект");
         k.specTable = QStringLiteral("ТекущийПроектСпецификация");
         k.formName = frmProjectTrassa::kFormName;
-        k.open = [this] {
+        k.open = [] {
             auto *chooser = platform::forms::get<app::frmTypeProject>();
             chooser->optTypeLotok->setValue(true);
             chooser->cmdOk->runClickHandler();

@@ -4,15 +4,19 @@
 #include "app/Global.h"
 #include "app/MDIForm1.h"
 #include "app/frmSplash.h"
+#include "app/frmTypeProject.h"
 #include "db/Db.h"
 #include "platform/Forms.h"
 #include "reference/frmKatalog.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QTimer>
 
 using platform::MsgAnswer;
 
@@ -162,3 +166,73 @@ TEST_F(StartupTest, SplashBarNeverPassesItsMaximum)
     EXPECT_LT(splash->ProgressBar1->valueD(), splash->ProgressBar1->maximumD());
     splash->unload();
 }
+
+namespace
+{
+
+// The real end of the program: the event loop stops.
+class LoopExit : public platform::ProgramExit
+{
+  public:
+    void exit(int code) override { QCoreApplication::exit(code); }
+};
+
+struct ProjectKind {
+    const char *name;
+    platform::OptionButton *app::frmTypeProject::*option;
+    const char *window;
+};
+
+void PrintTo(const ProjectKind &kind, std::ostream *os)
+{
+    *os << kind.name;
+}
+
+} // namespace
+
+class ProgramEndTest : public StartupTest, public ::testing::WithParamInterface<ProjectKind>
+{
+};
+
+// A user's whole run through the program's own entry point: the start, a project of the kind
+// and the About box (a top-level window, as the hidden container is) opened, the exit agreed.
+// When it returns, no window of the program is left, deleted or waiting to be.
+TEST_P(ProgramEndTest, NoWindowOutlivesTheProgram)
+{
+    platform::services().programExit = std::make_shared<LoopExit>();
+    bool walked = false;
+    std::function<void()> walk = [&] {
+        app::MDIForm1 *m = app::MDIForm1::instance();
+        if (!m || !m->isVisible()) {
+            QTimer::singleShot(0, walk); // the start-up is not over yet
+            return;
+        }
+        m->NewProject_Click();
+        auto *chooser = platform::forms::get<app::frmTypeProject>();
+        (chooser->*GetParam().option)->setValue(true);
+        chooser->cmdOk->runClickHandler();
+        QCoreApplication::processEvents();
+        walked = platform::forms::isLoaded(QString::fromLatin1(GetParam().window));
+        m->Vers_Click();
+        msgs->expect(QStringLiteral("Несохранённый проект будет потерян!\r Вы хотите выйти?"));
+        m->close();
+    };
+    QTimer::singleShot(0, walk);
+    EXPECT_EQ(Global::Main(options), 0);
+    EXPECT_TRUE(walked);
+    EXPECT_EQ(app::MDIForm1::instance(), nullptr);
+    EXPECT_TRUE(platform::forms::loadedInOrder().isEmpty());
+    QStringList left;
+    for (QWidget *w : QApplication::allWidgets())
+        if (qobject_cast<platform::Form *>(w) || qobject_cast<QMainWindow *>(w))
+            left << w->objectName();
+    EXPECT_TRUE(left.isEmpty()) << left.join(QLatin1Char(' ')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ProgramEndTest,
+                         ::testing::Values(ProjectKind{"Tray", &app::frmTypeProject::optTypeLotok, "frmProjectTrassa"},
+                                           ProjectKind{"Channel", &app::frmTypeProject::optTypeKK, "frmProjectKK"},
+                                           ProjectKind{"Pipe", &app::frmTypeProject::optTypeTrub, "frmProjectTrube"},
+                                           ProjectKind{"Conduit", &app::frmTypeProject::optTypeRukav,
+                                                       "frmProjectRukav"}),
+                         [](const ::testing::TestParamInfo<ProjectKind> &p) { return std::string(p.param.name); });

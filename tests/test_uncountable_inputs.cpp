@@ -553,7 +553,7 @@ const LongCase kLongCases[] = {
      [](WizardBoxes &t) {
          frmProjectTrassa *w = t.trayStep2(QStringLiteral("10"));
          w->txtKrMetr->setFocus();
-         return Counted{w->txtKrMetr, [w] { test::userClick(w->cmdPodtverdity); }, [w] { return QString(); }};
+         return Counted{w->txtKrMetr, [w] { test::userClick(w->cmdPodtverdity); }, [] { return QString(); }};
      },
      QStringLiteral("0,") + kZeros + QStringLiteral("01"), QString(), kPitch},
     {"TrayHeight",

@@ -19,6 +19,7 @@
 #include <QLockFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <cstdio>
 #include <memory>
@@ -285,6 +286,14 @@ int Main(const StartupOptions &options)
     // An end asked before the event loop runs would be lost on it.
     const int code = platform::endAsked() ? *platform::endAsked() : QApplication::exec();
     delete app::MDIForm1::instance();
+    // A window the main window does not own (the hidden container) outlives it; the end asks it
+    // nothing. Windows unloaded in the loop's last turn still wait to be deleted.
+    QList<QPointer<platform::Form>> own;
+    for (platform::Form *f : platform::forms::loadedInOrder())
+        own.append(f);
+    for (const QPointer<platform::Form> &f : own)
+        delete f.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     db::close();
     ReleaseInstanceLock();
     return code;

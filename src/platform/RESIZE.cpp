@@ -4,7 +4,6 @@
 #include "platform/Services.h"
 
 #include <QComboBox>
-#include <QPushButton>
 #include <cmath>
 
 namespace RESIZE
@@ -28,6 +27,16 @@ void ScaleSet::add(QWidget *widget, const platform::TwipRect &design)
 void ScaleSet::add(QWidget *widget)
 {
     add(widget, platform::geometryTwips(widget));
+}
+
+void ScaleSet::keepSize(QWidget *widget, double widthTwips, double heightTwips)
+{
+    for (ScaledControl &c : controls) {
+        if (c.widget == widget) {
+            c.keptWidthTwips = widthTwips;
+            c.keptHeightTwips = heightTwips;
+        }
+    }
 }
 
 platform::TwipRect ScaleSet::scaled(const QWidget *widget) const
@@ -72,6 +81,8 @@ static void scaleControls(double fx, double fy, platform::Form *form, ScaleSet &
         QRect px = r.toPx();
         if (c.keepsHeight)
             px.setHeight(w->height());
+        if (c.keptWidthTwips > 0)
+            px.setSize(QSize(platform::twipsToPx(c.keptWidthTwips), platform::twipsToPx(c.keptHeightTwips)));
         w->setGeometry(px);
         if (c.designFontPt > 0) {
             QFont f = w->font();
@@ -93,13 +104,6 @@ void ResizeToolFormControls(double fx, double fy, platform::Form *form, ScaleSet
 void ResizeFormControls(double fx, double fy, platform::Form *form, ScaleSet &set)
 {
     scaleControls(fx, fy, form, set);
-    if (form && form->objectName() == QLatin1String("frmProjectTrassa")) {
-        // The hanger-variant buttons keep their size whatever the factors.
-        for (QPushButton *b : form->findChildren<QPushButton *>()) {
-            if (b->objectName().startsWith(QLatin1String("Command1_")))
-                b->resize(platform::twipsToPx(1000), platform::twipsToPx(1000));
-        }
-    }
 }
 
 bool LoadRule(platform::Form *form, ScaleSet &set, RememberedSize &size, Operation op)

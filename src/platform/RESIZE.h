@@ -32,6 +32,8 @@ struct ScaledControl {
     double designFontPt = 0;
     bool keepsHeight = false; // combo boxes: height follows the font
     int keptHeightPx = 0;     // and the height they keep
+    // A size the window keeps for the control whatever the factors; 0: none.
+    double keptWidthTwips = 0, keptHeightTwips = 0;
 };
 
 // Per window: its controls and the scaling so far. Lives with the window.
@@ -58,6 +60,8 @@ struct ScaleSet {
     // Places the control at its design geometry and keeps it for every rescale.
     void add(QWidget *widget, const platform::TwipRect &design);
     void add(QWidget *widget); // design geometry = its geometry now
+    // The control, already added, keeps this size through every rescale; its place still scales.
+    void keepSize(QWidget *widget, double widthTwips, double heightTwips);
     // The control's design geometry as the scaling so far gives it; empty for a control not here.
     platform::TwipRect scaled(const QWidget *widget) const;
 };
@@ -68,7 +72,7 @@ struct RememberedSize {
     double heightTwips = 0;
 };
 
-// The wizard windows' operation; the tray wizard's variant buttons are set to 1000 x 1000.
+// The wizard windows' operation.
 void ResizeFormControls(double factorX, double factorY, platform::Form *form, ScaleSet &set);
 // The reference windows' operation.
 void ResizeToolFormControls(double factorX, double factorY, platform::Form *form, ScaleSet &set);

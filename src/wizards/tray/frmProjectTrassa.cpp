@@ -213,6 +213,8 @@ void frmProjectTrassa::buildControls()
         auto *b = make<platform::Button>(fra2, QStringLiteral("Command1_%1").arg(i), QString());
         b->setIconSize(QSize(platform::twipsToPx(900), platform::twipsToPx(900)));
         b->setEnabled(false);
+        // The hanger-variant buttons keep their size whatever the scaling.
+        scale_.keepSize(b, 1000, 1000);
         Command1.append(b);
     }
     cmdRight = make<platform::Button>(fra2, QStringLiteral("cmdRight"), QString());
