@@ -169,6 +169,19 @@ TEST_F(ChannelWindowTest, StepOneChoicesPicturesAndLids)
     EXPECT_TRUE(msgs->allAnswered());
 }
 
+// The "1,0" the window opens with counts like a typed length, for the channel and its lid.
+TEST_F(ChannelWindowTest, UntouchedRouteLengthCountsTheChannelAndLid)
+{
+    frmProjectKK *w = openChannelWindow();
+    chooseChannel(w, kElektro, kMagistr, kKK6040);
+    w->chkKrushkaKK->setValue(1);
+    ASSERT_EQ(w->txtDlinaTrassuKK->text(), QStringLiteral("1,0"));
+    test::userClick(w->cmdYes1KK);
+    EXPECT_EQ(listRows(w->lvwSpecKK),
+              (QStringList{QStringLiteral("kk|%1|KK-S-6040|1|Кабель-канал|Участок №1").arg(kKK6040),
+                           QStringLiteral("krush|%1|KR-KK-60|1|Крышка|Участок №1").arg(kLid60)}));
+}
+
 TEST_F(ChannelWindowTest, RefusedConfirmationsChangeNothing)
 {
     const struct {

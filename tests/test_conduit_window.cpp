@@ -134,6 +134,17 @@ TEST_F(ConduitWindowTest, WalkOneSectionToTheSpecificationTab)
     EXPECT_TRUE(msgs->allAnswered());
 }
 
+// The "1,0" the window opens with counts like a typed length.
+TEST_F(ConduitWindowTest, UntouchedRouteLengthCountsTheCoils)
+{
+    frmProjectRukav *w = openConduitWindow();
+    chooseConduit(w, kZc20);
+    ASSERT_EQ(w->txtDlinaTrassuRukav->text(), QStringLiteral("1,0"));
+    test::userClick(w->cmdYes1Rukav);
+    EXPECT_EQ(test::listRows(w->lvwSpecRukav),
+              QStringList{QStringLiteral("Rukav|%1|MR-ZC-20|1|Рукав|%2").arg(kZc20, kS1)});
+}
+
 TEST_F(ConduitWindowTest, FasteningWithoutVariantsOrPitchAddsNoRow)
 {
     frmProjectRukav *w = openConduitWindow();

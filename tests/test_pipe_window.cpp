@@ -239,6 +239,17 @@ TEST_F(PipeWindowTest, WalkOneSectionToTheSpecificationTab)
     EXPECT_TRUE(msgs->allAnswered());
 }
 
+// The "1,0" the window opens with counts like a typed length.
+TEST_F(PipeWindowTest, UntouchedRouteLengthCountsThePipes)
+{
+    frmProjectTrube *w = openPipeWindow();
+    choosePipe(w, kRigid, kPvc, kPvc20);
+    ASSERT_EQ(w->txtDlinaTrassuTrube->text(), QStringLiteral("1,0"));
+    test::userClick(w->cmdYes1Trube);
+    EXPECT_EQ(test::listRows(w->lvwSpecTrube),
+              QStringList{QStringLiteral("Trube|%1|TG-PVC-20|1|Труба|%2").arg(kPvc20, kS1)});
+}
+
 TEST_F(PipeWindowTest, InputBoxesAndRefusals)
 {
     frmProjectTrube *w = openPipeWindow();

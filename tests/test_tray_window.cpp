@@ -348,6 +348,53 @@ TEST_F(TrayWindowTest, SpecificationTabWaitsForTheTrayQuantity)
     EXPECT_FALSE(ownVisible(w->fraZamena));
 }
 
+// The route length left at the "1,0" the window opens with is a length like any typed one: the
+// tray and lid rows wait for the hanger step, which counts them from the box as it stands.
+TEST_F(TrayWindowTest, UntouchedRouteLengthIsCountedAtTheHangerStep)
+{
+    const struct {
+        bool lid;
+        QStringList step1, step2;
+    } cases[] = {
+        {false,
+         {QStringLiteral("lot|Лоток перфорированный 100х50|KL-P-1005||Лоток|Участок №1")},
+         {QStringLiteral("lot|Лоток перфорированный 100х50|KL-P-1005|1|Лоток|Участок №1")}},
+        {true,
+         {QStringLiteral("lot|Лоток перфорированный 100х50|KL-P-1005||Лоток|Участок №1"),
+          QStringLiteral("krush|Крышка лотка 100|KR-100||Крышка|Участок №1")},
+         {QStringLiteral("lot|Лоток перфорированный 100х50|KL-P-1005|1|Лоток|Участок №1"),
+          QStringLiteral("krush|Крышка лотка 100|KR-100|1|Крышка|Участок №1")}},
+    };
+    frmProjectTrassa *w = openTrayWindow();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.lid);
+        // The next case starts again from step 1, as the back buttons bring the user there.
+        if (ownVisible(w->fra3)) {
+            test::userClick(w->cmdBack3);
+            test::userClick(w->cmdBack);
+        }
+        ASSERT_TRUE(ownVisible(w->fra1));
+        chooseTray(w, kOcink, kPerf, kTray100);
+        if (c.lid)
+            w->chkKrushka->setValue(1);
+        ASSERT_EQ(w->txtDlinaTrassu->text(), QStringLiteral("1,0"));
+        test::userClick(w->cmdYes);
+        ASSERT_TRUE(ownVisible(w->fra2));
+        EXPECT_EQ(w->lblKolPodvesovKoef->text(), QStringLiteral("2"));
+        EXPECT_EQ(test::listRows(w->lvwSpec).mid(0, c.step1.size()), c.step1);
+
+        ASSERT_TRUE(w->cboTipPodvesa->selectText(QStringLiteral("Настенный")));
+        test::userClick(w->Command1[0]);
+        test::userClick(w->cmdPodtverdity);
+        ASSERT_TRUE(ownVisible(w->fra3));
+        EXPECT_EQ(w->lblKolLotkovKoef->text(), QStringLiteral("1"));
+        EXPECT_EQ(test::listRows(w->lvwSpec).mid(0, c.step2.size()), c.step2);
+        w->TabStrip1->selectTab(2);
+        EXPECT_TRUE(ownVisible(w->cmdExcel));
+        w->TabStrip1->selectTab(1);
+    }
+}
+
 TEST_F(TrayWindowTest, WireTrayAtTheLastStepShowsTheKitPanel)
 {
     frmProjectTrassa *w = openTrayWindow();
