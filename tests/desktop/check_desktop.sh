@@ -11,7 +11,7 @@
 # menu's keys (Alt, Right, Enter) over the wizard, "xyz" typed (it must stand in the catalog's
 # search box, the catalog in front); Ctrl+F4 and "abc" (back in the wizard's route length); F6 (the
 # section chooser shows the focus) and Escape; the wizard minimised with its box refused,
-# "Паспорта" by keys over it, the main window's close box of the main window: "Ошибка" shows (checked),
+# "Паспорта" by keys over it, the main window's close box: "Ошибка" shows (checked),
 # and after it the wizard in front with the red box and the keys in it.
 # Prints the measured geometries, leaves two screenshots of each case in OUTDIR (the main window,
 # then the exit question) and exits non-zero when a case fails.
