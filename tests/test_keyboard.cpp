@@ -828,6 +828,239 @@ TEST_F(KeyboardTest, CtrlF4ClosesTheActiveChildWindowAsItsCloseBoxDoes)
     EXPECT_TRUE(platform::forms::peek<reference::frmKatalog>()->subWindow()->isHidden());
 }
 
+// The section chooser in the status bar shows this; an active section that is no entry yet (never
+// stored) is shown all the same.
+QString chooserShows()
+{
+    platform::ComboBox *c = sections::container()->cboPart;
+    return c->currentIndex() >= 0 ? c->currentText() : c->placeholderText();
+}
+
+TEST_F(KeyboardTest, F6TakesTheKeysToTheSectionChooserAndBackAndTheKeysSwitchSections)
+{
+    frmProjectTrassa *w = trayOnStepFour();
+    ASSERT_NE(w, nullptr);
+    focusOn(w->cmdPodtverdity4);
+    press(Qt::Key_Return);
+    focusOn(w->cmdNovUchast);
+    press(Qt::Key_Return);
+    w = platform::forms::peek<frmProjectTrassa>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(app::panelText(5), QStringLiteral("Участок №2"));
+    platform::ComboBox *chooser = sections::container()->cboPart;
+    focusOn(w->cboTipLotka);
+
+    // F6 there, F6 or Escape back to the control the keys came from; Tab from there stays within
+    // the window.
+    for (const Qt::Key back : {Qt::Key_F6, Qt::Key_Escape}) {
+        SCOPED_TRACE(back == Qt::Key_F6 ? "F6" : "Escape");
+        press(Qt::Key_F6);
+        EXPECT_EQ(focused(), chooser);
+        press(back);
+        expectFocusIn(w, QStringLiteral("cboTipLotka"));
+    }
+
+    // Section 2 was never stored: a refused box keeps the user there, the chooser showing section 2.
+    focusOn(w->txtDlinaTrassu);
+    typeKeys(QStringLiteral("abc"));
+    const auto pickFirstWithKeys = [&] {
+        press(Qt::Key_F6);
+        ASSERT_EQ(focused(), chooser);
+        press(Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(chooser->view()->isVisible());
+        QTest::keyClick(chooser->view(), Qt::Key_Home);
+        QTest::keyClick(chooser->view(), Qt::Key_Return);
+        settle();
+    };
+    msgs->expect(QStringLiteral("Вы ввели текст!"));
+    pickFirstWithKeys();
+    ASSERT_TRUE(msgs->allAnswered());
+    EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №2"));
+    EXPECT_EQ(chooserShows(), QStringLiteral("Участок №2"));
+    expectFocusIn(w, QStringLiteral("txtDlinaTrassu"));
+
+    // Put right, the same keys switch as a pick with the mouse does: the empty section goes.
+    QTest::keyClick(w->txtDlinaTrassu, Qt::Key_A, Qt::ControlModifier);
+    typeKeys(QStringLiteral("10"));
+    msgs->expect(QStringLiteral("Текущий участок пуст. Операция невозможна! Удалить пустой участок?"));
+    pickFirstWithKeys();
+    ASSERT_TRUE(msgs->allAnswered());
+    EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №1"));
+    w = platform::forms::peek<frmProjectTrassa>();
+    ASSERT_NE(w, nullptr);
+    expectFocusIn(w, QStringLiteral("lvwAks"));
+}
+
+struct MenuCase {
+    const char *name;
+    int title; // from the left of the menu bar
+    const char *window;
+    const char *first;
+};
+
+TEST_F(KeyboardTest, AWindowChosenWithTheMenuKeysOverAWizardIsTheActiveOne)
+{
+    frmProjectTrassa *w = openTray();
+    ASSERT_NE(w, nullptr);
+    focusOn(w->cboTipLotka);
+    const MenuCase cases[] = {
+        {"catalog", 1, "frmKatalog", "txtFind"},
+        {"passports", 4, "frmPasport", "cboPasGroup"},
+        {"calculator", 6, "frmSecheniy", "cboMarka"},
+    };
+    for (const MenuCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Twice: opened the first time, brought back the second.
+        for (int round = 0; round < 2; ++round) {
+            press(Qt::Key_Alt);
+            ASSERT_EQ(focused(), main->menuBar());
+            for (int i = 0; i < c.title; ++i)
+                press(Qt::Key_Right);
+            press(Qt::Key_Return);
+            Form *opened = platform::forms::find(QString::fromLatin1(c.window));
+            ASSERT_NE(opened, nullptr);
+            expectFocusIn(opened, QString::fromLatin1(c.first));
+            // Closed, it gives the keys back to the wizard.
+            press(Qt::Key_F4, Qt::ControlModifier);
+            expectFocusIn(w, QStringLiteral("cboTipLotka"));
+        }
+    }
+}
+
+TEST_F(KeyboardTest, TheSaveAndLoadDialogsGiveTheKeysBackToTheWindowTheyWereOpenedFrom)
+{
+    // The catalog made first, so that the area's own choice would be the catalog.
+    main->Kat_Click();
+    settle();
+    auto *catalog = platform::forms::peek<reference::frmKatalog>();
+    ASSERT_NE(catalog, nullptr);
+    frmProjectTrassa *w = trayOnStepFour();
+    ASSERT_NE(w, nullptr);
+    click(w->cmdPodtverdity4);
+
+    const struct {
+        const char *way;
+        std::function<void(storage::frmSave *)> close;
+    } ways[] = {
+        {"Cancel",
+         [&](storage::frmSave *) {
+             press(Qt::Key_Tab);
+             press(Qt::Key_Tab);
+             ASSERT_EQ(focusName(), QStringLiteral("cmdCanSave"));
+             press(Qt::Key_Return);
+         }},
+        {"close box", [&](storage::frmSave *s) { s->subWindow()->close(), settle(); }},
+        {"OK",
+         [&](storage::frmSave *) {
+             typeKeys(QStringLiteral("back"));
+             press(Qt::Key_Tab);
+             msgs->expect(QStringLiteral("Проект успешно сохранен!"));
+             press(Qt::Key_Return);
+         }},
+    };
+    for (const auto &c : ways) {
+        SCOPED_TRACE(c.way);
+        focusOn(w->cmdSave);
+        press(Qt::Key_Return);
+        auto *save = platform::forms::peek<storage::frmSave>();
+        ASSERT_NE(save, nullptr);
+        ASSERT_EQ(activeName(), QStringLiteral("frmSave"));
+        c.close(save);
+        EXPECT_TRUE(msgs->allAnswered());
+        EXPECT_EQ(platform::forms::peek<storage::frmSave>(), nullptr);
+        expectFocusIn(w, QStringLiteral("cmdSave"));
+    }
+
+    // The load dialog, opened over the catalog with the keys in its list, closed with its close box.
+    msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), MsgAnswer::Cancel);
+    msgs->expect(QStringLiteral("Вы хотите закрыть проект?"), MsgAnswer::Ok);
+    w->requestClose();
+    settle();
+    main->Pasport_Click();
+    settle();
+    catalog->bringToFront();
+    settle();
+    focusOn(catalog->TreeView1);
+    main->LoadProject_Click();
+    settle();
+    ASSERT_EQ(activeName(), QStringLiteral("frmLoad"));
+    test::loadDialog()->subWindow()->close();
+    settle();
+    expectFocusIn(catalog, QStringLiteral("TreeView1"));
+}
+
+TEST_F(KeyboardTest, ARefusedBoxInAMinimisedWizardShowsWhenTheProgramCloses)
+{
+    frmProjectRukav *w = openConduit();
+    ASSERT_NE(w, nullptr);
+    expectFocusIn(w, QStringLiteral("txtDlinaTrassuRukav"));
+    typeKeys(QStringLiteral("abc"));
+    // Each time the user closes the program, the box shows with the keys in it: the wizard
+    // minimised, the passports full size over it the first time.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        w->subWindow()->showMinimized();
+        settle();
+        if (round == 0) {
+            main->Pasport_Click();
+            settle();
+            Form *passports = activeForm();
+            ASSERT_NE(passports, nullptr);
+            ASSERT_EQ(passports->objectName(), QStringLiteral("frmPasport"));
+            passports->subWindow()->showMaximized();
+            settle();
+        }
+        ASSERT_TRUE(w->subWindow()->isMinimized());
+        msgs->expect(QStringLiteral("Вы ввели текст!"));
+        main->close();
+        settle();
+        ASSERT_TRUE(msgs->allAnswered());
+        EXPECT_EQ(exitHook->code, -1);
+        EXPECT_FALSE(w->subWindow()->isMinimized());
+        EXPECT_FALSE(w->subWindow()->isHidden());
+        expectFocusIn(w, QStringLiteral("txtDlinaTrassuRukav"));
+        EXPECT_EQ(area()->subWindowList(QMdiArea::StackingOrder).last(), w->subWindow()) << "in front";
+    }
+    // Put right, the program ends.
+    QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+    typeKeys(QStringLiteral("120"));
+    msgs->expect(QStringLiteral("Несохранённый проект будет потерян!\r Вы хотите выйти?"));
+    main->close();
+    settle();
+    EXPECT_TRUE(msgs->allAnswered());
+    EXPECT_EQ(exitHook->code, 0);
+}
+
+TEST_F(KeyboardTest, AMinimisedWindowShownFromTheMenuComesBackAsItWas)
+{
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "normal");
+        main->Kat_Click();
+        settle();
+        Form *catalog = activeForm();
+        ASSERT_NE(catalog, nullptr);
+        QMdiSubWindow *sw = catalog->subWindow();
+        if (maximised) {
+            sw->showMaximized();
+            settle();
+        }
+        const QRect before = sw->geometry();
+        sw->showMinimized();
+        settle();
+        ASSERT_TRUE(sw->isMinimized());
+        main->Kat_Click();
+        settle();
+        EXPECT_FALSE(sw->isMinimized());
+        EXPECT_EQ(sw->isMaximized(), maximised);
+        // Not an empty frame: the window in it shows, at the size it had (the area keeps a frame
+        // it restores within its own edges).
+        EXPECT_TRUE(catalog->isVisible());
+        EXPECT_NEAR(sw->width(), before.width(), 4);
+        EXPECT_NEAR(sw->height(), before.height(), 4);
+        expectFocusIn(catalog, QStringLiteral("txtFind"));
+    }
+}
+
 TEST_F(KeyboardTest, EnterPressesTheFocusedButtonElseTheWindowsDefaultButton)
 {
     frmProjectTrassa *w = openTray();

@@ -7,6 +7,7 @@
 #include "platform/Focus.h"
 #include "platform/Forms.h"
 #include "platform/Handlers.h"
+#include "platform/MdiKeys.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/Services.h"
@@ -162,6 +163,7 @@ MDIForm1::MDIForm1()
 MDIForm1::~MDIForm1()
 {
     // The chooser and the progress bar belong to the container; the status bar only showed them.
+    platform::mdikeys::setPane(nullptr);
     if (container_)
         container_->takeBackControls();
     if (platform::mainFrame() == this)
@@ -330,6 +332,7 @@ void MDIForm1::MDIForm_Load()
     layoutPanels();
     forStatusBar::DockProgressBarInStatusPanel(c->ProgressBar1, statusBar_, 3);
     forStatusBar::DockComboInStatusPanel(c->cboPart, statusBar_, 5);
+    platform::mdikeys::setPane(c->cboPart);
     panels_[2]->setAutoSizeContents(true);
 }
 

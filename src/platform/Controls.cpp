@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -420,7 +421,9 @@ void ValidatingEdit::focusOutEvent(QFocusEvent *event)
     auto *form = qobject_cast<Form *>(ownerWindow(this));
     if (inRule_ || (form && form->isUnloading()))
         return;
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) {
+    // A window minimised is left for another one, not for a control of its own.
+    const bool minimised = form && form->subWindow() && form->subWindow()->isMinimized();
+    if (minimised || event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) {
         leftUnasked_ = true;
         return;
     }

@@ -152,7 +152,8 @@ class Keeper : public QObject
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Hide && qobject_cast<QMdiSubWindow *>(watched)) {
+        if (auto *sw = qobject_cast<QMdiSubWindow *>(watched); sw && event->type() == QEvent::Hide) {
+            forms::leaving(qobject_cast<Form *>(sw->widget()));
             any = true;
             schedule();
         }
@@ -201,7 +202,20 @@ void Keeper::settle()
     QMdiArea *area = forms::mdiArea();
     if (!area)
         return;
-    Form *form = workingForm(area, anyWindow || !requests.isEmpty());
+    // A window opened is the one the user works in, else the window a closed one goes back to.
+    Form *form = nullptr;
+    QPointer<QWidget> backTo;
+    for (auto it = requests.crbegin(); it != requests.crend() && !form; ++it)
+        if ((it->reason == Reason::Created || it->reason == Reason::Opened) && it->form &&
+            workableForm(it->form->subWindow()))
+            form = it->form;
+    for (auto it = requests.crbegin(); it != requests.crend() && !form; ++it)
+        if (it->reason == Reason::Back && it->form && workableForm(it->form->subWindow())) {
+            form = it->form;
+            backTo = it->widget;
+        }
+    if (!form)
+        form = workingForm(area, anyWindow || !requests.isEmpty());
     if (!form)
         return;
     QWidget *strictArea = nullptr;
@@ -217,6 +231,7 @@ void Keeper::settle()
             created = true;
             break;
         case Reason::Opened:
+        case Reason::Back:
             lenient = true;
             break;
         case Reason::FrameShown:
@@ -238,6 +253,10 @@ void Keeper::settle()
 
     if (QMdiSubWindow *sw = form->subWindow(); sw && area->activeSubWindow() != sw)
         area->setActiveSubWindow(sw);
+    if (backTo && usable(backTo, form) && !created && !strictArea) {
+        give(backTo, Qt::OtherFocusReason);
+        return;
+    }
     QWidget *focused = form->window()->focusWidget();
     const bool focusedHere = usable(focused, form);
     if (created) {

@@ -39,12 +39,17 @@ QPushButton *defaultButton(QWidget *window);
 
 // Why the focus of a window is to be settled once the current event has been handled.
 enum class Reason {
-    Created,    // the window was created and shown
+    Created,    // the window was created and shown, or shown again after it was hidden
     Opened,     // the window was brought to the front
     FrameShown, // a step frame of the window was shown
     Lost,       // the focused control was hidden or disabled; widget: where the focus went for now
+    Back,       // a window opened over this one went while the user worked in it; widget: where the
+                // keys were
 };
-// widget: the frame shown, or where the focus went for now when it was lost.
+// widget: the frame shown, where the focus went for now when it was lost, or where the keys go back.
+// A window created or brought to the front is the active one once the event has been handled,
+// whatever took the activation meanwhile (the menu bar giving the keys back to where they were);
+// else the window a closed one gives the keys back to; else the active one.
 void request(Form *form, Reason reason, QWidget *widget = nullptr);
 // Some window closed or hid, or a message box closed: the window the user now works in keeps or
 // gets the focus.

@@ -57,6 +57,7 @@ void Form::afterCreate()
     if (!showOnCreate() || unloading_)
         return;
     if (QMdiSubWindow *sw = subWindow()) {
+        noteOpener();
         sw->setWindowTitle(windowTitle());
         sw->show();
     } else {
@@ -113,6 +114,7 @@ void Form::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    forms::leaving(this);
     unloading_ = true;
     event->accept();
     forms::forgetForm(this); // no longer loaded from this moment on
@@ -143,25 +145,67 @@ QRect Form::formGeometryPx() const
 
 void Form::hideWindow()
 {
+    forms::leaving(this);
     // The window first: the focus leaves it by the window's own rule before its frame goes.
     hide();
     if (QMdiSubWindow *sw = subWindow())
         sw->hide();
 }
 
-void Form::bringToFront()
+namespace
 {
+const char *const kMaximisedBeforeMinimised = "maximisedBeforeMinimised";
+
+// A window shown while it, or the main window it lies in, is minimised would take the keys where
+// no one sees them.
+void restoreFromMinimised(QWidget *window)
+{
+    if (!window->isMinimized())
+        return;
+    if (auto *sw = qobject_cast<QMdiSubWindow *>(window)) {
+        if (sw->property(kMaximisedBeforeMinimised).toBool())
+            sw->showMaximized();
+        else
+            sw->setWindowState(sw->windowState() & ~Qt::WindowMinimized);
+        return;
+    }
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+}
+} // namespace
+
+void Form::noteOpener()
+{
+    QMdiArea *area = forms::mdiArea();
+    QMdiSubWindow *active = area ? area->activeSubWindow() : nullptr;
+    if (!active || active == subWindow() || active->isHidden())
+        return;
+    auto *form = qobject_cast<Form *>(active->widget());
+    if (!form || form->isUnloading() || form->isHidden())
+        return;
+    opener_ = form;
+    openerControl_ = form->focusWidget();
+}
+
+void Form::bringToFront(bool keepKeys)
+{
+    // Hidden, the window kept the control its hiding moved the keys to, which is no choice of the
+    // user's.
+    const bool shownAgain = !keepKeys && (isHidden() || (subWindow() && subWindow()->isHidden()));
     if (QMdiSubWindow *sw = subWindow()) {
+        restoreFromMinimised(sw->window());
+        noteOpener();
+        restoreFromMinimised(sw);
         sw->show();
         sw->raise();
         if (QMdiArea *a = sw->mdiArea())
             a->setActiveSubWindow(sw);
     } else {
+        restoreFromMinimised(this);
         show();
         raise();
         activateWindow();
     }
-    focus::request(this, focus::Reason::Opened);
+    focus::request(this, shownAgain ? focus::Reason::Created : focus::Reason::Opened);
 }
 
 namespace
@@ -330,6 +374,11 @@ void attachChild(Form *form)
     sw->setAttribute(Qt::WA_DeleteOnClose);
     focus::watchSubWindow(sw);
     sw->setObjectName(form->objectName() + QStringLiteral("_frame"));
+    // Restored from minimised, the window comes back maximised when it was so before.
+    QObject::connect(sw, &QMdiSubWindow::windowStateChanged, sw, [sw](Qt::WindowStates was, Qt::WindowStates now) {
+        if ((now & Qt::WindowMinimized) && !(was & Qt::WindowMinimized))
+            sw->setProperty(kMaximisedBeforeMinimised, bool(was & Qt::WindowMaximized));
+    });
     // Ctrl+F4 is the main window's key (setMdiArea); where Qt gives it to the window's menu as well
     // the key would be ambiguous and close nothing.
     if (QMenu *menu = sw->systemMenu())
@@ -337,6 +386,15 @@ void attachChild(Form *form)
             if (QList<QKeySequence> keys = a->shortcuts(); keys.removeAll(closeChildKey()) > 0)
                 a->setShortcuts(keys);
     sw->hide();
+}
+
+void leaving(Form *form)
+{
+    QMdiSubWindow *sw = form ? form->subWindow() : nullptr;
+    QMdiArea *area = mdiArea();
+    if (!sw || !area || area->activeSubWindow() != sw || sw->isHidden() || !form->opener_)
+        return;
+    focus::request(form->opener_, focus::Reason::Back, form->openerControl_);
 }
 
 void setAside(Form *form)
@@ -351,7 +409,7 @@ void setAside(Form *form)
 void putBack(Form *form)
 {
     registerForm(form);
-    form->bringToFront();
+    form->bringToFront(true);
 }
 
 } // namespace forms

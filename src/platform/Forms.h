@@ -12,6 +12,14 @@ class QMdiSubWindow;
 namespace platform
 {
 
+class Form;
+namespace forms
+{
+// A child window that goes or hides: when the user worked in it, the window it was opened over
+// (if still there) is the active one again, with the keys where they were.
+void leaving(Form *form);
+} // namespace forms
+
 enum class CloseReason { User, Program };
 
 class Form : public QWidget
@@ -31,7 +39,10 @@ class Form : public QWidget
     // Geometry of the window in the main window's client area (or on screen), in twips.
     void setFormGeometryTwips(double left, double top, double width, double height);
     QRect formGeometryPx() const;
-    void bringToFront();
+    // Shows the window in front, as the active one; a minimised window is restored first, to the
+    // state it had before. A window that was hidden starts at its first control, unless keepKeys
+    // (the window put back as it was).
+    void bringToFront(bool keepKeys = false);
     // Hides the window, a child window with its frame (which would otherwise stay on the screen,
     // empty). It stays loaded.
     void hideWindow();
@@ -79,6 +90,12 @@ class Form : public QWidget
     bool unloading_ = false;
     QList<QPointer<QWidget>> stepFrames_;
     QObject *stepFrameWatch_ = nullptr;
+    // The child window the user worked in when this one was opened over it, and its control with
+    // the keys: when this window goes or hides while the user works in it, they get the keys back.
+    QPointer<Form> opener_;
+    QPointer<QWidget> openerControl_;
+    void noteOpener();
+    friend void forms::leaving(Form *form);
 };
 
 // The picture scale of the window a control lies in; 1 outside any window.

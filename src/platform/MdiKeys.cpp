@@ -34,6 +34,13 @@ bool isSwitchKey(const QKeyEvent *key, bool *forward)
     }
 }
 
+// F6 or Shift+F6, no other modifier.
+bool isPaneKey(const QKeyEvent *key)
+{
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    return key->key() == Qt::Key_F6 && mods == Qt::NoModifier;
+}
+
 // Seen before QMdiArea's own handling, which would go into any child window, also one the keys
 // cannot leave, and which hears nothing while no control of the main window has the keys.
 class Watch : public QObject
@@ -41,15 +48,26 @@ class Watch : public QObject
   public:
     using QObject::QObject;
     QPointer<QMdiArea> area;
+    QPointer<QWidget> pane;
+    // Where the keys were when F6 took them to the pane.
+    focus::Memo cameFrom;
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
             return false;
         auto *widget = qobject_cast<QWidget *>(watched);
+        if (!area || !widget || widget->window() != area->window())
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (paneKey(widget, key)) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                togglePane();
+            return true;
+        }
         bool forward = true;
-        if (!area || !widget || widget->window() != area->window() ||
-            !isSwitchKey(static_cast<QKeyEvent *>(event), &forward))
+        if (!isSwitchKey(key, &forward))
             return false;
         // The key is ours: no shortcut of a control takes it.
         event->accept();
@@ -57,18 +75,55 @@ class Watch : public QObject
             activateNext(area, forward);
         return true;
     }
+
+  private:
+    bool onPane(const QWidget *widget) const
+    {
+        return pane && widget && (widget == pane || pane->isAncestorOf(widget));
+    }
+
+    // F6 anywhere in the main window; Escape on the pane itself (its open list takes Escape first).
+    bool paneKey(const QWidget *widget, const QKeyEvent *key) const
+    {
+        if (!pane || !pane->isVisible() || !pane->isEnabled())
+            return false;
+        if (isPaneKey(key))
+            return true;
+        return key->key() == Qt::Key_Escape && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+               onPane(widget);
+    }
+
+    void togglePane()
+    {
+        if (onPane(QApplication::focusWidget())) {
+            focus::restore(cameFrom);
+            cameFrom = {};
+            return;
+        }
+        cameFrom = focus::remember();
+        area->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        pane->setFocus(Qt::ShortcutFocusReason);
+    }
 };
+
+QPointer<Watch> g_watch;
 
 } // namespace
 
 void watch(QMdiArea *area)
 {
-    static QPointer<Watch> w;
-    if (!w)
-        w = new Watch(qApp);
+    if (!g_watch)
+        g_watch = new Watch(qApp);
     // Installed again, it goes first: before the filter of an area made since.
-    qApp->installEventFilter(w);
-    w->area = area;
+    qApp->installEventFilter(g_watch);
+    g_watch->area = area;
+}
+
+void setPane(QWidget *control)
+{
+    if (!g_watch)
+        g_watch = new Watch(qApp);
+    g_watch->pane = control;
 }
 
 bool activateNext(QMdiArea *area, bool forward)

@@ -2,8 +2,11 @@
 // Ctrl+Tab and Ctrl+F6 (with Shift, backwards) go from child window to child window of the main
 // window, as on the system's platform, wherever the keys are in the main window: also when the
 // active child window has no control that takes the keys (the banner), so they are never held
-// there.
+// there. F6 (the desktop's key for the next pane of a window) takes the keys from the child
+// window to the main window's other pane, the status bar's control, and F6 or Escape there gives
+// them back to the window and control they came from.
 class QMdiArea;
+class QWidget;
 
 namespace platform::mdikeys
 {
@@ -15,5 +18,8 @@ void watch(QMdiArea *area);
 // last to the first, made active with the focus on a control of it. A window without a control
 // to work with is passed over. Returns whether another window became active.
 bool activateNext(QMdiArea *area, bool forward);
+
+// The status bar's control that F6 goes to (the section chooser); null for none.
+void setPane(QWidget *control);
 
 } // namespace platform::mdikeys

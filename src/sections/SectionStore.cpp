@@ -292,7 +292,12 @@ void showActiveSectionInChooser()
 {
     platform::ComboBox *c = sections::container()->cboPart;
     const QSignalBlocker block(c);
-    c->setCurrentIndex(c->findText(platform::panelText(5), Qt::MatchExactly));
+    const QString caption = platform::panelText(5);
+    const int entry = c->findText(caption, Qt::MatchExactly);
+    c->setCurrentIndex(entry);
+    // A section never stored is no entry yet; the chooser names it all the same, until it is filled
+    // again.
+    c->setPlaceholderText(entry < 0 ? caption : QString());
 }
 
 void goToSection(const SectionKind &kind)

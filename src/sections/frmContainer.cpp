@@ -14,6 +14,18 @@ frmContainer::frmContainer() : platform::Form(kFormName)
     cboPart = new platform::ComboBox(this);
     cboPart->setObjectName(QStringLiteral("cboPart"));
     cboPart->onClick = [this] { cboPart_Click(); };
+    // The active section the chooser names without an entry for it is shown as a chosen entry is,
+    // and only until the entries change.
+    QPalette palette = cboPart->palette();
+    palette.setBrush(QPalette::PlaceholderText, palette.buttonText());
+    cboPart->setPalette(palette);
+    const auto forget = [chooser = cboPart] {
+        if (chooser)
+            chooser->setPlaceholderText(QString());
+    };
+    connect(cboPart->model(), &QAbstractItemModel::modelReset, cboPart, forget);
+    connect(cboPart->model(), &QAbstractItemModel::rowsRemoved, cboPart, forget);
+    connect(cboPart->model(), &QAbstractItemModel::rowsInserted, cboPart, forget);
     ProgressBar1 = new platform::ProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);

@@ -6,6 +6,13 @@
 #   - the main window, window-manager frame included, fills the work area;
 #   - the exit question asked by the main window's close box belongs to the main window and shows
 #     its title whole (look at the screenshot).
+# Then, once, with the panel at the bottom at scale 1, a walk with the keys alone
+# (screenshots keys-*.png, look at them): "Новый" and the conduit wizard by keys; "Каталог" by the
+# menu's keys (Alt, Right, Enter) over the wizard, "xyz" typed (it must stand in the catalog's
+# search box, the catalog in front); Ctrl+F4 and "abc" (back in the wizard's route length); F6 (the
+# section chooser shows the focus) and Escape; the wizard minimised with its box refused,
+# "Паспорта" by keys over it, the main window's close box: "Ошибка" shows (checked),
+# and after it the wizard in front with the red box and the keys in it.
 # Prints the measured geometries, leaves two screenshots of each case in OUTDIR (the main window,
 # then the exit question) and exits non-zero when a case fails.
 #
@@ -177,5 +184,77 @@ for position in bottom top; do
     kill $panel
     wait $panel 2>/dev/null || true
 done
+# The keys alone, on the desktop: where the window manager's activation meets the menu bar's.
+keys_walk() {
+    local program win
+    sed "s/^panel_position = .*/panel_position = bottom center horizontal/;
+         s/^panel_size = .*/panel_size = 100% 30/; s/^strut_policy = .*/strut_policy = follow_size/" \
+        /etc/xdg/tint2/tint2rc >"$work/tint2rc"
+    tint2 -c "$work/tint2rc" >"$work/tint2.log" 2>&1 &
+    local panel=$!
+    pids+=($panel)
+    (cd "$work" && KANVELO_BANNER_HOST= exec ./kanvelo >"$work/$name.log" 2>&1) &
+    program=$!
+    pids+=($program)
+    wait_for 10 splash_active && xdotool key space
+    if ! wait_for 30 main_window; then
+        fail "no main window"
+        kill $program $panel
+        return
+    fi
+    win=$(main_window)
+    xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+    sleep 1
+    keys() {
+        for k in "$@"; do
+            xdotool key "$k"
+            sleep 0.4
+        done
+    }
+    shot() {
+        sleep 0.6
+        import -window root "$out/keys-$1.png"
+    }
+    # "Проект", "Новый"; the conduit is the kind chosen first: Tab to "Выбрать", Enter.
+    keys alt Return Return
+    sleep 1
+    keys Tab Return
+    sleep 1
+    shot 1-wizard
+    keys alt Right Return
+    sleep 1
+    xdotool type --delay 100 xyz
+    shot 2-catalog-over-wizard
+    keys ctrl+F4
+    xdotool type --delay 100 abc
+    shot 3-back-in-the-wizard
+    keys F6
+    shot 4-chooser
+    keys Escape
+    # The wizard's minimise box: the first of the three buttons at the right of its title bar.
+    local sub=(0 0 0 0)
+    read -r -a sub < <(geometry "$win")
+    xdotool mousemove --sync $((sub[0] + sub[2] - 57)) $((sub[1] + 31)) click 1
+    sleep 0.5
+    keys alt Right Right Right Right Return
+    sleep 1
+    shot 5-minimised-under-passports
+    for round in 1 2; do
+        wmctrl -i -c "$win"
+        if wait_for 5 sh -c "xprop -id \$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //') WM_NAME | grep -q 'Ошибка'"; then
+            shot "6-refused-$round"
+            xdotool key Return
+            shot "7-the-box-shown-$round"
+        else
+            fail "closing with a refused box in a minimised wizard: no message (round $round)"
+        fi
+        mapped "$win" || fail "the program ended with a refused box"
+    done
+    kill $program $panel
+    wait $program $panel 2>/dev/null || true
+}
+name=keys
+keys_walk
+
 echo "screenshots in $out"
 exit $failed
