@@ -510,6 +510,8 @@ struct ListCase {
     // What the item click shows, and what it shows for a row of the given text.
     std::function<QString(class ListsTest &)> shows;
     std::function<QString(const QString &)> expected;
+    // The row shown chosen when the keys come to the list; 0 for none.
+    int shownChosen;
 };
 
 class ListsTest : public KeyboardTest, public ::testing::WithParamInterface<ListCase>
@@ -608,27 +610,28 @@ std::vector<ListCase> ListsTest::cases()
     const auto same = [](const QString &text) { return text; };
     return {
         {"trays", [](ListsTest &t) { return t.trayOnStepOne(); }, [](ListsTest &t) { return t.tray->lblLotok->text(); },
-         same},
+         same, 0},
         {"trayAccessories", [](ListsTest &t) { return t.trayAccessories(); },
-         [](ListsTest &t) { return t.tray->lblKol88->text(); }, same},
+         [](ListsTest &t) { return t.tray->lblKol88->text(); }, same, 1},
         {"channels", [](ListsTest &t) { return t.channelOnStepOne(); },
-         [](ListsTest &t) { return t.channel->lblKK->text(); }, same},
+         [](ListsTest &t) { return t.channel->lblKK->text(); }, same, 0},
         {"channelAccessories", [](ListsTest &t) { return t.channelOnStep(3); },
-         [](ListsTest &t) { return t.channel->lblKolAksKK->text(); }, same},
+         [](ListsTest &t) { return t.channel->lblKolAksKK->text(); }, same, 1},
         {"channelDevices", [](ListsTest &t) { return t.channelOnStep(4); },
-         [](ListsTest &t) { return t.channel->lblKolKKeui->text(); }, same},
+         [](ListsTest &t) { return t.channel->lblKolKKeui->text(); }, same, 0},
         {"pipes", [](ListsTest &t) { return t.pipeOnStepOne(); }, [](ListsTest &t) { return t.pipe->lblTrube->text(); },
-         same},
+         same, 0},
         {"pipeAccessories", [](ListsTest &t) { return t.pipeAccessories(); },
-         [](ListsTest &t) { return t.pipe->lblKolAksTrube->text(); }, same},
+         [](ListsTest &t) { return t.pipe->lblKolAksTrube->text(); }, same, 1},
         {"conduits", [](ListsTest &t) { return t.conduitOnStepOne(); },
-         [](ListsTest &t) { return t.conduit->lblRukav->text(); }, same},
+         [](ListsTest &t) { return t.conduit->lblRukav->text(); }, same, 0},
         {"passports", [](ListsTest &t) { return t.passportsOfAGroup(); }, [](ListsTest &t) { return t.lastPrompt(); },
-         [](const QString &text) { return QStringLiteral("Открыть паспорт изделий?\r\n") + text; }},
+         [](const QString &text) { return QStringLiteral("Открыть паспорт изделий?\r\n") + text; }, 0},
         {"certificates", [](ListsTest &t) { return t.certificatesOfAGroup(false); },
-         [](ListsTest &t) { return t.certificates->lblSertVubor->text(); }, same},
+         [](ListsTest &t) { return t.certificates->lblSertVubor->text(); }, same, 0},
         {"certificateSheets", [](ListsTest &t) { return t.certificatesOfAGroup(true); },
-         [](ListsTest &t) { return QFileInfo(t.lastOpened()).completeBaseName().section(QLatin1Char('-'), -1); }, same},
+         [](ListsTest &t) { return QFileInfo(t.lastOpened()).completeBaseName().section(QLatin1Char('-'), -1); }, same,
+         0},
     };
 }
 
@@ -673,16 +676,18 @@ TEST_P(ListsTest, ARowMovedToWithTheKeysIsTheRowChosen)
             msgs->expect(GetParam().expected(text(row)), MsgAnswer::No);
     };
 
-    // The keys come to the list: no row highlighted, nothing chosen, the space bar has no row to
-    // choose; the first Down chooses row 1.
+    // The keys come to the list: no row highlighted (or the one the list shows chosen, whose
+    // "Добавить" writes there), nothing chosen, the space bar has no row to choose; the first Down
+    // chooses the next row, row 1 in a list with none.
+    const int start = GetParam().shownChosen;
     focusOn(view);
-    EXPECT_EQ(current(), 0);
+    EXPECT_EQ(current(), start);
     expectChosen("focus", {});
     press(Qt::Key_Space);
-    expectChosen("space on no row", {});
-    answer(1);
+    expectChosen("space on no row or the chosen one", {});
+    answer(start + 1);
     press(Qt::Key_Down);
-    expectChosen("first down", {1});
+    expectChosen("first down", {start + 1});
     answer(n);
     press(Qt::Key_End);
     expectChosen("end", {n});
@@ -898,7 +903,8 @@ TEST_F(KeyboardTest, AnAccessoryChosenAndAddedWithKeysOnly)
     frmProjectTrassa *w = trayOnStepFour();
     ASSERT_NE(w, nullptr);
     expectFocusIn(w, QStringLiteral("lvwAks"));
-    for (int i = 0; i < 3; ++i)
+    // The list shows row 1 chosen: two rows down is the third.
+    for (int i = 0; i < 2; ++i)
         press(Qt::Key_Down);
     EXPECT_EQ(w->lblKol88->text(), QStringLiteral("Крестовина 200х50 ПФ"));
     press(Qt::Key_Tab);
@@ -920,6 +926,151 @@ TEST_F(KeyboardTest, AnAccessoryChosenAndAddedWithKeysOnly)
         << rows.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(rows.join(QLatin1Char('\n')).contains(QStringLiteral("Поворот 90°")));
 }
+
+// A step whose "Добавить" writes a quantity into the row its list shows chosen.
+struct AddStep {
+    platform::ReportListView *list = nullptr;
+    QLineEdit *box = nullptr;
+    platform::Button *add = nullptr;
+};
+
+struct AddCase {
+    const char *name;
+    std::function<AddStep(class AddTest &)> open;
+    // The row the list shows chosen as the step opens (what its position label holds); 0 for none.
+    int shown;
+};
+
+class AddTest : public KeyboardTest, public ::testing::WithParamInterface<AddCase>
+{
+  public:
+    static std::vector<AddCase> cases();
+
+    AddStep trayAccessories()
+    {
+        frmProjectTrassa *w = trayOnStepFour();
+        return w ? AddStep{w->lvwAks, w->txtKol88, w->cmdPomen} : AddStep{};
+    }
+    // Section 1 at its accessory step, brought back from the working tables by the chooser.
+    AddStep trayAccessoriesBroughtBack()
+    {
+        frmProjectTrassa *w = trayOnStepFour();
+        if (!w)
+            return {};
+        click(w->cmdPodtverdity4);
+        click(w->cmdNovUchast);
+        w = platform::forms::peek<frmProjectTrassa>();
+        if (!w)
+            return {};
+        trayStepOne(w);
+        if (!sections::container()->cboPart->selectText(QStringLiteral("Участок №1")))
+            return {};
+        settle();
+        w = platform::forms::peek<frmProjectTrassa>();
+        return w ? AddStep{w->lvwAks, w->txtKol88, w->cmdPomen} : AddStep{};
+    }
+    AddStep channelStep(int step)
+    {
+        frmProjectKK *w = openChannel();
+        if (!w)
+            return {};
+        channelStepOne(w);
+        channelStepTwo(w);
+        if (step == 3)
+            return {w->lvwAkskk, w->txtKolAksKK, w->cmdAksKK};
+        click(w->cmdYes3KK);
+        return {w->lvwAksKKeui, w->txtKolKKeui, w->cmdKKeui};
+    }
+    AddStep pipeAccessories()
+    {
+        frmProjectTrube *w = openPipe();
+        if (!w)
+            return {};
+        pipeStepOne(w);
+        return {w->lvwAksTrube, w->txtKolAksTrube, w->cmdAksTrube};
+    }
+
+    static QStringList quantities(const platform::ReportListView *list)
+    {
+        QStringList out;
+        for (int i = 1; i <= list->list()->count(); ++i)
+            out << list->list()->cell(i, 2);
+        return out;
+    }
+    // From the list with the keys only: Tab, the quantity, Tab to "Добавить", Enter.
+    void addByKeys(const AddStep &s, const QString &quantity)
+    {
+        ASSERT_EQ(focused(), s.list);
+        press(Qt::Key_Tab);
+        ASSERT_EQ(focused(), s.box);
+        typeKeys(quantity);
+        press(Qt::Key_Tab);
+        ASSERT_EQ(focused(), s.add);
+        press(Qt::Key_Return);
+    }
+};
+
+std::vector<AddCase> AddTest::cases()
+{
+    return {
+        {"trayAccessories", [](AddTest &t) { return t.trayAccessories(); }, 1},
+        {"trayAccessoriesBroughtBack", [](AddTest &t) { return t.trayAccessoriesBroughtBack(); }, 1},
+        {"channelAccessories", [](AddTest &t) { return t.channelStep(3); }, 1},
+        {"channelDevices", [](AddTest &t) { return t.channelStep(4); }, 0},
+        {"pipeAccessories", [](AddTest &t) { return t.pipeAccessories(); }, 1},
+    };
+}
+
+TEST_P(AddTest, AddChangesOnlyTheRowTheListShowsChosen)
+{
+    const AddStep s = GetParam().open(*this);
+    ASSERT_TRUE(s.list && s.box && s.add);
+    ASSERT_GE(s.list->list()->count(), 3);
+    QStringList expected = quantities(s.list);
+    const auto expectUnchanged = [&](const char *what) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(quantities(s.list), expected);
+        EXPECT_TRUE(msgs->allAnswered());
+    };
+
+    // The step opens with the keys on its list, the row "Добавить" writes into shown chosen.
+    ASSERT_EQ(focused(), s.list);
+    EXPECT_EQ(s.list->chosenRow(), GetParam().shown);
+    EXPECT_EQ(s.list->currentIndex().row() + 1, GetParam().shown);
+    int row = GetParam().shown;
+    if (row == 0) {
+        msgs->expect(QStringLiteral("Вы не указали аксессуар!"));
+        addByKeys(s, QStringLiteral("5"));
+        expectUnchanged("no row shown chosen");
+        focusOn(s.list);
+        press(Qt::Key_Down);
+        row = 1;
+    }
+    ASSERT_EQ(s.list->chosenRow(), row);
+    addByKeys(s, QStringLiteral("7"));
+    expected[row - 1] = QStringLiteral("7");
+    expectUnchanged("the row shown chosen");
+    EXPECT_EQ(s.list->chosenRow(), row);
+
+    // The highlight taken off the row with Ctrl+Space: nothing is shown chosen, nothing changes.
+    focusOn(s.list);
+    press(Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_EQ(s.list->chosenRow(), 0);
+    msgs->expect(QStringLiteral("Вы не указали аксессуар!"));
+    addByKeys(s, QStringLiteral("5"));
+    expectUnchanged("the highlight taken off");
+
+    // A row clicked with the mouse is the row shown chosen and the one changed.
+    clickRow(s.list, 3);
+    EXPECT_EQ(s.list->chosenRow(), 3);
+    typeInto(s.box, QStringLiteral("4"));
+    test::userClick(s.add);
+    expected[2] = QStringLiteral("4");
+    expectUnchanged("a row clicked");
+}
+
+INSTANTIATE_TEST_SUITE_P(Add, AddTest, ::testing::ValuesIn(AddTest::cases()),
+                         [](const ::testing::TestParamInfo<AddCase> &i) { return std::string(i.param.name); });
 
 } // namespace
 

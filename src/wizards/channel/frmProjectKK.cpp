@@ -571,6 +571,8 @@ void frmProjectKK::lvwAkskk_ItemClick(int row)
     lblKolAksKK->setText(name);
     txtKolAksKK->setText(m->cell(row, TrayPartsRows::kQuantityColumn));
     lblItemKK->setText(QString::number(row));
+    // The row the label holds is the row the list shows chosen, however the click came.
+    lvwAkskk->showChosen(row);
     Step1KK::ShowProductPictureKK(name, img1KK, pct1KK);
     Step3KK::ShowProductDescriptionKK(name, txtOpisKK);
 }
@@ -584,11 +586,8 @@ void frmProjectKK::cmdAksKK_Click()
 {
     if (!platform::validateFocused(this) || !platform::recheck({txtKolAksKK}))
         return;
-    if (lblItemKK->text().isEmpty()) {
+    if (!TrayPartsRows::setChosenQuantity(lvwAkskk, lblItemKK->text(), txtKolAksKK->text()))
         refuse(QStringLiteral("Вы не указали аксессуар!"));
-        return;
-    }
-    Step3KK::setPickedQuantity(*lvwAkskk->list(), lblItemKK->text(), txtKolAksKK->text());
 }
 
 void frmProjectKK::cmdYes3KK_Click()
@@ -631,6 +630,8 @@ void frmProjectKK::lvwAksKKeui_ItemClick(int row)
     lblKolKKeui->setText(name);
     txtKolKKeui->setText(m->cell(row, TrayPartsRows::kQuantityColumn));
     lblItemKKeui->setText(QString::number(row));
+    // The row the label holds is the row the list shows chosen, however the click came.
+    lvwAksKKeui->showChosen(row);
     Step1KK::ShowProductPictureKK(name, img1KK, pct1KK);
     Step3KK::ShowProductDescriptionKK(name, txtOpisKK);
 }
@@ -644,11 +645,8 @@ void frmProjectKK::cmdKKeui_Click()
 {
     if (!platform::validateFocused(this) || !platform::recheck({txtKolKKeui}))
         return;
-    if (lblItemKKeui->text().isEmpty()) {
+    if (!TrayPartsRows::setChosenQuantity(lvwAksKKeui, lblItemKKeui->text(), txtKolKKeui->text()))
         refuse(QStringLiteral("Вы не указали аксессуар!"));
-        return;
-    }
-    Step3KK::setPickedQuantity(*lvwAksKKeui->list(), lblItemKKeui->text(), txtKolKKeui->text());
 }
 
 void frmProjectKK::optEUI1_Click()

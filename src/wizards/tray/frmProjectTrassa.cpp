@@ -760,6 +760,8 @@ void frmProjectTrassa::lvwAks_ItemClick(int row)
     lblKol88->setText(name);
     txtKol88->setText(m->cell(row, TrayPartsRows::kQuantityColumn));
     lblItem->setText(QString::number(row));
+    // The row the label holds is the row the list shows chosen, however the click came.
+    lvwAks->showChosen(row);
     fraVuborUPR::ShowProductPicture(name);
     fraVuborUPR::ShowProductDescription(name);
 }
@@ -780,7 +782,7 @@ void frmProjectTrassa::cmdPomen_Click()
 {
     if (!platform::validateFocused(this) || !platform::recheck({txtKol88}))
         return;
-    if (!TrayPartsRows::setAccessoryQuantity(*lvwAks->list(), lblItem->text(), txtKol88->text()))
+    if (!TrayPartsRows::setChosenQuantity(lvwAks, lblItem->text(), txtKol88->text()))
         refuse(QStringLiteral("Вы не указали аксессуар!"));
 }
 
