@@ -934,18 +934,10 @@ struct AddStep {
     platform::Button *add = nullptr;
 };
 
-struct AddCase {
-    const char *name;
-    std::function<AddStep(class AddTest &)> open;
-    // The row the list shows chosen as the step opens (what its position label holds); 0 for none.
-    int shown;
-};
-
-class AddTest : public KeyboardTest, public ::testing::WithParamInterface<AddCase>
+// The steps with a quantity box and its "Добавить", reached as the user reaches them.
+class StepKeysTest : public KeyboardTest
 {
   public:
-    static std::vector<AddCase> cases();
-
     AddStep trayAccessories()
     {
         frmProjectTrassa *w = trayOnStepFour();
@@ -1008,16 +1000,39 @@ class AddTest : public KeyboardTest, public ::testing::WithParamInterface<AddCas
         ASSERT_EQ(focused(), s.add);
         press(Qt::Key_Return);
     }
+    // The keys into a box as Tab brings them, its text selected, then typed.
+    void typeIntoByKeys(QLineEdit *box, const QString &text)
+    {
+        focusOn(box);
+        box->selectAll();
+        // As the desktop sends a letter beyond Latin-1: the key code is the capital's code point.
+        for (const QChar ch : text)
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key(ch.toUpper().unicode()), QString(ch), Qt::NoModifier);
+        settle();
+    }
+};
+
+struct AddCase {
+    const char *name;
+    std::function<AddStep(StepKeysTest &)> open;
+    // The row the list shows chosen as the step opens (what its position label holds); 0 for none.
+    int shown;
+};
+
+class AddTest : public StepKeysTest, public ::testing::WithParamInterface<AddCase>
+{
+  public:
+    static std::vector<AddCase> cases();
 };
 
 std::vector<AddCase> AddTest::cases()
 {
     return {
-        {"trayAccessories", [](AddTest &t) { return t.trayAccessories(); }, 1},
-        {"trayAccessoriesBroughtBack", [](AddTest &t) { return t.trayAccessoriesBroughtBack(); }, 1},
-        {"channelAccessories", [](AddTest &t) { return t.channelStep(3); }, 1},
-        {"channelDevices", [](AddTest &t) { return t.channelStep(4); }, 0},
-        {"pipeAccessories", [](AddTest &t) { return t.pipeAccessories(); }, 1},
+        {"trayAccessories", [](StepKeysTest &t) { return t.trayAccessories(); }, 1},
+        {"trayAccessoriesBroughtBack", [](StepKeysTest &t) { return t.trayAccessoriesBroughtBack(); }, 1},
+        {"channelAccessories", [](StepKeysTest &t) { return t.channelStep(3); }, 1},
+        {"channelDevices", [](StepKeysTest &t) { return t.channelStep(4); }, 0},
+        {"pipeAccessories", [](StepKeysTest &t) { return t.pipeAccessories(); }, 1},
     };
 }
 
@@ -1071,6 +1086,272 @@ TEST_P(AddTest, AddChangesOnlyTheRowTheListShowsChosen)
 
 INSTANTIATE_TEST_SUITE_P(Add, AddTest, ::testing::ValuesIn(AddTest::cases()),
                          [](const ::testing::TestParamInfo<AddCase> &i) { return std::string(i.param.name); });
+
+struct EnterCase {
+    const char *name;
+    // Opens the window and readies what the button needs; returns the box.
+    std::function<QLineEdit *(class EnterTest &)> open;
+    const char *typed;
+    // Whether the button beside the box has done its work.
+    std::function<bool(EnterTest &)> pressed;
+};
+
+class EnterTest : public StepKeysTest, public ::testing::WithParamInterface<EnterCase>
+{
+  public:
+    static std::vector<EnterCase> cases();
+
+    reference::frmKatalog *catalog = nullptr;
+    reference::frmSecheniy *calculator = nullptr;
+    AddStep step;
+
+    QLineEdit *catalogSearch()
+    {
+        main->Kat_Click();
+        settle();
+        catalog = platform::forms::peek<reference::frmKatalog>();
+        return catalog ? catalog->txtFind : nullptr;
+    }
+    // The step's row 1 shown chosen (the devices' by the first Down), the keys in its box.
+    QLineEdit *quantity(const AddStep &s)
+    {
+        step = s;
+        if (!s.list)
+            return nullptr;
+        if (s.list->chosenRow() == 0) {
+            focusOn(s.list);
+            press(Qt::Key_Down);
+        }
+        return s.box;
+    }
+    bool rowOneIs(const char *quantity) const { return step.list->list()->cell(1, 2) == QLatin1String(quantity); }
+    QLineEdit *cableCount()
+    {
+        main->Sechenie_Click();
+        settle();
+        calculator = platform::forms::peek<reference::frmSecheniy>();
+        if (!calculator)
+            return nullptr;
+        EXPECT_TRUE(calculator->cboMarka->selectText(QStringLiteral("NYM")));
+        EXPECT_TRUE(calculator->cboTip->selectText(QStringLiteral("3х2,5")));
+        return calculator->txtColKab;
+    }
+    QLineEdit *projectName()
+    {
+        frmProjectTrassa *w = trayOnStepFour();
+        if (!w)
+            return nullptr;
+        click(w->cmdPodtverdity4);
+        focusOn(w->cmdSave);
+        press(Qt::Key_Return);
+        auto *save = platform::forms::peek<storage::frmSave>();
+        if (!save)
+            return nullptr;
+        msgs->expect(QStringLiteral("Проект успешно сохранен!"));
+        return save->txtProjName;
+    }
+};
+
+std::vector<EnterCase> EnterTest::cases()
+{
+    return {
+        {"catalogSearch", [](EnterTest &t) { return t.catalogSearch(); }, "кп-300",
+         [](EnterTest &t) { return platform::ownVisible(t.catalog->listFind) && t.catalog->listFind->count() == 1; }},
+        {"trayAccessory", [](EnterTest &t) { return t.quantity(t.trayAccessories()); }, "3",
+         [](EnterTest &t) { return t.rowOneIs("3"); }},
+        {"channelAccessory", [](EnterTest &t) { return t.quantity(t.channelStep(3)); }, "3",
+         [](EnterTest &t) { return t.rowOneIs("3"); }},
+        {"channelDevice", [](EnterTest &t) { return t.quantity(t.channelStep(4)); }, "3",
+         [](EnterTest &t) { return t.rowOneIs("3"); }},
+        {"pipeAccessory", [](EnterTest &t) { return t.quantity(t.pipeAccessories()); }, "3",
+         [](EnterTest &t) { return t.rowOneIs("3"); }},
+        {"calculatorCount", [](EnterTest &t) { return t.cableCount(); }, "2",
+         [](EnterTest &t) { return t.calculator->lvwKabeli->list()->count() == 1; }},
+        {"saveName", [](EnterTest &t) { return t.projectName(); }, "enter",
+         [](EnterTest &t) { return !platform::forms::peek<storage::frmSave>() && t.msgs->allAnswered(); }},
+    };
+}
+
+TEST_P(EnterTest, EnterInABoxPressesTheButtonBesideIt)
+{
+    QLineEdit *box = GetParam().open(*this);
+    ASSERT_NE(box, nullptr);
+    typeIntoByKeys(box, QString::fromUtf8(GetParam().typed));
+    ASSERT_EQ(focused(), box);
+    EXPECT_FALSE(GetParam().pressed(*this));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(GetParam().pressed(*this));
+    EXPECT_TRUE(msgs->allAnswered());
+}
+
+INSTANTIATE_TEST_SUITE_P(Enter, EnterTest, ::testing::ValuesIn(EnterTest::cases()),
+                         [](const ::testing::TestParamInfo<EnterCase> &i) { return std::string(i.param.name); });
+
+TEST_F(StepKeysTest, EnterInAQuantityAsksTheBoxAsAClickOnItsButtonWould)
+{
+    const AddStep s = trayAccessories();
+    ASSERT_NE(s.list, nullptr);
+    const platform::ReportModel *m = s.list->list();
+    // Refused every time, as a click asks the box it leaves each time; the row keeps its quantity.
+    typeIntoByKeys(s.box, QStringLiteral("abc"));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        msgs->expect(QStringLiteral("Вы ввели текст!"));
+        press(Qt::Key_Return);
+        EXPECT_TRUE(msgs->allAnswered());
+        EXPECT_EQ(m->cell(1, 2), QStringLiteral("0"));
+        expectFocusIn(activeForm(), QStringLiteral("txtKol88"));
+    }
+    // Beyond what the program counts: refused before the box's own rule.
+    s.box->selectAll();
+    typeKeys(QStringLiteral("1000000000000000000"));
+    msgs->expect(QStringLiteral("Слишком большое количество!"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(m->cell(1, 2), QStringLiteral("0"));
+    // Accepted: written back as the rule takes it, then added.
+    s.box->selectAll();
+    typeKeys(QStringLiteral("-2,6"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(s.box->text(), QStringLiteral("3"));
+    EXPECT_EQ(m->cell(1, 2), QStringLiteral("3"));
+    EXPECT_TRUE(msgs->allAnswered());
+}
+
+TEST_F(KeyboardTest, EscapeClosesTheSaveAndTheLoadDialogAsTheirCloseBoxDoes)
+{
+    // The load dialog opens with no project open; the save dialog over a tray section.
+    frmProjectTrassa *w = nullptr;
+    const auto saveDialog = [&]() -> storage::frmSave * {
+        if (!w) {
+            w = trayOnStepFour();
+            if (!w)
+                return nullptr;
+            click(w->cmdPodtverdity4);
+        }
+        focusOn(w->cmdSave);
+        press(Qt::Key_Return);
+        return platform::forms::peek<storage::frmSave>();
+    };
+    const int saved = test::rowCount(QStringLiteral("Проект"));
+    const struct {
+        const char *what;
+        std::function<Form *()> open;
+        const char *from; // the control the Escape is pressed on
+    } cases[] = {
+        {"load",
+         [&]() -> Form * {
+             main->LoadProject_Click();
+             settle();
+             return platform::forms::peek<storage::frmLoad>();
+         },
+         "cmdLoad"},
+        {"load, an opened list closes first",
+         [&]() -> Form * {
+             main->LoadProject_Click();
+             settle();
+             auto *load = platform::forms::peek<storage::frmLoad>();
+             if (!load)
+                 return nullptr;
+             focusOn(load->cboTypeProj);
+             press(Qt::Key_F4);
+             EXPECT_TRUE(load->cboTypeProj->view()->isVisible());
+             QTest::keyClick(load->cboTypeProj->view(), Qt::Key_Escape);
+             settle();
+             EXPECT_FALSE(load->cboTypeProj->view()->isVisible());
+             EXPECT_EQ(platform::forms::peek<storage::frmLoad>(), load) << "the list's Escape closed the dialog";
+             return load;
+         },
+         "cboTypeProj"},
+        {"save, in the name", [&]() -> Form * { return saveDialog(); }, "txtProjName"},
+        {"save, in the comment",
+         [&]() -> Form * {
+             storage::frmSave *save = saveDialog();
+             if (save)
+                 focusOn(save->txtComment);
+             return save;
+         },
+         "txtComment"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Form *dialog = c.open();
+        ASSERT_NE(dialog, nullptr);
+        const QString name = dialog->objectName();
+        ASSERT_EQ(activeName(), name);
+        ASSERT_EQ(focusName(), QString::fromLatin1(c.from));
+        press(Qt::Key_Escape);
+        EXPECT_EQ(platform::forms::find(name), nullptr);
+        // Nothing was saved or loaded; the project stays open.
+        EXPECT_EQ(platform::forms::peek<frmProjectTrassa>(), w);
+    }
+    EXPECT_TRUE(msgs->allAnswered());
+    EXPECT_EQ(test::rowCount(QStringLiteral("Проект")), saved);
+}
+
+TEST_F(KeyboardTest, AnOpenedComboListWithNoEntryChosenGoesToEntryOneOnTheFirstDown)
+{
+    frmProjectTrassa *w = openTray();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->cboTipIspolneniyLotok->selectText(test::kOcink));
+    const struct {
+        const char *what;
+        std::function<platform::ComboBox *()> combo; // filled, no entry chosen
+        Qt::Key open;                                // Qt::Key_unknown: the program opens it
+    } cases[] = {
+        {"tray types, F4", [&] { return w->cboTipLotka; }, Qt::Key_F4},
+        {"hanger types, Alt+Down",
+         [&]() -> platform::ComboBox * {
+             EXPECT_TRUE(w->cboTipLotka->selectText(test::kPerf));
+             clickRow(w->lvwInf, rowOf(w->lvwInf, kTray));
+             typeInto(w->txtDlinaTrassu, QStringLiteral("10"));
+             click(w->cmdYes);
+             return w->cboTipPodvesa;
+         },
+         Qt::Key_Down},
+        // "Подобрать" opens the list of trays for the cables listed.
+        {"calculator's trays, opened by the program",
+         [&]() -> platform::ComboBox * {
+             main->Sechenie_Click();
+             settle();
+             auto *calc = platform::forms::peek<reference::frmSecheniy>();
+             if (!calc)
+                 return nullptr;
+             EXPECT_TRUE(calc->cboMarka->selectText(QStringLiteral("NYM")));
+             EXPECT_TRUE(calc->cboTip->selectText(QStringLiteral("3х2,5")));
+             click(calc->cmdVspisok);
+             click(calc->cmdPodbor);
+             return calc->cboLotki;
+         },
+         Qt::Key_unknown},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::ComboBox *combo = c.combo();
+        ASSERT_NE(combo, nullptr);
+        ASSERT_GE(combo->count(), 2);
+        ASSERT_EQ(combo->currentIndex(), -1);
+        int ran = 0;
+        const std::function<void()> handler = combo->onClick;
+        combo->onClick = [&] {
+            ++ran;
+            handler();
+        };
+        if (c.open != Qt::Key_unknown) {
+            focusOn(combo);
+            press(c.open, c.open == Qt::Key_Down ? Qt::AltModifier : Qt::NoModifier);
+        }
+        ASSERT_TRUE(combo->view()->isVisible()) << "the list did not open";
+        EXPECT_FALSE(combo->view()->currentIndex().isValid());
+        QTest::keyClick(combo->view(), Qt::Key_Down);
+        settle();
+        EXPECT_EQ(combo->view()->currentIndex().row(), 0);
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+        settle();
+        EXPECT_EQ(combo->text(), combo->entry(0));
+        EXPECT_EQ(ran, 1);
+        combo->onClick = handler;
+    }
+}
 
 } // namespace
 

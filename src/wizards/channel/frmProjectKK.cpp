@@ -300,12 +300,14 @@ void frmProjectKK::wireHandlers()
     txtKolAksKK->setNumberKind(platform::NumberKind::Quantity);
     txtKolAksKK->rule = [this] { return txtKolAksKK_Validate(); };
     cmdAksKK->onClick = [this] { cmdAksKK_Click(); };
+    platform::pressOnEnter(txtKolAksKK, cmdAksKK);
     cmdYes3KK->onClick = [this] { cmdYes3KK_Click(); };
 
     lvwAksKKeui->onItemClick = [this](int row) { lvwAksKKeui_ItemClick(row); };
     txtKolKKeui->setNumberKind(platform::NumberKind::Quantity);
     txtKolKKeui->rule = [this] { return txtKolKKeui_Validate(); };
     cmdKKeui->onClick = [this] { cmdKKeui_Click(); };
+    platform::pressOnEnter(txtKolKKeui, cmdKKeui);
     optEUI1->onClick = [this] { optEUI1_Click(); };
     optEUI2->onClick = [this] { optEUI2_Click(); };
     cmdYes4KK->onClick = [this] { cmdYes4KK_Click(); };

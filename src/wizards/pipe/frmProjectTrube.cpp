@@ -188,6 +188,7 @@ void frmProjectTrube::wireHandlers()
     txtKolAksTrube->setNumberKind(platform::NumberKind::Quantity);
     txtKolAksTrube->rule = [this] { return txtKolAksTrube_Validate(); };
     cmdAksTrube->onClick = [this] { cmdAksTrube_Click(); };
+    platform::pressOnEnter(txtKolAksTrube, cmdAksTrube);
     cmdYes2Trube->onClick = [this] { cmdYes2Trube_Click(); };
     cmdBack2Trube->onClick = [this] { cmdBack2Trube_Click(); };
 

@@ -381,6 +381,7 @@ void frmProjectTrassa::wireHandlers()
     txtKol88->setNumberKind(platform::NumberKind::Quantity);
     txtKol88->rule = [this] { return txtKol88_Validate(); };
     cmdPomen->onClick = [this] { cmdPomen_Click(); };
+    platform::pressOnEnter(txtKol88, cmdPomen);
     cboPerehodnik->onClick = [this] { cboPerehodnik_Click(); };
     cmdPodtverdity4->onClick = [this] { cmdPodtverdity4_Click(); };
 
@@ -398,6 +399,9 @@ void frmProjectTrassa::wireHandlers()
     txtZam->rule = [this] { return txtZam_Validate(); };
     txtDob->rule = [this] { return txtDob_Validate(); };
     txtUd->rule = [this] { return txtUd_Validate(); };
+    platform::pressOnEnter(txtZam, cmdPodtvZam);
+    platform::pressOnEnter(txtDob, cmdPodtvZam);
+    platform::pressOnEnter(txtUd, cmdUd);
 }
 
 void frmProjectTrassa::formLoad()
