@@ -283,9 +283,9 @@ TEST(ChannelRows, ConnectorAndAccessoryRowsByPosition)
     EXPECT_EQ(rowsOf(fresh), (QStringList{"|A||3", "|C||1", "|A||3"}));
 
     // "Добавить" into a position: a position beyond the list changes nothing.
-    EXPECT_TRUE(Step3KK::setPickedQuantity(fresh, QStringLiteral("2"), QStringLiteral("7")));
+    EXPECT_TRUE(TrayPartsRows::setAccessoryQuantity(fresh, QStringLiteral("2"), QStringLiteral("7")));
     EXPECT_EQ(fresh.cell(2, 2), QStringLiteral("7"));
-    EXPECT_FALSE(Step3KK::setPickedQuantity(fresh, QStringLiteral("4"), QStringLiteral("7")));
+    EXPECT_FALSE(TrayPartsRows::setAccessoryQuantity(fresh, QStringLiteral("4"), QStringLiteral("7")));
     EXPECT_TRUE(TrayPartsRows::pickStillNames(fresh, QStringLiteral("2"), QStringLiteral("C")));
     EXPECT_FALSE(TrayPartsRows::pickStillNames(fresh, QStringLiteral("2"), QStringLiteral("A")));
     EXPECT_FALSE(TrayPartsRows::pickStillNames(fresh, QString(), QStringLiteral("A")));

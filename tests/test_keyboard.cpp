@@ -510,6 +510,8 @@ struct ListCase {
     // What the item click shows, and what it shows for a row of the given text.
     std::function<QString(class ListsTest &)> shows;
     std::function<QString(const QString &)> expected;
+    // The row shown chosen when the keys come to the list; 0 for none.
+    int shownChosen;
 };
 
 class ListsTest : public KeyboardTest, public ::testing::WithParamInterface<ListCase>
@@ -608,27 +610,28 @@ std::vector<ListCase> ListsTest::cases()
     const auto same = [](const QString &text) { return text; };
     return {
         {"trays", [](ListsTest &t) { return t.trayOnStepOne(); }, [](ListsTest &t) { return t.tray->lblLotok->text(); },
-         same},
+         same, 0},
         {"trayAccessories", [](ListsTest &t) { return t.trayAccessories(); },
-         [](ListsTest &t) { return t.tray->lblKol88->text(); }, same},
+         [](ListsTest &t) { return t.tray->lblKol88->text(); }, same, 1},
         {"channels", [](ListsTest &t) { return t.channelOnStepOne(); },
-         [](ListsTest &t) { return t.channel->lblKK->text(); }, same},
+         [](ListsTest &t) { return t.channel->lblKK->text(); }, same, 0},
         {"channelAccessories", [](ListsTest &t) { return t.channelOnStep(3); },
-         [](ListsTest &t) { return t.channel->lblKolAksKK->text(); }, same},
+         [](ListsTest &t) { return t.channel->lblKolAksKK->text(); }, same, 1},
         {"channelDevices", [](ListsTest &t) { return t.channelOnStep(4); },
-         [](ListsTest &t) { return t.channel->lblKolKKeui->text(); }, same},
+         [](ListsTest &t) { return t.channel->lblKolKKeui->text(); }, same, 0},
         {"pipes", [](ListsTest &t) { return t.pipeOnStepOne(); }, [](ListsTest &t) { return t.pipe->lblTrube->text(); },
-         same},
+         same, 0},
         {"pipeAccessories", [](ListsTest &t) { return t.pipeAccessories(); },
-         [](ListsTest &t) { return t.pipe->lblKolAksTrube->text(); }, same},
+         [](ListsTest &t) { return t.pipe->lblKolAksTrube->text(); }, same, 1},
         {"conduits", [](ListsTest &t) { return t.conduitOnStepOne(); },
-         [](ListsTest &t) { return t.conduit->lblRukav->text(); }, same},
+         [](ListsTest &t) { return t.conduit->lblRukav->text(); }, same, 0},
         {"passports", [](ListsTest &t) { return t.passportsOfAGroup(); }, [](ListsTest &t) { return t.lastPrompt(); },
-         [](const QString &text) { return QStringLiteral("Открыть паспорт изделий?\r\n") + text; }},
+         [](const QString &text) { return QStringLiteral("Открыть паспорт изделий?\r\n") + text; }, 0},
         {"certificates", [](ListsTest &t) { return t.certificatesOfAGroup(false); },
-         [](ListsTest &t) { return t.certificates->lblSertVubor->text(); }, same},
+         [](ListsTest &t) { return t.certificates->lblSertVubor->text(); }, same, 0},
         {"certificateSheets", [](ListsTest &t) { return t.certificatesOfAGroup(true); },
-         [](ListsTest &t) { return QFileInfo(t.lastOpened()).completeBaseName().section(QLatin1Char('-'), -1); }, same},
+         [](ListsTest &t) { return QFileInfo(t.lastOpened()).completeBaseName().section(QLatin1Char('-'), -1); }, same,
+         0},
     };
 }
 
@@ -673,16 +676,18 @@ TEST_P(ListsTest, ARowMovedToWithTheKeysIsTheRowChosen)
             msgs->expect(GetParam().expected(text(row)), MsgAnswer::No);
     };
 
-    // The keys come to the list: no row highlighted, nothing chosen, the space bar has no row to
-    // choose; the first Down chooses row 1.
+    // The keys come to the list: no row highlighted (or the one the list shows chosen, whose
+    // "Добавить" writes there), nothing chosen, the space bar has no row to choose; the first Down
+    // chooses the next row, row 1 in a list with none.
+    const int start = GetParam().shownChosen;
     focusOn(view);
-    EXPECT_EQ(current(), 0);
+    EXPECT_EQ(current(), start);
     expectChosen("focus", {});
     press(Qt::Key_Space);
-    expectChosen("space on no row", {});
-    answer(1);
+    expectChosen("space on no row or the chosen one", {});
+    answer(start + 1);
     press(Qt::Key_Down);
-    expectChosen("first down", {1});
+    expectChosen("first down", {start + 1});
     answer(n);
     press(Qt::Key_End);
     expectChosen("end", {n});
@@ -1131,7 +1136,8 @@ TEST_F(KeyboardTest, AnAccessoryChosenAndAddedWithKeysOnly)
     frmProjectTrassa *w = trayOnStepFour();
     ASSERT_NE(w, nullptr);
     expectFocusIn(w, QStringLiteral("lvwAks"));
-    for (int i = 0; i < 3; ++i)
+    // The list shows row 1 chosen: two rows down is the third.
+    for (int i = 0; i < 2; ++i)
         press(Qt::Key_Down);
     EXPECT_EQ(w->lblKol88->text(), QStringLiteral("Крестовина 200х50 ПФ"));
     press(Qt::Key_Tab);
@@ -1152,6 +1158,432 @@ TEST_F(KeyboardTest, AnAccessoryChosenAndAddedWithKeysOnly)
     EXPECT_TRUE(rows.contains(QStringLiteral("acs3|Крестовина 200х50 ПФ|KA-X-P-2005|3|Аксессуар|Участок №1")))
         << rows.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(rows.join(QLatin1Char('\n')).contains(QStringLiteral("Поворот 90°")));
+}
+
+// A step whose "Добавить" writes a quantity into the row its list shows chosen.
+struct AddStep {
+    platform::ReportListView *list = nullptr;
+    QLineEdit *box = nullptr;
+    platform::Button *add = nullptr;
+};
+
+// The steps with a quantity box and its "Добавить", reached as the user reaches them.
+class StepKeysTest : public KeyboardTest
+{
+  public:
+    AddStep trayAccessories()
+    {
+        frmProjectTrassa *w = trayOnStepFour();
+        return w ? AddStep{w->lvwAks, w->txtKol88, w->cmdPomen} : AddStep{};
+    }
+    // Section 1 at its accessory step, brought back from the working tables by the chooser.
+    AddStep trayAccessoriesBroughtBack()
+    {
+        frmProjectTrassa *w = trayOnStepFour();
+        if (!w)
+            return {};
+        click(w->cmdPodtverdity4);
+        click(w->cmdNovUchast);
+        w = platform::forms::peek<frmProjectTrassa>();
+        if (!w)
+            return {};
+        trayStepOne(w);
+        if (!sections::container()->cboPart->selectText(QStringLiteral("Участок №1")))
+            return {};
+        settle();
+        w = platform::forms::peek<frmProjectTrassa>();
+        return w ? AddStep{w->lvwAks, w->txtKol88, w->cmdPomen} : AddStep{};
+    }
+    AddStep channelStep(int step)
+    {
+        frmProjectKK *w = openChannel();
+        if (!w)
+            return {};
+        channelStepOne(w);
+        channelStepTwo(w);
+        if (step == 3)
+            return {w->lvwAkskk, w->txtKolAksKK, w->cmdAksKK};
+        click(w->cmdYes3KK);
+        return {w->lvwAksKKeui, w->txtKolKKeui, w->cmdKKeui};
+    }
+    AddStep pipeAccessories()
+    {
+        frmProjectTrube *w = openPipe();
+        if (!w)
+            return {};
+        pipeStepOne(w);
+        return {w->lvwAksTrube, w->txtKolAksTrube, w->cmdAksTrube};
+    }
+
+    static QStringList quantities(const platform::ReportListView *list)
+    {
+        QStringList out;
+        for (int i = 1; i <= list->list()->count(); ++i)
+            out << list->list()->cell(i, 2);
+        return out;
+    }
+    // From the list with the keys only: Tab, the quantity, Tab to "Добавить", Enter.
+    void addByKeys(const AddStep &s, const QString &quantity)
+    {
+        ASSERT_EQ(focused(), s.list);
+        press(Qt::Key_Tab);
+        ASSERT_EQ(focused(), s.box);
+        typeKeys(quantity);
+        press(Qt::Key_Tab);
+        ASSERT_EQ(focused(), s.add);
+        press(Qt::Key_Return);
+    }
+    // The keys into a box as Tab brings them, its text selected, then typed.
+    void typeIntoByKeys(QLineEdit *box, const QString &text)
+    {
+        focusOn(box);
+        box->selectAll();
+        // As the desktop sends a letter beyond Latin-1: the key code is the capital's code point.
+        for (const QChar ch : text)
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key(ch.toUpper().unicode()), QString(ch), Qt::NoModifier);
+        settle();
+    }
+};
+
+struct AddCase {
+    const char *name;
+    std::function<AddStep(StepKeysTest &)> open;
+    // The row the list shows chosen as the step opens (what its position label holds); 0 for none.
+    int shown;
+};
+
+class AddTest : public StepKeysTest, public ::testing::WithParamInterface<AddCase>
+{
+  public:
+    static std::vector<AddCase> cases();
+};
+
+std::vector<AddCase> AddTest::cases()
+{
+    return {
+        {"trayAccessories", [](StepKeysTest &t) { return t.trayAccessories(); }, 1},
+        {"trayAccessoriesBroughtBack", [](StepKeysTest &t) { return t.trayAccessoriesBroughtBack(); }, 1},
+        {"channelAccessories", [](StepKeysTest &t) { return t.channelStep(3); }, 1},
+        {"channelDevices", [](StepKeysTest &t) { return t.channelStep(4); }, 0},
+        {"pipeAccessories", [](StepKeysTest &t) { return t.pipeAccessories(); }, 1},
+    };
+}
+
+TEST_P(AddTest, AddChangesOnlyTheRowTheListShowsChosen)
+{
+    const AddStep s = GetParam().open(*this);
+    ASSERT_TRUE(s.list && s.box && s.add);
+    ASSERT_GE(s.list->list()->count(), 3);
+    QStringList expected = quantities(s.list);
+    const auto expectUnchanged = [&](const char *what) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(quantities(s.list), expected);
+        EXPECT_TRUE(msgs->allAnswered());
+    };
+
+    // The step opens with the keys on its list, the row "Добавить" writes into shown chosen.
+    ASSERT_EQ(focused(), s.list);
+    EXPECT_EQ(s.list->chosenRow(), GetParam().shown);
+    EXPECT_EQ(s.list->currentIndex().row() + 1, GetParam().shown);
+    int row = GetParam().shown;
+    if (row == 0) {
+        msgs->expect(QStringLiteral("Вы не указали аксессуар!"));
+        addByKeys(s, QStringLiteral("5"));
+        expectUnchanged("no row shown chosen");
+        focusOn(s.list);
+        press(Qt::Key_Down);
+        row = 1;
+    }
+    ASSERT_EQ(s.list->chosenRow(), row);
+    addByKeys(s, QStringLiteral("7"));
+    expected[row - 1] = QStringLiteral("7");
+    expectUnchanged("the row shown chosen");
+    EXPECT_EQ(s.list->chosenRow(), row);
+
+    // The highlight taken off the row with Ctrl+Space: nothing is shown chosen, nothing changes.
+    focusOn(s.list);
+    press(Qt::Key_Space, Qt::ControlModifier);
+    ASSERT_EQ(s.list->chosenRow(), 0);
+    msgs->expect(QStringLiteral("Вы не указали аксессуар!"));
+    addByKeys(s, QStringLiteral("5"));
+    expectUnchanged("the highlight taken off");
+
+    // A row clicked with the mouse is the row shown chosen and the one changed.
+    clickRow(s.list, 3);
+    EXPECT_EQ(s.list->chosenRow(), 3);
+    typeInto(s.box, QStringLiteral("4"));
+    test::userClick(s.add);
+    expected[2] = QStringLiteral("4");
+    expectUnchanged("a row clicked");
+}
+
+INSTANTIATE_TEST_SUITE_P(Add, AddTest, ::testing::ValuesIn(AddTest::cases()),
+                         [](const ::testing::TestParamInfo<AddCase> &i) { return std::string(i.param.name); });
+
+struct EnterCase {
+    const char *name;
+    // Opens the window and readies what the button needs; returns the box.
+    std::function<QLineEdit *(class EnterTest &)> open;
+    const char *typed;
+    // Whether the button beside the box has done its work.
+    std::function<bool(EnterTest &)> pressed;
+};
+
+class EnterTest : public StepKeysTest, public ::testing::WithParamInterface<EnterCase>
+{
+  public:
+    static std::vector<EnterCase> cases();
+
+    reference::frmKatalog *catalog = nullptr;
+    reference::frmSecheniy *calculator = nullptr;
+    AddStep step;
+
+    QLineEdit *catalogSearch()
+    {
+        main->Kat_Click();
+        settle();
+        catalog = platform::forms::peek<reference::frmKatalog>();
+        return catalog ? catalog->txtFind : nullptr;
+    }
+    // The step's row 1 shown chosen (the devices' by the first Down), the keys in its box.
+    QLineEdit *quantity(const AddStep &s)
+    {
+        step = s;
+        if (!s.list)
+            return nullptr;
+        if (s.list->chosenRow() == 0) {
+            focusOn(s.list);
+            press(Qt::Key_Down);
+        }
+        return s.box;
+    }
+    bool rowOneIs(const char *quantity) const { return step.list->list()->cell(1, 2) == QLatin1String(quantity); }
+    QLineEdit *cableCount()
+    {
+        main->Sechenie_Click();
+        settle();
+        calculator = platform::forms::peek<reference::frmSecheniy>();
+        if (!calculator)
+            return nullptr;
+        EXPECT_TRUE(calculator->cboMarka->selectText(QStringLiteral("NYM")));
+        EXPECT_TRUE(calculator->cboTip->selectText(QStringLiteral("3х2,5")));
+        return calculator->txtColKab;
+    }
+    QLineEdit *projectName()
+    {
+        frmProjectTrassa *w = trayOnStepFour();
+        if (!w)
+            return nullptr;
+        click(w->cmdPodtverdity4);
+        focusOn(w->cmdSave);
+        press(Qt::Key_Return);
+        auto *save = platform::forms::peek<storage::frmSave>();
+        if (!save)
+            return nullptr;
+        msgs->expect(QStringLiteral("Проект успешно сохранен!"));
+        return save->txtProjName;
+    }
+};
+
+std::vector<EnterCase> EnterTest::cases()
+{
+    return {
+        {"catalogSearch", [](EnterTest &t) { return t.catalogSearch(); }, "кп-300",
+         [](EnterTest &t) { return platform::ownVisible(t.catalog->listFind) && t.catalog->listFind->count() == 1; }},
+        {"trayAccessory", [](EnterTest &t) { return t.quantity(t.trayAccessories()); }, "3",
+         [](EnterTest &t) { return t.rowOneIs("3"); }},
+        {"channelAccessory", [](EnterTest &t) { return t.quantity(t.channelStep(3)); }, "3",
+         [](EnterTest &t) { return t.rowOneIs("3"); }},
+        {"channelDevice", [](EnterTest &t) { return t.quantity(t.channelStep(4)); }, "3",
+         [](EnterTest &t) { return t.rowOneIs("3"); }},
+        {"pipeAccessory", [](EnterTest &t) { return t.quantity(t.pipeAccessories()); }, "3",
+         [](EnterTest &t) { return t.rowOneIs("3"); }},
+        {"calculatorCount", [](EnterTest &t) { return t.cableCount(); }, "2",
+         [](EnterTest &t) { return t.calculator->lvwKabeli->list()->count() == 1; }},
+        {"saveName", [](EnterTest &t) { return t.projectName(); }, "enter",
+         [](EnterTest &t) { return !platform::forms::peek<storage::frmSave>() && t.msgs->allAnswered(); }},
+    };
+}
+
+TEST_P(EnterTest, EnterInABoxPressesTheButtonBesideIt)
+{
+    QLineEdit *box = GetParam().open(*this);
+    ASSERT_NE(box, nullptr);
+    typeIntoByKeys(box, QString::fromUtf8(GetParam().typed));
+    ASSERT_EQ(focused(), box);
+    EXPECT_FALSE(GetParam().pressed(*this));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(GetParam().pressed(*this));
+    EXPECT_TRUE(msgs->allAnswered());
+}
+
+INSTANTIATE_TEST_SUITE_P(Enter, EnterTest, ::testing::ValuesIn(EnterTest::cases()),
+                         [](const ::testing::TestParamInfo<EnterCase> &i) { return std::string(i.param.name); });
+
+TEST_F(StepKeysTest, EnterInAQuantityAsksTheBoxAsAClickOnItsButtonWould)
+{
+    const AddStep s = trayAccessories();
+    ASSERT_NE(s.list, nullptr);
+    const platform::ReportModel *m = s.list->list();
+    // Refused every time, as a click asks the box it leaves each time; the row keeps its quantity.
+    typeIntoByKeys(s.box, QStringLiteral("abc"));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        msgs->expect(QStringLiteral("Вы ввели текст!"));
+        press(Qt::Key_Return);
+        EXPECT_TRUE(msgs->allAnswered());
+        EXPECT_EQ(m->cell(1, 2), QStringLiteral("0"));
+        expectFocusIn(activeForm(), QStringLiteral("txtKol88"));
+    }
+    // Beyond what the program counts: refused before the box's own rule.
+    s.box->selectAll();
+    typeKeys(QStringLiteral("1000000000000000000"));
+    msgs->expect(QStringLiteral("Слишком большое количество!"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(m->cell(1, 2), QStringLiteral("0"));
+    // Accepted: written back as the rule takes it, then added.
+    s.box->selectAll();
+    typeKeys(QStringLiteral("-2,6"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(s.box->text(), QStringLiteral("3"));
+    EXPECT_EQ(m->cell(1, 2), QStringLiteral("3"));
+    EXPECT_TRUE(msgs->allAnswered());
+}
+
+TEST_F(KeyboardTest, EscapeClosesTheSaveAndTheLoadDialogAsTheirCloseBoxDoes)
+{
+    // The load dialog opens with no project open; the save dialog over a tray section.
+    frmProjectTrassa *w = nullptr;
+    const auto saveDialog = [&]() -> storage::frmSave * {
+        if (!w) {
+            w = trayOnStepFour();
+            if (!w)
+                return nullptr;
+            click(w->cmdPodtverdity4);
+        }
+        focusOn(w->cmdSave);
+        press(Qt::Key_Return);
+        return platform::forms::peek<storage::frmSave>();
+    };
+    const int saved = test::rowCount(QStringLiteral("Проект"));
+    const struct {
+        const char *what;
+        std::function<Form *()> open;
+        const char *from; // the control the Escape is pressed on
+    } cases[] = {
+        {"load",
+         [&]() -> Form * {
+             main->LoadProject_Click();
+             settle();
+             return platform::forms::peek<storage::frmLoad>();
+         },
+         "cmdLoad"},
+        {"load, an opened list closes first",
+         [&]() -> Form * {
+             main->LoadProject_Click();
+             settle();
+             auto *load = platform::forms::peek<storage::frmLoad>();
+             if (!load)
+                 return nullptr;
+             focusOn(load->cboTypeProj);
+             press(Qt::Key_F4);
+             EXPECT_TRUE(load->cboTypeProj->view()->isVisible());
+             QTest::keyClick(load->cboTypeProj->view(), Qt::Key_Escape);
+             settle();
+             EXPECT_FALSE(load->cboTypeProj->view()->isVisible());
+             EXPECT_EQ(platform::forms::peek<storage::frmLoad>(), load) << "the list's Escape closed the dialog";
+             return load;
+         },
+         "cboTypeProj"},
+        {"save, in the name", [&]() -> Form * { return saveDialog(); }, "txtProjName"},
+        {"save, in the comment",
+         [&]() -> Form * {
+             storage::frmSave *save = saveDialog();
+             if (save)
+                 focusOn(save->txtComment);
+             return save;
+         },
+         "txtComment"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Form *dialog = c.open();
+        ASSERT_NE(dialog, nullptr);
+        const QString name = dialog->objectName();
+        ASSERT_EQ(activeName(), name);
+        ASSERT_EQ(focusName(), QString::fromLatin1(c.from));
+        press(Qt::Key_Escape);
+        EXPECT_EQ(platform::forms::find(name), nullptr);
+        // Nothing was saved or loaded; the project stays open.
+        EXPECT_EQ(platform::forms::peek<frmProjectTrassa>(), w);
+    }
+    EXPECT_TRUE(msgs->allAnswered());
+    EXPECT_EQ(test::rowCount(QStringLiteral("Проект")), saved);
+}
+
+TEST_F(KeyboardTest, AnOpenedComboListWithNoEntryChosenGoesToEntryOneOnTheFirstDown)
+{
+    frmProjectTrassa *w = openTray();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->cboTipIspolneniyLotok->selectText(test::kOcink));
+    const struct {
+        const char *what;
+        std::function<platform::ComboBox *()> combo; // filled, no entry chosen
+        Qt::Key open;                                // Qt::Key_unknown: the program opens it
+    } cases[] = {
+        {"tray types, F4", [&] { return w->cboTipLotka; }, Qt::Key_F4},
+        {"hanger types, Alt+Down",
+         [&]() -> platform::ComboBox * {
+             EXPECT_TRUE(w->cboTipLotka->selectText(test::kPerf));
+             clickRow(w->lvwInf, rowOf(w->lvwInf, kTray));
+             typeInto(w->txtDlinaTrassu, QStringLiteral("10"));
+             click(w->cmdYes);
+             return w->cboTipPodvesa;
+         },
+         Qt::Key_Down},
+        // "Подобрать" opens the list of trays for the cables listed.
+        {"calculator's trays, opened by the program",
+         [&]() -> platform::ComboBox * {
+             main->Sechenie_Click();
+             settle();
+             auto *calc = platform::forms::peek<reference::frmSecheniy>();
+             if (!calc)
+                 return nullptr;
+             EXPECT_TRUE(calc->cboMarka->selectText(QStringLiteral("NYM")));
+             EXPECT_TRUE(calc->cboTip->selectText(QStringLiteral("3х2,5")));
+             click(calc->cmdVspisok);
+             click(calc->cmdPodbor);
+             return calc->cboLotki;
+         },
+         Qt::Key_unknown},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::ComboBox *combo = c.combo();
+        ASSERT_NE(combo, nullptr);
+        ASSERT_GE(combo->count(), 2);
+        ASSERT_EQ(combo->currentIndex(), -1);
+        int ran = 0;
+        const std::function<void()> handler = combo->onClick;
+        combo->onClick = [&] {
+            ++ran;
+            handler();
+        };
+        if (c.open != Qt::Key_unknown) {
+            focusOn(combo);
+            press(c.open, c.open == Qt::Key_Down ? Qt::AltModifier : Qt::NoModifier);
+        }
+        ASSERT_TRUE(combo->view()->isVisible()) << "the list did not open";
+        EXPECT_FALSE(combo->view()->currentIndex().isValid());
+        QTest::keyClick(combo->view(), Qt::Key_Down);
+        settle();
+        EXPECT_EQ(combo->view()->currentIndex().row(), 0);
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+        settle();
+        EXPECT_EQ(combo->text(), combo->entry(0));
+        EXPECT_EQ(ran, 1);
+        combo->onClick = handler;
+    }
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -344,6 +345,40 @@ TEST_F(SpecOutputTest, KitCorrections)
         EXPECT_EQ(w->txtDost->text(), c.count);
         // Nothing reaches the section list.
         EXPECT_EQ(w->lvwSpec->list()->count(), static_cast<int>(c.rows.size()));
+        w->unload();
+    }
+}
+
+TEST_F(SpecOutputTest, EnterInAKitCountPressesItsConfirmButton)
+{
+    const Row single{"acs1", kSingle, "TBX42-RQ-55", "10", "Аксессуар", "Участок №1"};
+    const Row tray{"lot", "Лоток проволочный 200х60", "KWT-200-60", "12", "Лоток", "Участок №1"};
+    const QString s = kSingle + "|TBX42-RQ-55|", d = kDouble + "|TBX42-RQD|",
+                  t = "Лоток проволочный 200х60|KWT-200-60|12";
+    const struct {
+        const char *what;
+        platform::ValidatingEdit *frmProjectTrassa::*box;
+        const char *typed;
+        QStringList after;
+    } cases[] = {
+        {"replace", &frmProjectTrassa::txtZam, "4", {t, s + "6", d + "4"}},
+        {"add", &frmProjectTrassa::txtDob, "3", {t, s + "13"}},
+        {"remove", &frmProjectTrassa::txtUd, "3", {t, s + "7"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        frmProjectTrassa *w = trayOnSpecTab({tray, single});
+        w->cmdFinish->runClickHandler();
+        ASSERT_TRUE(w->cmbKS->selectText(kSingle));
+        platform::ValidatingEdit *box = w->*c.box;
+        box->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grouped(w->lvwSpecGroup), c.after);
+        EXPECT_TRUE(msgs->allAnswered());
         w->unload();
     }
 }

@@ -1,14 +1,19 @@
 #include "platform/Controls.h"
 
+#include "platform/Focus.h"
 #include "platform/Forms.h"
 #include "platform/Handlers.h"
 #include "platform/Messages.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -30,6 +35,14 @@ QStringList ComboBox::entries() const
     for (int i = 0; i < count(); ++i)
         out << itemText(i);
     return out;
+}
+
+void ComboBox::showPopup()
+{
+    QComboBox::showPopup();
+    // Qt makes entry 1 current as the list opens, so the first Down would go to entry 2.
+    if (currentIndex() < 0 && view()->selectionModel())
+        view()->selectionModel()->clear();
 }
 
 void ComboBox::addEntry(const QString &text)
@@ -495,6 +508,46 @@ bool validateFocused(QWidget *window)
             box->onLostFocus();
     }
     return true;
+}
+
+void pressOnEnter(QLineEdit *box, Button *button)
+{
+    focus::onEnterKey(box, [box, target = QPointer<Button>(button)] {
+        // The focus stays in the box: what leaving it would ask is asked here, every time.
+        if (auto *edit = qobject_cast<ValidatingEdit *>(box); edit && !edit->validateOnLeaving())
+            return;
+        if (target)
+            target->runClickHandler();
+    });
+}
+
+namespace
+{
+class EscapeCloses : public QObject
+{
+  public:
+    explicit EscapeCloses(Form *dialog) : QObject(dialog), dialog_(dialog) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Only an Escape that reached the window itself, none of its controls having taken it.
+        if (watched != dialog_ || event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Escape || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        runHandler([this] { dialog_->requestClose(); });
+        return true;
+    }
+
+  private:
+    Form *dialog_;
+};
+} // namespace
+
+void closeOnEscape(Form *dialog)
+{
+    dialog->installEventFilter(new EscapeCloses(dialog));
 }
 
 } // namespace platform

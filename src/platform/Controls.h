@@ -49,6 +49,10 @@ class ComboBox : public QComboBox
     QString entry(int index) const { return itemText(index); }
     // Every entry, in list order.
     QStringList entries() const;
+
+    // The list opened with no entry chosen highlights none, as a list given the keys with no row
+    // chosen: the first Down reaches entry 1.
+    void showPopup() override;
 };
 
 class CheckBox : public QCheckBox
@@ -209,5 +213,16 @@ bool validateFromOutside(QWidget *window);
 // user typed is written back as on leaving the box. A box left empty
 // is asked too, unless the command names what is missing itself (askEmpty false).
 bool recheck(std::initializer_list<ValidatingEdit *> boxes, bool askEmpty = true);
+
+// Keys that stand for a command of the window, as a keyboard user expects them.
+class Form;
+// Enter in the box presses the one button the window has for it (the search box "Найти", a
+// quantity "Добавить"), as a click on it would: a box with a rule is asked as on leaving it (a
+// refused value says why and keeps the focus), then the button's handler runs with its own guard;
+// a hidden or disabled button does nothing. Enter goes no further.
+void pressOnEnter(QLineEdit *box, Button *button);
+// Escape that no control of the dialog takes for itself (an open list closes first) closes the
+// dialog as its close box does, through its own questions.
+void closeOnEscape(Form *dialog);
 
 } // namespace platform

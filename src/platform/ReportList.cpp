@@ -270,6 +270,26 @@ void ReportListView::mouseReleaseEvent(QMouseEvent *event)
     rule_.mouseRelease([&] { QTreeView::mouseReleaseEvent(event); });
 }
 
+int ReportListView::chosenRow() const
+{
+    const QModelIndexList rows = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
+    return rows.size() == 1 ? rows.first().row() + 1 : 0;
+}
+
+void ReportListView::showChosen(int row)
+{
+    QItemSelectionModel *selection = selectionModel();
+    if (!selection)
+        return;
+    if (row < 1 || row > model_->count()) {
+        selection->clear();
+        return;
+    }
+    const QModelIndex index = model_->index(row - 1, 0);
+    selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(index);
+}
+
 void ReportListView::setColumnWidthTwips(int column, double twips)
 {
     setColumnWidth(column, twipsToPx(twips));

@@ -98,6 +98,12 @@ class ReportListView : public QTreeView
     // The item click: a row (1-based) chosen with the mouse or the keys.
     std::function<void(int)> onItemClick;
 
+    // The row the list shows chosen (highlighted), from 1; 0 when none.
+    int chosenRow() const;
+    // Shows this row chosen and current, as the program's choice: no item click. 0, or a row the
+    // list does not hold, shows none. Filling the list shows none again.
+    void showChosen(int row);
+
     // Column widths in twips, as the windows lay them out.
     void setColumnWidthTwips(int column, double twips);
     double columnWidthTwips(int column) const;

@@ -136,6 +136,7 @@ frmKatalog::frmKatalog() : ReferenceForm(kFormName, QStringLiteral("Катало
     setTabOrder(TabStrip1, txtNote);
 
     cmdFind->onClick = [this] { cmdFind_Click(); };
+    platform::pressOnEnter(txtFind, cmdFind);
     cmdBack->onClick = [this] { cmdBack_Click(); };
     cmdPDF->onClick = [this] { cmdPDF_Click(); };
     TabStrip1->onClick = [this] { TabStrip1_Click(); };

@@ -148,6 +148,7 @@ frmSecheniy::frmSecheniy() : ReferenceForm(kFormName, QStringLiteral("Сечен
     txtColKab->setNumberKind(platform::NumberKind::Quantity);
     txtColKab->rule = [this] { return txtColKab_Validate(); };
     cmdVspisok->onClick = [this] { cmdVspisok_Click(); };
+    platform::pressOnEnter(txtColKab, cmdVspisok);
     cmdDelete->onClick = [this] { cmdDelete_Click(); };
     cmdDeleteAll->onClick = [this] { cmdDeleteAll_Click(); };
     cmdPodbor->onClick = [this] { cmdPodbor_Click(); };

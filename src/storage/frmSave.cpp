@@ -75,6 +75,10 @@ frmSave::frmSave() : platform::Form(kFormName)
     Label1->setGeometry(TwipRect{240, 1680, 1995, 195}.toPx());
     Label1->setFont(tahoma(8.25, true));
 
+    // Enter on the name saves, Escape leaves the dialog as its close box does.
+    platform::pressOnEnter(txtProjName, cmdOkSave);
+    platform::closeOnEscape(this);
+
     setTabOrder(txtProjName, cmdOkSave);
     setTabOrder(cmdOkSave, cmdCanSave);
     setTabOrder(cmdCanSave, txtComment);

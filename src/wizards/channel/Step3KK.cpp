@@ -2,7 +2,6 @@
 
 #include "platform/MainFrame.h"
 #include "platform/RuNumber.h"
-#include "wizards/tray/TrayPartsRows.h"
 #include "wizards/tray/fraVuborUPR.h"
 
 namespace Step3KK
@@ -18,11 +17,6 @@ void addAccessoryRows(platform::ReportModel &section, const platform::ReportMode
         section.addRow(QStringLiteral("acs") + QString::number(i), a.text,
                        {a.cell(1), a.cell(2), QStringLiteral("Аксессуар"), sectionCaption});
     }
-}
-
-bool setPickedQuantity(platform::ReportModel &list, const QString &position, const QString &quantity)
-{
-    return TrayPartsRows::setAccessoryQuantity(list, position, quantity);
 }
 
 void AddAccessoryRowsKK(platform::ReportListView *section, platform::ReportListView *accessories)

@@ -12,9 +12,6 @@ inline const QString kNoDescription = QStringLiteral("Описание не на
 // One "acs" + i row per accessory i (from 1) whose quantity is not 0; Шт as listed.
 void addAccessoryRows(platform::ReportModel &section, const platform::ReportModel &accessories,
                       const QString &sectionCaption);
-// "Добавить": the quantity of the row at this position (the digits of a position label).
-// False, and nothing changed, when no row stands there.
-bool setPickedQuantity(platform::ReportModel &list, const QString &position, const QString &quantity);
 
 // Window procedures.
 void AddAccessoryRowsKK(platform::ReportListView *section, platform::ReportListView *accessories);

@@ -59,6 +59,8 @@ void FillAccessoryListKK(const QString &channel, platform::ReportListView *list)
         w->lblItemKK->setText(QStringLiteral("1"));
         w->txtKolAksKK->setText(QStringLiteral("0"));
     }
+    if (list == w->lvwAkskk)
+        TrayPartsRows::showPick(list, w->lblItemKK->text());
 }
 
 void RemoveAccessoryRowsKK(platform::ReportListView *list)

@@ -49,6 +49,8 @@ void FillDeviceListKK(const QString &channel, platform::ReportListView *list)
         w->lblItemKKeui->setText(QString());
         w->txtKolKKeui->setText(QStringLiteral("0"));
     }
+    if (list == w->lvwAksKKeui)
+        TrayPartsRows::showPick(list, w->lblItemKKeui->text());
 }
 
 void RemoveDeviceRowsKK(platform::ReportListView *list)

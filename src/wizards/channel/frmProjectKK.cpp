@@ -300,12 +300,14 @@ void frmProjectKK::wireHandlers()
     txtKolAksKK->setNumberKind(platform::NumberKind::Quantity);
     txtKolAksKK->rule = [this] { return txtKolAksKK_Validate(); };
     cmdAksKK->onClick = [this] { cmdAksKK_Click(); };
+    platform::pressOnEnter(txtKolAksKK, cmdAksKK);
     cmdYes3KK->onClick = [this] { cmdYes3KK_Click(); };
 
     lvwAksKKeui->onItemClick = [this](int row) { lvwAksKKeui_ItemClick(row); };
     txtKolKKeui->setNumberKind(platform::NumberKind::Quantity);
     txtKolKKeui->rule = [this] { return txtKolKKeui_Validate(); };
     cmdKKeui->onClick = [this] { cmdKKeui_Click(); };
+    platform::pressOnEnter(txtKolKKeui, cmdKKeui);
     optEUI1->onClick = [this] { optEUI1_Click(); };
     optEUI2->onClick = [this] { optEUI2_Click(); };
     cmdYes4KK->onClick = [this] { cmdYes4KK_Click(); };
@@ -571,6 +573,8 @@ void frmProjectKK::lvwAkskk_ItemClick(int row)
     lblKolAksKK->setText(name);
     txtKolAksKK->setText(m->cell(row, TrayPartsRows::kQuantityColumn));
     lblItemKK->setText(QString::number(row));
+    // The row the label holds is the row the list shows chosen, however the click came.
+    lvwAkskk->showChosen(row);
     Step1KK::ShowProductPictureKK(name, img1KK, pct1KK);
     Step3KK::ShowProductDescriptionKK(name, txtOpisKK);
 }
@@ -584,11 +588,8 @@ void frmProjectKK::cmdAksKK_Click()
 {
     if (!platform::validateFocused(this) || !platform::recheck({txtKolAksKK}))
         return;
-    if (lblItemKK->text().isEmpty()) {
+    if (!TrayPartsRows::setChosenQuantity(lvwAkskk, lblItemKK->text(), txtKolAksKK->text()))
         refuse(QStringLiteral("Вы не указали аксессуар!"));
-        return;
-    }
-    Step3KK::setPickedQuantity(*lvwAkskk->list(), lblItemKK->text(), txtKolAksKK->text());
 }
 
 void frmProjectKK::cmdYes3KK_Click()
@@ -631,6 +632,8 @@ void frmProjectKK::lvwAksKKeui_ItemClick(int row)
     lblKolKKeui->setText(name);
     txtKolKKeui->setText(m->cell(row, TrayPartsRows::kQuantityColumn));
     lblItemKKeui->setText(QString::number(row));
+    // The row the label holds is the row the list shows chosen, however the click came.
+    lvwAksKKeui->showChosen(row);
     Step1KK::ShowProductPictureKK(name, img1KK, pct1KK);
     Step3KK::ShowProductDescriptionKK(name, txtOpisKK);
 }
@@ -644,11 +647,8 @@ void frmProjectKK::cmdKKeui_Click()
 {
     if (!platform::validateFocused(this) || !platform::recheck({txtKolKKeui}))
         return;
-    if (lblItemKKeui->text().isEmpty()) {
+    if (!TrayPartsRows::setChosenQuantity(lvwAksKKeui, lblItemKKeui->text(), txtKolKKeui->text()))
         refuse(QStringLiteral("Вы не указали аксессуар!"));
-        return;
-    }
-    Step3KK::setPickedQuantity(*lvwAksKKeui->list(), lblItemKKeui->text(), txtKolKKeui->text());
 }
 
 void frmProjectKK::optEUI1_Click()

@@ -84,6 +84,8 @@ void FillAccessoryListTrube(const QString &pipe, platform::ReportListView *list)
         w->lblItemTrube->setText(QStringLiteral("1"));
         w->txtKolAksTrube->setText(QStringLiteral("0"));
     }
+    if (w && list == w->lvwAksTrube)
+        TrayPartsRows::showPick(list, w->lblItemTrube->text());
 }
 
 void RemoveAccessoryRowsTrube(platform::ReportListView *section)

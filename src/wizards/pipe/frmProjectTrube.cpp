@@ -188,6 +188,7 @@ void frmProjectTrube::wireHandlers()
     txtKolAksTrube->setNumberKind(platform::NumberKind::Quantity);
     txtKolAksTrube->rule = [this] { return txtKolAksTrube_Validate(); };
     cmdAksTrube->onClick = [this] { cmdAksTrube_Click(); };
+    platform::pressOnEnter(txtKolAksTrube, cmdAksTrube);
     cmdYes2Trube->onClick = [this] { cmdYes2Trube_Click(); };
     cmdBack2Trube->onClick = [this] { cmdBack2Trube_Click(); };
 
@@ -322,6 +323,8 @@ void frmProjectTrube::lvwAksTrube_ItemClick(int row)
     lblKolAksTrube->setText(name);
     txtKolAksTrube->setText(m->cell(row, TubeSteps::kQuantityColumn));
     lblItemTrube->setText(QString::number(row));
+    // The row the label holds is the row the list shows chosen, however the click came.
+    lvwAksTrube->showChosen(row);
     Step1Trube::ShowProductPictureTrube(name, img1Trube, pct1Trube);
     Step2Trube::ShowProductDescriptionTrube(name, txtOpisTrube);
 }
@@ -342,8 +345,7 @@ void frmProjectTrube::cmdAksTrube_Click()
 {
     if (!platform::validateFocused(this) || !platform::recheck({txtKolAksTrube}))
         return;
-    // Only into the accessory that was clicked in the list shown now.
-    if (!TrayPartsRows::setAccessoryQuantity(*lvwAksTrube->list(), lblItemTrube->text(), txtKolAksTrube->text()))
+    if (!TrayPartsRows::setChosenQuantity(lvwAksTrube, lblItemTrube->text(), txtKolAksTrube->text()))
         refuse(QStringLiteral("Вы не указали аксессуар!"));
 }
 

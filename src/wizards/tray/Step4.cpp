@@ -23,6 +23,8 @@ void FillAccessoryList(const QString &tray, platform::ReportListView *list)
     list->setColumnWidthTwips(1, 0.16 * width);
     list->setColumnWidthTwips(2, 0.1 * width);
     list->setColumnWidthTwips(3, 0.13 * width);
+    if (list == w->lvwAks)
+        TrayPartsRows::showPick(list, w->lblItem->text());
 }
 
 void AddAccessoryRows(platform::ReportListView *section, platform::ReportListView *accessories)

@@ -159,11 +159,17 @@ bool adapterCountable(bool adapterUsed, const QString &adapterName, double tiers
                         TrayPartsCounts::adapterKits(adapter->kitsPerPiece, tiers));
 }
 
-bool setAccessoryQuantity(ReportModel &list, const QString &position, const QString &quantity)
+int pickedRow(const ReportModel &list, const QString &position)
 {
     bool ok = false;
     const int i = position.trimmed().toInt(&ok);
-    if (!ok || i < 1 || i > list.count())
+    return ok && i >= 1 && i <= list.count() ? i : 0;
+}
+
+bool setAccessoryQuantity(ReportModel &list, const QString &position, const QString &quantity)
+{
+    const int i = pickedRow(list, position);
+    if (i == 0)
         return false;
     list.setCell(i, kQuantityColumn, quantity);
     return true;
@@ -171,9 +177,19 @@ bool setAccessoryQuantity(ReportModel &list, const QString &position, const QStr
 
 bool pickStillNames(const ReportModel &list, const QString &position, const QString &name)
 {
-    bool ok = false;
-    const int i = position.trimmed().toInt(&ok);
-    return ok && i >= 1 && i <= list.count() && list.row(i).text == name;
+    const int i = pickedRow(list, position);
+    return i != 0 && list.row(i).text == name;
+}
+
+void showPick(platform::ReportListView *list, const QString &position)
+{
+    list->showChosen(pickedRow(*list->list(), position));
+}
+
+bool setChosenQuantity(platform::ReportListView *list, const QString &position, const QString &quantity)
+{
+    const int i = pickedRow(*list->list(), position);
+    return i != 0 && list->chosenRow() == i && setAccessoryQuantity(*list->list(), position, quantity);
 }
 
 std::int64_t addAccessoryRows(ReportModel &section, const ReportModel &accessories, double tiers,

@@ -69,6 +69,17 @@ bool setAccessoryQuantity(platform::ReportModel &list, const QString &position, 
 // Whether the row at this position still carries this name: a pick made in an earlier
 // list no longer names the row it points at once the list is filled for another product.
 bool pickStillNames(const platform::ReportModel &list, const QString &position, const QString &name);
+// The row a position label names (its digits, from 1); 0 when it names no row of the list.
+int pickedRow(const platform::ReportModel &list, const QString &position);
+
+// The lists whose "Добавить" writes into the row a hidden position label holds (the accessories
+// of the tray, channel and pipe, the channel's devices) show that row chosen from the moment they
+// are filled: row 1 in a window just made, as the label starts, none when the label is empty.
+void showPick(platform::ReportListView *list, const QString &position);
+// "Добавить": the quantity of the row at this position, only while the list shows that row
+// chosen, so a quantity never lands on a row the user does not see chosen. False, and nothing
+// changed, otherwise.
+bool setChosenQuantity(platform::ReportListView *list, const QString &position, const QString &quantity);
 
 // Confirming step 4. For every accessory i with a quantity q: one whose name begins with
 // "Крышка" sets the lid row's ("krush") Шт to q (without a lid row it is listed like the

@@ -383,6 +383,7 @@ void frmProjectTrassa::wireHandlers()
     txtKol88->setNumberKind(platform::NumberKind::Quantity);
     txtKol88->rule = [this] { return txtKol88_Validate(); };
     cmdPomen->onClick = [this] { cmdPomen_Click(); };
+    platform::pressOnEnter(txtKol88, cmdPomen);
     cboPerehodnik->onClick = [this] { cboPerehodnik_Click(); };
     cmdPodtverdity4->onClick = [this] { cmdPodtverdity4_Click(); };
 
@@ -400,6 +401,9 @@ void frmProjectTrassa::wireHandlers()
     txtZam->rule = [this] { return txtZam_Validate(); };
     txtDob->rule = [this] { return txtDob_Validate(); };
     txtUd->rule = [this] { return txtUd_Validate(); };
+    platform::pressOnEnter(txtZam, cmdPodtvZam);
+    platform::pressOnEnter(txtDob, cmdPodtvZam);
+    platform::pressOnEnter(txtUd, cmdUd);
 }
 
 void frmProjectTrassa::formLoad()
@@ -762,6 +766,8 @@ void frmProjectTrassa::lvwAks_ItemClick(int row)
     lblKol88->setText(name);
     txtKol88->setText(m->cell(row, TrayPartsRows::kQuantityColumn));
     lblItem->setText(QString::number(row));
+    // The row the label holds is the row the list shows chosen, however the click came.
+    lvwAks->showChosen(row);
     fraVuborUPR::ShowProductPicture(name);
     fraVuborUPR::ShowProductDescription(name);
 }
@@ -782,7 +788,7 @@ void frmProjectTrassa::cmdPomen_Click()
 {
     if (!platform::validateFocused(this) || !platform::recheck({txtKol88}))
         return;
-    if (!TrayPartsRows::setAccessoryQuantity(*lvwAks->list(), lblItem->text(), txtKol88->text()))
+    if (!TrayPartsRows::setChosenQuantity(lvwAks, lblItem->text(), txtKol88->text()))
         refuse(QStringLiteral("Вы не указали аксессуар!"));
 }
 
