@@ -252,12 +252,13 @@ class DesktopFixture : public test::RefTest
 };
 
 // How xdg-mime types a file: with file(1), by content, or, where the Perl MIME tools are installed
-// (as on most desktops), with their mimetype, by name first.
-enum class Typing { File, MimeInfo };
+// (as on most desktops), with their mimetype, by name first; those also under the bare C locale
+// of a service or a container, where they read names in ASCII unless told otherwise.
+enum class Typing { File, MimeInfo, MimeInfoInTheCLocale };
 
 static std::string typingName(Typing t)
 {
-    return t == Typing::File ? "ByContent" : "ByMimeInfo";
+    return t == Typing::File ? "ByContent" : t == Typing::MimeInfo ? "ByMimeInfo" : "ByMimeInfoInTheCLocale";
 }
 static void PrintTo(Typing t, std::ostream *os)
 {
@@ -280,10 +281,13 @@ class DesktopHandOffTest : public DesktopFixture, public ::testing::WithParamInt
         } else if (QStandardPaths::findExecutable(QStringLiteral("mimetype")).isEmpty()) {
             GTEST_SKIP() << "mimetype is not installed (libfile-mimeinfo-perl)";
         }
+        if (GetParam() == Typing::MimeInfoInTheCLocale)
+            env.set("LC_ALL", QStringLiteral("C"));
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Typing, DesktopHandOffTest, ::testing::Values(Typing::File, Typing::MimeInfo),
+INSTANTIATE_TEST_SUITE_P(Typing, DesktopHandOffTest,
+                         ::testing::Values(Typing::File, Typing::MimeInfo, Typing::MimeInfoInTheCLocale),
                          [](const ::testing::TestParamInfo<Typing> &typing) { return typingName(typing.param); });
 
 // Fake desktop tools, for what the real ones do only on some desktops.
@@ -342,6 +346,7 @@ TEST_P(DesktopHandOffTest, TheRegisteredProgramOpensTheDocumentsAndTheWorkbook)
     // Each way of typing files is the one walked: the replacement table is a workbook by its
     // content and an old workbook by its name.
     QProcess typing;
+    typing.setProcessEnvironment(platform::desktopToolEnvironment());
     typing.start(QStringLiteral("xdg-mime"),
                  {QStringLiteral("query"), QStringLiteral("filetype"), document("\\Txt\\Замены.xls")});
     ASSERT_TRUE(typing.waitForFinished(20000));

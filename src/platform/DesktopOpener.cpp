@@ -76,6 +76,7 @@ class AssociationQuery : public QObject
     void ask(const QStringList &args, const Line &then)
     {
         auto *p = new QProcess(this);
+        p->setProcessEnvironment(desktopToolEnvironment());
         p->setStandardInputFile(QProcess::nullDevice());
         p->setStandardErrorFile(QProcess::nullDevice());
         auto heard = std::make_shared<QByteArray>();
@@ -158,6 +159,7 @@ class HandOff : public QObject
             tell(programNamed ? OpenResult::Failed : OpenResult::NoAssociation);
             deleteLater();
         });
+        process_.setProcessEnvironment(desktopToolEnvironment());
         process_.setStandardInputFile(QProcess::nullDevice());
         process_.setProcessChannelMode(QProcess::ForwardedChannels);
         process_.setChildProcessModifier([] { ::setsid(); });
@@ -227,6 +229,28 @@ class DesktopOpener : public DocumentOpener
 };
 
 } // namespace
+
+QProcessEnvironment desktopToolEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QString ctype;
+    for (const char *name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        ctype = env.value(QLatin1String(name));
+        if (!ctype.isEmpty())
+            break;
+    }
+    const QString codeset = ctype.section(QLatin1Char('.'), 1).section(QLatin1Char('@'), 0, 0).toLower();
+    if (codeset == QLatin1String("utf-8") || codeset == QLatin1String("utf8"))
+        return env;
+    // LC_ALL would override the character set: what it said goes on for the other categories.
+    const QString all = env.value(QStringLiteral("LC_ALL"));
+    if (!all.isEmpty()) {
+        env.remove(QStringLiteral("LC_ALL"));
+        env.insert(QStringLiteral("LANG"), all);
+    }
+    env.insert(QStringLiteral("LC_CTYPE"), QStringLiteral("C.UTF-8"));
+    return env;
+}
 
 void askDesktopProgram(const QString &file, int deadlineMs, std::function<void(DesktopProgram)> answer)
 {

@@ -4,6 +4,7 @@
 // background; the window is never held while it answers.
 #include "platform/Services.h"
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -35,6 +36,12 @@ struct DesktopProgram {
     Said said = Said::Unknown;
     QString entry;
 };
+
+// The environment the desktop's tools run in. File names reach them in UTF-8, as Qt writes every
+// file name; under a locale of another character set (the bare "C" of a service or a container)
+// the Perl MIME tools cannot read a Cyrillic name and name no type, so their character set is
+// UTF-8 whatever the locale, and nothing else of the locale changes.
+QProcessEnvironment desktopToolEnvironment();
 
 // Asks the desktop; answer runs later, from the event loop, once.
 void askDesktopProgram(const QString &file, int deadlineMs, std::function<void(DesktopProgram)> answer);
