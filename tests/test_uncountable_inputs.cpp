@@ -670,7 +670,7 @@ const LongCase kLongCases[] = {
      [](WizardBoxes &t) {
          frmProjectTrassa *w = t.trayStep2(QStringLiteral("10"));
          w->txtVusotaPodvesa->setFocus();
-         return Counted{w->txtVusotaPodvesa, [w] { test::userClick(w->cmdPodtverdity); }, [w] { return QString(); }};
+         return Counted{w->txtVusotaPodvesa, [w] { test::userClick(w->cmdPodtverdity); }, [] { return QString(); }};
      },
      QStringLiteral("1e-400"), QString(), QStringLiteral("Высота подвеса должна быть больше 0!")},
     {"ChannelLengthTiny",
