@@ -12,14 +12,6 @@ class QMdiSubWindow;
 namespace platform
 {
 
-class Form;
-namespace forms
-{
-// A child window that goes or hides: when the user worked in it, the window it was opened over
-// (if still there) is the active one again, with the keys where they were.
-void leaving(Form *form);
-} // namespace forms
-
 enum class CloseReason { User, Program };
 
 class Form : public QWidget
@@ -95,7 +87,9 @@ class Form : public QWidget
     QPointer<Form> opener_;
     QPointer<QWidget> openerControl_;
     void noteOpener();
-    friend void forms::leaving(Form *form);
+    // Going or hiding while the user works in it: the window it was opened over (if still there)
+    // is the active one again, with the keys where they were.
+    void giveKeysBack();
 };
 
 // The picture scale of the window a control lies in; 1 outside any window.
