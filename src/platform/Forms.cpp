@@ -285,8 +285,14 @@ bool Form::focusNextPrevChild(bool next)
 
 void Form::keyPressEvent(QKeyEvent *event)
 {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (closesOnEscape_ && plain && event->key() == Qt::Key_Escape) {
+        event->accept();
+        runHandler([this] { requestClose(); });
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (enter && plain) {
         QWidget *focused = focusWidget();
         auto *button = qobject_cast<QPushButton *>(focused);
         if (!button || !focus::usable(button, this))

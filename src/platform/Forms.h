@@ -74,12 +74,16 @@ class Form : public QWidget
     void closeEvent(QCloseEvent *event) override;
     // Tab and Shift+Tab go round the controls of this window only.
     bool focusNextPrevChild(bool next) override;
-    // Enter presses the focused button, else the window's default button.
+    // A dialog: an Escape that no control takes for itself (an open list closes first) closes it
+    // as its close box does, through its own questions.
+    void setClosesOnEscape(bool on) { closesOnEscape_ = on; }
+    // Enter presses the focused button, else the window's default button; Escape closes a dialog.
     void keyPressEvent(QKeyEvent *event) override;
 
   private:
     CloseReason pendingReason_ = CloseReason::User;
     bool unloading_ = false;
+    bool closesOnEscape_ = false;
     QList<QPointer<QWidget>> stepFrames_;
     QObject *stepFrameWatch_ = nullptr;
     // The child window the user worked in when this one was opened over it, and its control with
