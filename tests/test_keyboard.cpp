@@ -994,6 +994,31 @@ TEST_F(KeyboardTest, TheSaveAndLoadDialogsGiveTheKeysBackToTheWindowTheyWereOpen
     expectFocusIn(catalog, QStringLiteral("TreeView1"));
 }
 
+// Minimising the main window hides every window in it for a while; that hands no keys back from a
+// dialog to the window it was opened over.
+TEST_F(KeyboardTest, ADialogStaysTheActiveWindowWhenTheMainWindowIsMinimisedAndRestored)
+{
+    frmProjectTrassa *w = trayOnStepFour();
+    ASSERT_NE(w, nullptr);
+    click(w->cmdPodtverdity4);
+    focusOn(w->cmdSave);
+    press(Qt::Key_Return);
+    auto *save = platform::forms::peek<storage::frmSave>();
+    ASSERT_NE(save, nullptr);
+    ASSERT_EQ(activeName(), QStringLiteral("frmSave"));
+    main->showMinimized();
+    settle();
+    main->showNormal();
+    settle();
+    EXPECT_EQ(focusName(), QStringLiteral("txtProjName"));
+    EXPECT_TRUE(save->isAncestorOf(focused()));
+    // Closed now, it still gives the keys back to where they were.
+    press(Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(platform::forms::peek<storage::frmSave>(), nullptr);
+    expectFocusIn(w, QStringLiteral("cmdSave"));
+}
+
 TEST_F(KeyboardTest, ARefusedBoxInAMinimisedWizardShowsWhenTheProgramCloses)
 {
     frmProjectRukav *w = openConduit();

@@ -168,8 +168,9 @@ MDIForm1::~MDIForm1()
         container_->takeBackControls();
     if (platform::mainFrame() == this)
         platform::setMainFrame(nullptr);
-    // Child windows go with the main window, asking nothing. A window of its own (the container,
-    // the About box) is no child of it: it stays, known by its name, or nothing would free it.
+    // Child windows go with the main window, asking nothing; so does the About box, a window of
+    // its own that the main window owns. The hidden container is no child of it: it stays, known
+    // by its name, so that the program's end can free it.
     for (platform::Form *f : platform::forms::loadedInOrder())
         if (!f->isWindow())
             platform::forms::forgetForm(f);

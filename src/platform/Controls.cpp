@@ -521,33 +521,4 @@ void pressOnEnter(QLineEdit *box, Button *button)
     });
 }
 
-namespace
-{
-class EscapeCloses : public QObject
-{
-  public:
-    explicit EscapeCloses(Form *dialog) : QObject(dialog), dialog_(dialog) {}
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        // Only an Escape that reached the window itself, none of its controls having taken it.
-        if (watched != dialog_ || event->type() != QEvent::KeyPress)
-            return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() != Qt::Key_Escape || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
-            return false;
-        runHandler([this] { dialog_->requestClose(); });
-        return true;
-    }
-
-  private:
-    Form *dialog_;
-};
-} // namespace
-
-void closeOnEscape(Form *dialog)
-{
-    dialog->installEventFilter(new EscapeCloses(dialog));
-}
-
 } // namespace platform

@@ -214,15 +214,10 @@ bool validateFromOutside(QWidget *window);
 // is asked too, unless the command names what is missing itself (askEmpty false).
 bool recheck(std::initializer_list<ValidatingEdit *> boxes, bool askEmpty = true);
 
-// Keys that stand for a command of the window, as a keyboard user expects them.
-class Form;
 // Enter in the box presses the one button the window has for it (the search box "Найти", a
 // quantity "Добавить"), as a click on it would: a box with a rule is asked as on leaving it (a
 // refused value says why and keeps the focus), then the button's handler runs with its own guard;
 // a hidden or disabled button does nothing. Enter goes no further.
 void pressOnEnter(QLineEdit *box, Button *button);
-// Escape that no control of the dialog takes for itself (an open list closes first) closes the
-// dialog as its close box does, through its own questions.
-void closeOnEscape(Form *dialog);
 
 } // namespace platform

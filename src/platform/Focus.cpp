@@ -152,8 +152,7 @@ class Keeper : public QObject
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (auto *sw = qobject_cast<QMdiSubWindow *>(watched); sw && event->type() == QEvent::Hide) {
-            forms::leaving(qobject_cast<Form *>(sw->widget()));
+        if (event->type() == QEvent::Hide && qobject_cast<QMdiSubWindow *>(watched)) {
             any = true;
             schedule();
         }

@@ -114,7 +114,7 @@ void Form::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    forms::leaving(this);
+    giveKeysBack();
     unloading_ = true;
     event->accept();
     forms::forgetForm(this); // no longer loaded from this moment on
@@ -145,7 +145,7 @@ QRect Form::formGeometryPx() const
 
 void Form::hideWindow()
 {
-    forms::leaving(this);
+    giveKeysBack();
     // The window first: the focus leaves it by the window's own rule before its frame goes.
     hide();
     if (QMdiSubWindow *sw = subWindow())
@@ -184,6 +184,15 @@ void Form::noteOpener()
         return;
     opener_ = form;
     openerControl_ = form->focusWidget();
+}
+
+void Form::giveKeysBack()
+{
+    QMdiSubWindow *sw = subWindow();
+    QMdiArea *area = forms::mdiArea();
+    if (!sw || !area || area->activeSubWindow() != sw || sw->isHidden() || !opener_)
+        return;
+    focus::request(opener_, focus::Reason::Back, openerControl_);
 }
 
 void Form::bringToFront(bool keepKeys)
@@ -276,8 +285,14 @@ bool Form::focusNextPrevChild(bool next)
 
 void Form::keyPressEvent(QKeyEvent *event)
 {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (closesOnEscape_ && plain && event->key() == Qt::Key_Escape) {
+        event->accept();
+        runHandler([this] { requestClose(); });
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (enter && plain) {
         QWidget *focused = focusWidget();
         auto *button = qobject_cast<QPushButton *>(focused);
         if (!button || !focus::usable(button, this))
@@ -386,15 +401,6 @@ void attachChild(Form *form)
             if (QList<QKeySequence> keys = a->shortcuts(); keys.removeAll(closeChildKey()) > 0)
                 a->setShortcuts(keys);
     sw->hide();
-}
-
-void leaving(Form *form)
-{
-    QMdiSubWindow *sw = form ? form->subWindow() : nullptr;
-    QMdiArea *area = mdiArea();
-    if (!sw || !area || area->activeSubWindow() != sw || sw->isHidden() || !form->opener_)
-        return;
-    focus::request(form->opener_, focus::Reason::Back, form->openerControl_);
 }
 
 void setAside(Form *form)

@@ -12,14 +12,6 @@ class QMdiSubWindow;
 namespace platform
 {
 
-class Form;
-namespace forms
-{
-// A child window that goes or hides: when the user worked in it, the window it was opened over
-// (if still there) is the active one again, with the keys where they were.
-void leaving(Form *form);
-} // namespace forms
-
 enum class CloseReason { User, Program };
 
 class Form : public QWidget
@@ -82,12 +74,16 @@ class Form : public QWidget
     void closeEvent(QCloseEvent *event) override;
     // Tab and Shift+Tab go round the controls of this window only.
     bool focusNextPrevChild(bool next) override;
-    // Enter presses the focused button, else the window's default button.
+    // A dialog: an Escape that no control takes for itself (an open list closes first) closes it
+    // as its close box does, through its own questions.
+    void setClosesOnEscape(bool on) { closesOnEscape_ = on; }
+    // Enter presses the focused button, else the window's default button; Escape closes a dialog.
     void keyPressEvent(QKeyEvent *event) override;
 
   private:
     CloseReason pendingReason_ = CloseReason::User;
     bool unloading_ = false;
+    bool closesOnEscape_ = false;
     QList<QPointer<QWidget>> stepFrames_;
     QObject *stepFrameWatch_ = nullptr;
     // The child window the user worked in when this one was opened over it, and its control with
@@ -95,7 +91,9 @@ class Form : public QWidget
     QPointer<Form> opener_;
     QPointer<QWidget> openerControl_;
     void noteOpener();
-    friend void forms::leaving(Form *form);
+    // Going or hiding while the user works in it: the window it was opened over (if still there)
+    // is the active one again, with the keys where they were.
+    void giveKeysBack();
 };
 
 // The picture scale of the window a control lies in; 1 outside any window.

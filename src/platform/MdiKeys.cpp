@@ -106,24 +106,27 @@ class Watch : public QObject
     }
 };
 
-QPointer<Watch> g_watch;
+// One for the application, whichever of the area or the pane is named first.
+Watch *theWatch()
+{
+    static QPointer<Watch> w;
+    if (!w)
+        w = new Watch(qApp);
+    return w;
+}
 
 } // namespace
 
 void watch(QMdiArea *area)
 {
-    if (!g_watch)
-        g_watch = new Watch(qApp);
     // Installed again, it goes first: before the filter of an area made since.
-    qApp->installEventFilter(g_watch);
-    g_watch->area = area;
+    qApp->installEventFilter(theWatch());
+    theWatch()->area = area;
 }
 
 void setPane(QWidget *control)
 {
-    if (!g_watch)
-        g_watch = new Watch(qApp);
-    g_watch->pane = control;
+    theWatch()->pane = control;
 }
 
 bool activateNext(QMdiArea *area, bool forward)

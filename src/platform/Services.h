@@ -96,7 +96,8 @@ class DocumentOpener
     using Done = std::function<void(OpenResult)>;
     virtual ~DocumentOpener() = default;
     // Hands a file or a web address to the desktop. done gets the outcome, at once or when the
-    // desktop has answered, which it never waits for past a short deadline.
+    // desktop has answered and the hand-off has ended or been watched a short while; nothing
+    // blocks on it, and the program started is never waited for.
     virtual void open(const QString &pathOrUrl, Done done = {}) = 0;
 };
 

@@ -19,10 +19,7 @@ frmContainer::frmContainer() : platform::Form(kFormName)
     QPalette palette = cboPart->palette();
     palette.setBrush(QPalette::PlaceholderText, palette.buttonText());
     cboPart->setPalette(palette);
-    const auto forget = [chooser = cboPart] {
-        if (chooser)
-            chooser->setPlaceholderText(QString());
-    };
+    const auto forget = [chooser = cboPart] { chooser->setPlaceholderText(QString()); };
     connect(cboPart->model(), &QAbstractItemModel::modelReset, cboPart, forget);
     connect(cboPart->model(), &QAbstractItemModel::rowsRemoved, cboPart, forget);
     connect(cboPart->model(), &QAbstractItemModel::rowsInserted, cboPart, forget);

@@ -75,7 +75,7 @@ frmLoad::frmLoad() : platform::Form(kFormName)
     cboTypeProj->onClick = [this] { cboTypeProj_Click(); };
     cboNameLoad->onClick = [this] { cboNameLoad_Click(); };
     cmdLoad->onClick = [this] { cmdLoad_Click(); };
-    platform::closeOnEscape(this);
+    setClosesOnEscape(true);
 }
 
 void frmLoad::formLoad()

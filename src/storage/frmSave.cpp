@@ -77,7 +77,7 @@ frmSave::frmSave() : platform::Form(kFormName)
 
     // Enter on the name saves, Escape leaves the dialog as its close box does.
     platform::pressOnEnter(txtProjName, cmdOkSave);
-    platform::closeOnEscape(this);
+    setClosesOnEscape(true);
 
     setTabOrder(txtProjName, cmdOkSave);
     setTabOrder(cmdOkSave, cmdCanSave);
