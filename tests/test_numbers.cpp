@@ -220,3 +220,52 @@ TEST(Numbers, WholeCountsAreChecked)
     EXPECT_EQ(roundHalfEven(-1e300), std::numeric_limits<std::int64_t>::min());
     EXPECT_EQ(roundHalfEven(std::numeric_limits<double>::quiet_NaN()), 0);
 }
+
+// Sums of counts are exact: every digit of a whole sum up to 2^53 - 1 is written, a sum beyond it
+// has no text at all; fractions add as written and are written to 15 significant digits while a
+// fraction is left to show.
+TEST(Numbers, SumsAreExactOrHaveNoText)
+{
+    const struct {
+        const char *what;
+        std::vector<const char *> terms; // a leading '-' takes the number away
+        std::optional<const char *> text;
+        std::optional<std::int64_t> whole;
+    } cases[] = {
+        {"three of the largest count",
+         {"999999999999999", "999999999999999", "999999999999999"},
+         "2999999999999997",
+         2999999999999997},
+        {"2^53 - 1", {"9007199254740990", "1"}, "9007199254740991", 9007199254740991},
+        {"2^53", {"9007199254740991", "1"}, std::nullopt, std::nullopt},
+        {"far beyond", {"999999999999999", "1E+30"}, std::nullopt, std::nullopt},
+        {"tenths", {"0,1", "0,2"}, "0,3", 0},
+        {"metres", {"1,5", "1.5", "2,25"}, "5,25", 5},
+        {"halves to even", {"2,5"}, "2,5", 2},
+        {"taken away", {"5", "-7,5"}, "-2,5", -2},
+        {"a fraction to 15 digits", {"99999999999999,9", "0,01"}, "99999999999999,9", 100000000000000},
+        {"a fraction that would round to a count", {"99999999999999,9", "0,06"}, std::nullopt, 100000000000000},
+        {"a fraction with no place left", {"100000000000000,5"}, std::nullopt, 100000000000000},
+        {"tiny places", {"0,000000000000000001", "1"}, "1", 1},
+        {"no number", {"12", "abc"}, std::nullopt, std::nullopt},
+        {"nothing", {}, "0", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ExactSum s;
+        for (const char *t : c.terms) {
+            const QString text = QString::fromUtf8(t);
+            if (text.startsWith(QLatin1Char('-')))
+                s.subtract(text.mid(1));
+            else
+                s.add(text);
+        }
+        const std::optional<QString> text = s.text();
+        ASSERT_EQ(text.has_value(), c.text.has_value());
+        if (text) {
+            EXPECT_EQ(*text, QString::fromUtf8(*c.text));
+        }
+        EXPECT_EQ(s.whole(), c.whole);
+    }
+    EXPECT_EQ(kMaxExactSum, (std::int64_t{1} << 53) - 1);
+}

@@ -356,4 +356,147 @@ std::optional<Quotient> divide(const Decimal &a, const Decimal &b)
     return Quotient{static_cast<std::int64_t>(q), fractionOf(r, den)};
 }
 
+namespace
+{
+
+// The most places a sum keeps after its comma, and the size its units stay below: 10^36 leaves
+// 128 bits room for the sum of two terms.
+constexpr int kMaxSumScale = 36;
+
+i128 powerOf10(int n)
+{
+    i128 p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
+// v × 10^n for a v of either sign, while it stays below 10^36 in size.
+std::optional<i128> widened(i128 v, int n)
+{
+    const std::optional<i128> w = timesPow10(v < 0 ? -v : v, n);
+    if (!w)
+        return std::nullopt;
+    return v < 0 ? -*w : *w;
+}
+
+int digitCount(i128 v)
+{
+    int n = 1;
+    for (; v >= 10; v /= 10)
+        ++n;
+    return n;
+}
+
+// q + 1 when the rest r of a division by p is above one half, or exactly one half and q is odd.
+i128 roundedHalfEven(i128 q, i128 r, i128 p)
+{
+    return (2 * r > p || (2 * r == p && q % 2 != 0)) ? q + 1 : q;
+}
+
+} // namespace
+
+bool ExactSum::add(const QString &text)
+{
+    const std::optional<Decimal> d = Decimal::parse(text);
+    if (!d) {
+        spoilt_ = true;
+        return false;
+    }
+    addDecimal(*d);
+    return true;
+}
+
+bool ExactSum::subtract(const QString &text)
+{
+    std::optional<Decimal> d = Decimal::parse(text);
+    if (!d) {
+        spoilt_ = true;
+        return false;
+    }
+    d->units = -d->units;
+    addDecimal(*d);
+    return true;
+}
+
+void ExactSum::addDecimal(Decimal d)
+{
+    // A number that cannot be written out in units of 10^-36 or more (beyond 10^36, or with a
+    // place below 10^-36) is beyond every sum this keeps.
+    if (spoilt_ || d.scale < 0 || d.scale > kMaxSumScale) {
+        spoilt_ = true;
+        return;
+    }
+    const int scale = std::max(scale_, d.scale);
+    const std::optional<i128> a = widened(units_, scale - scale_);
+    const std::optional<i128> b = widened(d.units, scale - d.scale);
+    const i128 limit = powerOf10(kMaxSumScale);
+    if (!a || !b || *b >= limit || *b <= -limit) {
+        spoilt_ = true;
+        return;
+    }
+    i128 sum = *a + *b;
+    if (sum >= limit || sum <= -limit) {
+        spoilt_ = true;
+        return;
+    }
+    int s = scale;
+    while (s > 0 && sum % 10 == 0) {
+        sum /= 10;
+        --s;
+    }
+    units_ = sum;
+    scale_ = sum == 0 ? 0 : s;
+}
+
+std::optional<QString> ExactSum::text() const
+{
+    if (spoilt_)
+        return std::nullopt;
+    const bool negative = units_ < 0;
+    i128 u = negative ? -units_ : units_;
+    const QString sign = negative ? QStringLiteral("-") : QString();
+    if (scale_ == 0) {
+        if (u > kMaxExactSum)
+            return std::nullopt;
+        return sign + formatInt(static_cast<std::int64_t>(u));
+    }
+    // A fraction keeps at least one of the 15 digits after its comma.
+    const i128 kWholeLimit = powerOf10(14);
+    if (u / powerOf10(scale_) >= kWholeLimit)
+        return std::nullopt;
+    int scale = scale_;
+    if (const int drop = digitCount(u) - 15; drop > 0) {
+        const i128 p = powerOf10(drop);
+        u = roundedHalfEven(u / p, u % p, p);
+        scale -= drop;
+    }
+    while (scale > 0 && u % 10 == 0) {
+        u /= 10;
+        --scale;
+    }
+    const i128 p = powerOf10(scale);
+    const i128 whole = u / p;
+    // Rounded up to 10^14 it would read as a count that nothing counted.
+    if (whole >= kWholeLimit)
+        return std::nullopt;
+    QString s = sign + formatInt(static_cast<std::int64_t>(whole));
+    if (scale > 0)
+        s += QLatin1Char(',') + QStringLiteral("%1").arg(static_cast<qlonglong>(u % p), scale, 10, QLatin1Char('0'));
+    return s;
+}
+
+std::optional<std::int64_t> ExactSum::whole() const
+{
+    if (spoilt_)
+        return std::nullopt;
+    const bool negative = units_ < 0;
+    const i128 u = negative ? -units_ : units_;
+    const i128 p = powerOf10(scale_);
+    const i128 n = roundedHalfEven(u / p, u % p, p);
+    if (n > kMaxExactSum)
+        return std::nullopt;
+    return static_cast<std::int64_t>(negative ? -n : n);
+}
+
 } // namespace platform

@@ -77,6 +77,39 @@ struct Decimal {
     double toDouble() const;
 };
 
+// The largest whole number a sum of counts may reach and still be shown, exported and computed
+// with exactly: 2^53 - 1, the last whole number a double holds with all its neighbours (a workbook
+// keeps its numbers as doubles). A sum beyond it is refused, never shown rounded.
+inline constexpr std::int64_t kMaxExactSum = 9'007'199'254'740'991;
+
+// A sum of numbers as written, kept exactly: a double would make three times 999999999999999 a
+// 3000000000000000. Whole numbers add as whole numbers, fractions in units of their smallest place
+// (0,1 + 0,2 is 0,3). A term that is no number, or a sum too large to keep, spoils the sum: it has
+// no text and no value from then on.
+class ExactSum
+{
+  public:
+    // Adds or takes away a number as parseNumber reads it; false (and the sum spoilt) for a text
+    // that is no number.
+    bool add(const QString &text);
+    bool subtract(const QString &text);
+    // Whether every term so far was a number and the sum stays within what it can keep.
+    bool exact() const { return !spoilt_; }
+    // The sum as the lists write it: a whole number with all its digits up to kMaxExactSum in size;
+    // one with a fraction to 15 significant digits, halves to even, while its whole part has at
+    // most 14 digits, so that a fraction is left to show. nullopt for anything else: the sum cannot
+    // be shown as it is.
+    std::optional<QString> text() const;
+    // The sum made a whole number, halves to even; nullopt when it is spoilt or beyond kMaxExactSum.
+    std::optional<std::int64_t> whole() const;
+
+  private:
+    void addDecimal(Decimal d);
+    __int128 units_ = 0; // the sum × 10^scale_
+    int scale_ = 0;
+    bool spoilt_ = false;
+};
+
 // a / b, exactly, for a of 0 or more and b above 0.
 struct Quotient {
     std::int64_t whole = 0; // the whole part, at most kMaxCount
