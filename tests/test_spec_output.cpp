@@ -257,6 +257,9 @@ TEST_F(SpecOutputTest, KitCorrections)
     const Row single{"acs1", kSingle, "TBX42-RQ-55", "10", "Аксессуар", "Участок №1"};
     const Row dbl{"acs2", kDouble, "TBX42-RQD", "5", "Аксессуар", "Участок №1"};
     const Row tray{"lot", "Лоток проволочный 200х60", "KWT-200-60", "12", "Лоток", "Участок №1"};
+    const Row largestSingle{"acs1", kSingle, "TBX42-RQ-55", "999999999999999", "Аксессуар", "Участок №1"};
+    const Row largestAdapterKits{"per1", kSingle, "TBX42-RQ-55", "999999999999999", "Переходник", "Участок №1"};
+    const Row largestTray{"lot", "Лоток проволочный 200х60", "KWT-200-60", "999999999999999", "Лоток", "Участок №1"};
     const QString s = kSingle + "|TBX42-RQ-55|", d = kDouble + "|TBX42-RQD|",
                   t = "Лоток проволочный 200х60|KWT-200-60|12";
     const std::vector<KitCase> cases = {
@@ -319,6 +322,28 @@ TEST_F(SpecOutputTest, KitCorrections)
          "Выберите соединительный комплект!",
          {t, s + "10"},
          ""},
+        // Kits of two rows of the largest count: a sum a double cannot add exactly, corrected exactly.
+        {"remove 1 from a sum beyond 15 digits",
+         {tray, largestSingle, largestAdapterKits},
+         kSingle,
+         "0",
+         "0",
+         "1",
+         true,
+         {},
+         {t, s + "1999999999999997"},
+         "1999999999999997"},
+        // Another product's sum beyond the largest count is no concern of the kits.
+        {"add 3 beside a tray sum beyond the largest count",
+         {largestTray, largestTray, largestTray, single},
+         kSingle,
+         "0",
+         "3",
+         "0",
+         false,
+         {},
+         {"Лоток проволочный 200х60|KWT-200-60|2999999999999997", s + "13"},
+         "13"},
     };
     for (const KitCase &c : cases) {
         SCOPED_TRACE(c.what);
@@ -652,6 +677,95 @@ TEST_F(SpecOutputTest, ExportChoosesTheShownListOfTheScope)
     EXPECT_EQ(grouped(w->lvwSpecAllGroupRukav), (QStringList{"Металлорукав 16|MR-16|25", "Скоба 16|SK-16|15"}));
     EXPECT_EQ(w->lvwSpecAllGroupRukav->geometry(), w->lvwSpecAllRukav->geometry());
     EXPECT_EQ(opener->opened.size(), 2);
+}
+
+// Sums are exact wherever they show: the grouped list of a section and of the whole project, the
+// text file and the workbook. A sum beyond what the program counts exactly (2^53 - 1) stops the
+// command with the product named; no rounded figure is shown or exported.
+TEST_F(SpecOutputTest, SumsAreExactInTheListTheTextFileAndTheWorkbookOrRefused)
+{
+    const QString name = QStringLiteral("Муфта труба-труба 20 мм"), article = QStringLiteral("TA-MT-20");
+    const QString pipe = QStringLiteral("Труба гладкая жёсткая ПВХ 20 мм");
+    const QString largest = QStringLiteral("999999999999999");
+    const QStringList three(3, largest);
+    QStringList upToTheLimit(9, largest);
+    upToTheLimit << QStringLiteral("7199254741000"); // 9007199254740991 in all
+    const QStringList pastTheLimit = upToTheLimit + QStringList{QStringLiteral("1")};
+    struct Case {
+        const char *what;
+        bool project; // each quantity a section of its own, "Прочие участки" chosen
+        QStringList quantities;
+        QString sum; // empty: refused
+    };
+    const Case cases[] = {
+        {"a section, three rows of the largest count", false, three, "2999999999999997"},
+        {"the project, three sections of the largest count", true, three, "2999999999999997"},
+        {"the project, up to 2^53 - 1", true, upToTheLimit, "9007199254740991"},
+        {"a section, past 2^53 - 1", false, pastTheLimit, {}},
+        {"the project, past 2^53 - 1", true, pastTheLimit, {}},
+    };
+    const QString text = folder() + "/Спецификация от 10.12.202607.TXT";
+    const QString book = folder() + "/Спецификация от 10.12.2026 09_05_07.xlsx";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        db::execute(QStringLiteral("DELETE FROM ТекущийПроектСпецификацияТруба"));
+        for (const QString &f : QDir(folder()).entryList(QDir::Files))
+            QFile::remove(folder() + "/" + f);
+        auto *w = openPipeWindow();
+        ASSERT_NE(w, nullptr);
+        const int n = static_cast<int>(c.quantities.size());
+        // The pipe itself, whose quantity the spec tab waits for.
+        std::vector<Row> rows{
+            {"Trube", pipe, "TR-20", "10", "Труба", NewPart_Step5::sectionCaption(c.project ? n : 1)}};
+        for (int i = 0; i < n; ++i) {
+            const QString section = NewPart_Step5::sectionCaption(c.project ? i + 1 : 1);
+            if (c.project && i < n - 1)
+                db::addRow(QStringLiteral("ТекущийПроектСпецификацияТруба"),
+                           {"Участок", "Наименование", "Артикул", "Шт", "Тип", "Ключ"},
+                           {section, name, article, c.quantities[i].toDouble(), "Аксессуар", "acs1"});
+            else
+                rows.push_back(
+                    {QStringLiteral("acs%1").arg(i + 1), name, article, c.quantities[i], "Аксессуар", section});
+        }
+        fill(w->lvwSpecTrube, rows);
+        app::setPanelText(5, NewPart_Step5::sectionCaption(c.project ? n : 1));
+        w->TbsTrube->selectTab(2);
+        if (c.project)
+            w->opt2Trube->setValue(true);
+        if (c.sum.isEmpty())
+            msgs->expect(
+                QStringLiteral("Команда не выполнена: общее количество «%1» (%2) слишком велико").arg(name, article));
+        test::userClick(w->cmdFinishTrube);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(msgs->allAnswered());
+        platform::ReportListView *groupedList = c.project ? w->lvwSpecAllGroupTrube : w->lvwSpecGroupTrube;
+        EXPECT_EQ(ownVisible(groupedList), !c.sum.isEmpty());
+
+        test::userClick(w->cmdExcelTrube);
+        QCoreApplication::processEvents();
+        const QByteArray written = fileBytes(text);
+        if (!c.sum.isEmpty()) {
+            EXPECT_EQ(grouped(groupedList), (QStringList{name + "|" + article + "|" + c.sum, pipe + "|TR-20|10"}));
+            EXPECT_EQ(written, Excel88::toAnsi("Поз.\tАртикул\tНаименование\tКол-во\r\n1\t" + article + "\t" + name +
+                                               "\t" + c.sum + "\r\n2\tTR-20\t" + pipe + "\t10\r\n"));
+            EXPECT_EQ(readSheet(book).value("AG2"), c.sum);
+        } else {
+            // The plain list that stays shown goes out row by row, each quantity as it stands.
+            const QStringList lines = QString::fromLatin1(written).split("\r\n", Qt::SkipEmptyParts);
+            ASSERT_FALSE(lines.isEmpty());
+            const QStringList asTheyStand = c.quantities + QStringList{QStringLiteral("10")};
+            for (const QString &line : lines.mid(1))
+                EXPECT_TRUE(asTheyStand.contains(line.section(QLatin1Char('\t'), 3, 3))) << line.toStdString();
+            const QMap<QString, QString> cells = readSheet(book);
+            for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
+                if (it.key().startsWith(QLatin1Char('F')) && it.key() != QStringLiteral("F1")) {
+                    EXPECT_TRUE(asTheyStand.contains(it.value())) << it.key().toStdString();
+                }
+            }
+        }
+        w->unload();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(SpecOutputTest, ChannelAndPipeFinishGroupOnceAndToggleBack)

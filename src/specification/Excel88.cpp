@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <optional>
@@ -175,7 +176,24 @@ struct Content {
     QString text;
     double number = 0;
     QDate date;
+    bool quantity = false; // a count of the bill (SheetBuilder::quantity)
 };
+
+// Whether a number as written has at most the 15 significant digits that a reader of the workbook
+// shows (Excel shows no more, whatever the cell holds).
+bool fitsFifteenDigits(const QString &written)
+{
+    QString digits;
+    for (const QChar c : written) {
+        if (c.isDigit())
+            digits += c;
+    }
+    while (digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    while (digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    return digits.size() <= 15;
+}
 
 struct Merge {
     Rect r;
@@ -193,6 +211,15 @@ class SheetBuilder
     void text(int row, int column, const QString &t) { content_[{row, column}] = {Content::Text, t, 0, {}}; }
     void number(int row, int column, double n) { content_[{row, column}] = {Content::Number, {}, n, {}}; }
     void date(int row, int column, const QDate &d) { content_[{row, column}] = {Content::Date, {}, 0, d}; }
+    // A quantity of the bill: a number, a whole one shown with all its digits (never as 1E+15);
+    // one of more digits than a reader shows (a sum up to 2^53) goes in as its text, to the right
+    // as a number stands, so that nobody reads it rounded.
+    void quantity(int row, int column, const QString &written, double n)
+    {
+        Content c = fitsFifteenDigits(written) ? Content{Content::Number, {}, n, {}, true}
+                                               : Content{Content::Text, written, 0, {}, true};
+        content_[{row, column}] = c;
+    }
     void text(const char *at, const QString &t)
     {
         const Rect r = rect(at);
@@ -230,8 +257,7 @@ class SheetBuilder
                     covered.insert(key(i, j));
                 }
             const Content c = content_.count({m.r.r1, m.r.c1}) ? content_.at({m.r.r1, m.r.c1}) : Content{};
-            lxw_format *f =
-                format(edges, m.centre, m.turned, c.kind == Content::Date, small_.contains(key(m.r.r1, m.r.c1)));
+            lxw_format *f = format(edges, m.centre, m.turned, c, small_.contains(key(m.r.r1, m.r.c1)));
             ok &= worksheet_merge_range(ws_, m.r.r1, m.r.c1, m.r.r2, m.r.c2, "", f) == LXW_NO_ERROR;
             if (c.kind != Content::None)
                 ok &= write(m.r.r1, m.r.c1, c, f);
@@ -247,8 +273,7 @@ class SheetBuilder
             const int row = static_cast<int>(k >> 16), column = static_cast<int>(k & 0xffff);
             const auto it = content_.find({row, column});
             const Content c = it != content_.end() ? it->second : Content{};
-            lxw_format *f =
-                format(edges_.value(k), centred_.contains(k), false, c.kind == Content::Date, small_.contains(k));
+            lxw_format *f = format(edges_.value(k), centred_.contains(k), false, c, small_.contains(k));
             if (c.kind == Content::None)
                 ok &= worksheet_write_blank(ws_, row, column, f) == LXW_NO_ERROR;
             else
@@ -293,9 +318,13 @@ class SheetBuilder
         return true;
     }
 
-    lxw_format *format(int edges, bool centre, bool turned, bool isDate, bool isSmall)
+    lxw_format *format(int edges, bool centre, bool turned, const Content &c, bool isSmall)
     {
-        const int k = edges | (centre ? 16 : 0) | (turned ? 32 : 0) | (isDate ? 64 : 0) | (isSmall ? 128 : 0);
+        const bool isDate = c.kind == Content::Date;
+        const bool wholeCount = c.quantity && c.kind == Content::Number && c.number == std::floor(c.number);
+        const bool countText = c.quantity && c.kind == Content::Text;
+        const int k = edges | (centre ? 16 : 0) | (turned ? 32 : 0) | (isDate ? 64 : 0) | (isSmall ? 128 : 0) |
+                      (wholeCount ? 256 : 0) | (countText ? 512 : 0);
         if (lxw_format *f = formats_.value(k))
             return f;
         lxw_format *f = workbook_add_format(wb_);
@@ -315,6 +344,10 @@ class SheetBuilder
         }
         if (isDate)
             format_set_num_format(f, "dd.mm.yyyy");
+        if (wholeCount)
+            format_set_num_format(f, "0");
+        if (countText)
+            format_set_align(f, LXW_ALIGN_RIGHT);
         if (isSmall)
             format_set_font_size(f, kSmallType);
         formats_.insert(k, f);
@@ -436,7 +469,7 @@ void stampSheet(lxw_workbook *wb, lxw_worksheet *ws, const std::vector<SheetRow>
         s.number(n, col("C"), r.position);
         s.text(n, col("F"), r.article);
         s.text(n, col("P"), r.name);
-        s.number(n, col("AG"), r.number);
+        s.quantity(n, col("AG"), r.quantity, r.number);
     }
     if (!s.writeAll())
         throw std::runtime_error("sheet");
@@ -471,7 +504,7 @@ void tableSheet(lxw_workbook *wb, lxw_worksheet *ws, const std::vector<SheetRow>
         s.number(n, col("C"), r.position);
         s.text(n, col("D"), r.article);
         s.text(n, col("E"), r.name);
-        s.number(n, col("F"), r.number);
+        s.quantity(n, col("F"), r.quantity, r.number);
         s.text(n, col("G"), r.type);
         s.text(n, col("H"), r.section);
     }

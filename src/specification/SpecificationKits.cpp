@@ -1,6 +1,7 @@
 // The connecting-kit corrections of the tray window's grouped section list.
 #include "platform/ReportList.h"
 #include "platform/RuNumber.h"
+#include "specification/SpecGrouping.h"
 #include "specification/Specification.h"
 
 #include <QLabel>
@@ -19,9 +20,20 @@ bool isKitRow(const platform::ReportModel *m, int position, const QString &kit)
     return m->cell(position, 0).startsWith(kit);
 }
 
-double number(const QString &text)
+// A quantity or a box read as the command reads it: text that is no number counts 0.
+QString numberText(const QString &text)
 {
-    return platform::numberOr0(text);
+    return platform::parseNumber(text) ? text : QStringLiteral("0");
+}
+
+// a + b − c of such texts, exactly: a kit row may hold a sum beyond what a double adds exactly.
+platform::ExactSum exactly(const QString &a, const QString &b, const QString &c = QString())
+{
+    platform::ExactSum s;
+    s.add(numberText(a));
+    s.add(numberText(b));
+    s.subtract(numberText(c));
+    return s;
 }
 
 QString pairedKit(const QString &kit)
@@ -59,9 +71,8 @@ void ReplaceSpecQuantity(const QString &kit, platform::ReportListView *list, QLi
             continue;
         found = true;
         // The command refuses a change beyond what the program counts before it gets here.
-        const std::optional<std::int64_t> n =
-            platform::wholeCount(number(count->text()) + number(add->text()) - number(replace->text()));
-        if (!n)
+        const std::optional<std::int64_t> n = exactly(count->text(), add->text(), replace->text()).whole();
+        if (!n || *n > platform::kMaxCount || *n < -platform::kMaxCount)
             return;
         const QString q = platform::formatInt(*n);
         m->setCell(i, kQuantity, q);
@@ -70,7 +81,8 @@ void ReplaceSpecQuantity(const QString &kit, platform::ReportListView *list, QLi
     }
     if (!found)
         m->addRow(QString(), kit,
-                  {article->text(), platform::formatNumber(number(add->text()) - number(replace->text()))});
+                  {article->text(),
+                   SpecGrouping::quantityText(exactly(add->text(), QString(), replace->text()), kit, article->text())});
 }
 
 void AdjustKitForReplace(const QString &kit, platform::ReportListView *list, QLineEdit *replace)
@@ -82,10 +94,14 @@ void AdjustKitForReplace(const QString &kit, platform::ReportListView *list, QLi
         if (!isKitRow(m, i, paired))
             continue;
         found = true;
-        m->setCell(i, kQuantity, platform::formatNumber(number(m->cell(i, kQuantity)) + number(replace->text())));
+        m->setCell(
+            i, kQuantity,
+            SpecGrouping::quantityText(exactly(m->cell(i, kQuantity), replace->text()), m->cell(i, 0), m->cell(i, 1)));
     }
     if (!found)
-        m->addRow(QString(), paired, {articleOf(paired), platform::formatNumber(number(replace->text()))});
+        m->addRow(QString(), paired,
+                  {articleOf(paired),
+                   SpecGrouping::quantityText(exactly(replace->text(), QString()), paired, articleOf(paired))});
 }
 
 void ReduceSpecQuantity(const QString &kit, platform::ReportListView *list, QLineEdit *remove)
@@ -93,7 +109,9 @@ void ReduceSpecQuantity(const QString &kit, platform::ReportListView *list, QLin
     platform::ReportModel *m = list->list();
     for (int i = 1; i <= m->count(); ++i) {
         if (isKitRow(m, i, kit)) {
-            m->setCell(i, kQuantity, platform::formatNumber(number(m->cell(i, kQuantity)) - number(remove->text())));
+            m->setCell(i, kQuantity,
+                       SpecGrouping::quantityText(exactly(m->cell(i, kQuantity), QString(), remove->text()),
+                                                  m->cell(i, 0), m->cell(i, 1)));
             return;
         }
     }
@@ -104,7 +122,9 @@ void AddKitQuantity(const QString &kit, platform::ReportListView *list, QLineEdi
     platform::ReportModel *m = list->list();
     for (int i = 1; i <= m->count(); ++i) {
         if (isKitRow(m, i, kit)) {
-            m->setCell(i, kQuantity, platform::formatNumber(number(m->cell(i, kQuantity)) + number(add->text())));
+            m->setCell(
+                i, kQuantity,
+                SpecGrouping::quantityText(exactly(m->cell(i, kQuantity), add->text()), m->cell(i, 0), m->cell(i, 1)));
             return;
         }
     }
