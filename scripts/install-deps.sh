@@ -11,6 +11,8 @@ packages=(
   # Under X the window manager is asked for a window's frame before the window shows.
   libxcb1-dev
   libxlsxwriter-dev zlib1g-dev libsqlite3-dev
+  # Unicode's character data: what a project name may hold.
+  libicu-dev
   googletest libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2 xvfb xauth xdg-utils unzip
   # The Perl MIME tools that most desktops have with xdg-utils: xdg-mime types files with them

@@ -300,6 +300,25 @@ TEST_F(TrayStorageTest, ProjectNamesAreTrimmedAndRefusedWhenTheLoadListCouldNotS
         {QStringLiteral("\u115FБаза"), invisible},     // a Hangul leading filler
         {QStringLiteral("Ба\u1160за"), invisible},     // a Hangul vowel filler
         {QStringLiteral("База\U0001D159"), invisible}, // a null notehead
+        // By Unicode's character data: drawn as nothing, as a box or as a placeholder.
+        {QStringLiteral("База\uFFFC"), invisible},     // an object replacement character
+        {QStringLiteral("База\uFFFD"), invisible},     // the replacement character
+        {QStringLiteral("База\uFFF9"), invisible},     // an interlinear annotation anchor
+        {QStringLiteral("Ба\uE000за"), invisible},     // a private-use character
+        {QStringLiteral("База\U000F0000"), invisible}, // a private-use character of plane 15
+        {QStringLiteral("База\u0378"), invisible},     // unassigned
+        {QStringLiteral("База\U0001FB00"), kSaved},    // a sextant block, assigned: a name of its own
+        {QStringLiteral("База\U000E0041"), invisible}, // a tag letter
+        {QStringLiteral("База\uFE0F"), invisible},     // a variation selector
+        {QStringLiteral("База\u2066"), invisible},     // a direction isolate
+        {QStringLiteral("\u0301"), invisible},         // an accent alone, with no letter to sit on
+        {QStringLiteral("\u20DDБаза"), invisible},     // an enclosing circle before the name
+        {QStringLiteral("Цех\u20292"), controls},      // a paragraph separator
+        // What names are made of stays: letters of any script, digits, signs and today's emoji.
+        {QStringLiteral("Base"), kSaved},
+        {QStringLiteral("Base\uFFFC"), invisible}, // no second "Base" in the load list
+        {QStringLiteral("Cafe\u0301 №2 (А-1), «к»"), kSaved},
+        {QStringLiteral("Склад \U0001F600\U0001FAE8\U0001F1F7\U0001F1FA\U0001F44D\U0001F3FD"), kSaved},
         // A no-break or a wide space looks like a space: saved as one, the same project.
         {QStringLiteral("Цех\u00A02"), kSaved},
         {QStringLiteral("Цех\u30002"), kOverwrite},
@@ -323,9 +342,15 @@ TEST_F(TrayStorageTest, ProjectNamesAreTrimmedAndRefusedWhenTheLoadListCouldNotS
         }
     }
     EXPECT_EQ(storage::savedProjectNames(storage::families()[0]),
-              (QStringList{QString(60, QChar(0x00E9)), QStringLiteral("Ёлка"), QStringLiteral("База"),
-                           QString(100, QChar(u'Ж')), QStringLiteral("Цех 2")}));
+              (QStringList{QStringLiteral("Base"), QStringLiteral("Caf\u00E9 №2 (А-1), «к»"),
+                           QString(60, QChar(0x00E9)), QStringLiteral("Ёлка"), QStringLiteral("База"),
+                           QStringLiteral("База\U0001FB00"), QString(100, QChar(u'Ж')),
+                           QStringLiteral("Склад \U0001F600\U0001FAE8\U0001F1F7\U0001F1FA\U0001F44D\U0001F3FD"),
+                           QStringLiteral("Цех 2")}));
     EXPECT_EQ(savedSteps(QStringLiteral("База")).size(), 4);
+    // A surrogate without its partner is no character at all.
+    EXPECT_EQ(storage::checkProjectName(QStringLiteral("База") + QChar(0xD800)).refusal, invisible);
+    EXPECT_EQ(storage::checkProjectName(QChar(0xDC00) + QStringLiteral("База")).refusal, invisible);
 }
 
 TEST_F(TrayStorageTest, NamesSavedByEarlierVersionsLoadAsTheyWereAndTheSameLettersOverwriteThem)

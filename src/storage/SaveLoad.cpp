@@ -22,6 +22,8 @@
 
 #include <QPlainTextEdit>
 
+#include <unicode/uchar.h>
+
 namespace storage
 {
 
@@ -102,14 +104,63 @@ const QStringList kSpecColumns = {QStringLiteral("Участок"), QStringLiter
 
 namespace
 {
-// Characters that show nothing of their own, or only a blank, but are neither format characters
-// nor spaces (which are trimmed at the ends): fillers, joiners, variation selectors, the braille
-// blank, the other default-ignorable code points. Any of them would make two names look alike.
-bool invisibleLetter(char32_t c)
+enum class Drawn {
+    Itself,
+    AsControl, // a control or a line break: a broken entry in the load list
+    AsNothing  // nothing of its own, or only a blank or a placeholder box
+};
+
+// How a character of a name shows, from Unicode's own character data (ICU's, so that a character
+// of a newer Unicode than the program knows counts as unassigned): format characters (a zero-width
+// space, a direction override), default-ignorable code points (fillers, joiners, variation
+// selectors, tags), unassigned, private-use and surrogate code points (a box or nothing,
+// depending on the font) and the Specials block (the object replacement and the replacement
+// characters) show nothing that tells two names apart.
+Drawn drawnAs(char32_t c)
 {
-    return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 || (c >= 0x180B && c <= 0x180F) ||
-           c == 0x2065 || c == 0x2800 || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFFA0 ||
-           (c >= 0xFFF0 && c <= 0xFFF8) || c == 0x16FE4 || c == 0x1D159 || (c >= 0xE0000 && c <= 0xE0FFF);
+    const UChar32 u = static_cast<UChar32>(c);
+    switch (u_charType(u)) {
+    case U_CONTROL_CHAR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+        return Drawn::AsControl;
+    case U_FORMAT_CHAR:
+    case U_SURROGATE:
+    case U_PRIVATE_USE_CHAR:
+    case U_UNASSIGNED:
+        return Drawn::AsNothing;
+    default:
+        break;
+    }
+    if (u_hasBinaryProperty(u, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || ublock_getCode(u) == UBLOCK_SPECIALS)
+        return Drawn::AsNothing;
+    // Symbols whose glyph is a blank by design, which no property of Unicode sets apart: the
+    // braille blank, the null notehead and the Khitan filler.
+    if (c == 0x2800 || c == 0x1D159 || c == 0x16FE4)
+        return Drawn::AsNothing;
+    return Drawn::Itself;
+}
+
+bool combiningMark(char32_t c)
+{
+    const int8_t type = u_charType(static_cast<UChar32>(c));
+    return type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK || type == U_COMBINING_SPACING_MARK;
+}
+
+// The code points of a text; a surrogate without its partner stands as itself.
+QList<char32_t> codePoints(const QString &s)
+{
+    QList<char32_t> out;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t u = s[i].unicode();
+        if (QChar::isHighSurrogate(u) && i + 1 < s.size() && QChar::isLowSurrogate(s[i + 1].unicode())) {
+            out << QChar::surrogateToUcs4(u, s[i + 1].unicode());
+            ++i;
+        } else {
+            out << u;
+        }
+    }
+    return out;
 }
 
 // The form a name is saved and compared in: without the blanks around it, in NFC, every space
@@ -134,16 +185,18 @@ ProjectName checkProjectName(const QString &typed)
         out.refusal = QStringLiteral("Вы не ввели имя проекта!");
         return out;
     }
-    for (const char32_t c : out.name.toUcs4()) {
-        const QChar::Category cat = QChar::category(c);
+    const QList<char32_t> points = codePoints(out.name);
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        const Drawn drawn = drawnAs(points[i]);
         // A tab, a line break or an escape code would show as a broken entry in the load list.
-        if (cat == QChar::Other_Control || cat == QChar::Separator_Line || cat == QChar::Separator_Paragraph) {
+        if (drawn == Drawn::AsControl) {
             out.refusal = QStringLiteral("Имя проекта не должно содержать управляющих символов!");
             return out;
         }
-        // A zero-width space would save a second project that looks like the first; a direction
-        // override would show the name turned round.
-        if (cat == QChar::Other_Format || invisibleLetter(c)) {
+        // A zero-width space or an object replacement character would save a second project that
+        // looks like the first; a direction override would show the name turned round; an accent
+        // that begins the name has no letter to sit on and shows alone or on a dotted circle.
+        if (drawn == Drawn::AsNothing || (i == 0 && combiningMark(points[i]))) {
             out.refusal = QStringLiteral("Имя проекта не должно содержать невидимых символов!");
             return out;
         }

@@ -40,8 +40,10 @@ const ProjectFamily *familyOf(const QString &word);
 constexpr int kMaxProjectNameLength = 100;
 // A typed project name as it is saved (the blanks around it dropped, in Unicode's composed form
 // NFC, in which it is also counted, every space character a plain space), or why it cannot be:
-// empty, control or invisible characters (also those drawn as a blank that are no space, such as
-// the braille blank or a Hangul filler), too long.
+// empty, a control or a line break, a character that by Unicode's character data shows nothing of
+// its own or only a placeholder (format, default-ignorable, unassigned, private-use and surrogate
+// code points, the Specials block; also the few symbols drawn blank, such as the braille blank),
+// an accent with no letter before it, too long. Names saved earlier load as they are stored.
 struct ProjectName {
     QString name;
     QString refusal; // the message; empty when the name can be saved
