@@ -64,6 +64,70 @@ QByteArray fourFrameGif()
                              frame(0, 0, 4, 4, kWhite, 99, false), frame(14, 4, 6, 6, kBlue, 0), corner});
 }
 
+// Six frames on a 20 × 10 banner, each a striped patch of its own colour.
+QByteArray sixFrameGif()
+{
+    QList<gifwriter::Frame> frames;
+    const QRgb colours[] = {kRed, kGreen, kBlue, kRed, kGreen, kBlue};
+    for (int i = 0; i < 6; ++i) {
+        gifwriter::Frame f = frame(i * 3, 0, 5, 10, colours[i], 10);
+        for (int y = 0; y < 10; y += 2)
+            f.image.setPixel(i % 5, y, 1);
+        frames << f;
+    }
+    return gifwriter::write(QSize(20, 10), frames);
+}
+
+// The file with the LZW data of one image (0 the first, frame or not) overwritten by a byte, its
+// sub-block sizes, its terminator and everything after it as they were.
+QByteArray withImageDataOverwritten(QByteArray gif, int index, char by)
+{
+    const auto byte = [&gif](qsizetype i) { return static_cast<unsigned char>(gif[i]); };
+    const auto tableSize = [](unsigned char flags) { return (flags & 0x80) ? 3 * (1 << ((flags & 7) + 1)) : 0; };
+    const auto subBlocksEnd = [&](qsizetype p) {
+        while (byte(p) != 0)
+            p += byte(p) + 1;
+        return p + 1;
+    };
+    qsizetype p = 13 + tableSize(byte(10));
+    for (int image = 0; p < gif.size() && byte(p) != 0x3B;) {
+        if (byte(p) == 0x21) {
+            p = subBlocksEnd(p + 2);
+            continue;
+        }
+        p += 10 + tableSize(byte(p + 9)) + 1; // the image descriptor, its table and the code size
+        if (image++ == index) {
+            for (; byte(p) != 0; p += byte(p) + 1)
+                for (int k = 1; k <= byte(p); ++k)
+                    gif[p + k] = by;
+            return gif;
+        }
+        p = subBlocksEnd(p);
+    }
+    ADD_FAILURE() << "no image " << index;
+    return gif;
+}
+
+// Frames of random pixels over a number of colours: with many, LZW data that fills the code
+// table again and again.
+QByteArray noisyGif(int side, int count, int colourCount = 256)
+{
+    QList<gifwriter::Frame> frames;
+    quint32 seed = 1;
+    for (int k = 0; k < count; ++k) {
+        gifwriter::Frame f = frame(0, 0, side, side, kRed, 10);
+        QList<QRgb> colours;
+        for (int c = 0; c < colourCount; ++c)
+            colours << qRgb(c, 255 - c, (c * 7) % 256);
+        f.image.setColorTable(colours);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                f.image.setPixel(x, y, ((seed = seed * 1103515245 + 12345) >> 24) % colourCount);
+        frames << f;
+    }
+    return gifwriter::write(QSize(side, side), frames);
+}
+
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
@@ -258,6 +322,18 @@ TEST(BannerGif, MalformedFilesAreRefusedOrStopAtTheBadFrame)
         {"cut short in a control extension, a trailer at the cut", good.left(second + 3) + ";", GifSplit::Status::Ok, 1,
          0, false},
         {"the trailer alone lost", good.chopped(1), GifSplit::Status::Ok, 4, 0, false},
+        // Qt's reader makes a picture of any data; a frame decodes only when its data yields its
+        // pixels.
+        {"six good frames", sixFrameGif(), GifSplit::Status::Ok, 6, 0, true},
+        {"the sixth frame's data overwritten by codes no table holds",
+         withImageDataOverwritten(sixFrameGif(), 5, '\x07'), GifSplit::Status::BadFrame, 5, 481, false},
+        {"the sixth frame's data overwritten by zeros, too few pixels",
+         withImageDataOverwritten(sixFrameGif(), 5, '\0'), GifSplit::Status::BadFrame, 5, 481, false},
+        {"the second frame's data overwritten", withImageDataOverwritten(sixFrameGif(), 1, '\x07'),
+         GifSplit::Status::BadFrame, 1, 481, false},
+        // The third image of the four-frame file has no control extension.
+        {"an image that is no frame overwritten", withImageDataOverwritten(good, 2, '\x07'), GifSplit::Status::Ok, 4, 0,
+         false},
     };
     for (const Case &c : cases) {
         const GifSplit s = frmBanner::SplitGif(c.bytes);
@@ -269,22 +345,7 @@ TEST(BannerGif, MalformedFilesAreRefusedOrStopAtTheBadFrame)
     // Cut anywhere, a file never reads past its end nor yields a frame it does not hold, nor is it
     // taken for whole, also when it happens to end in a trailer byte of its data (a picture of
     // many colours has such bytes in its frames).
-    const QByteArray noisy = [] {
-        QList<gifwriter::Frame> frames;
-        quint32 seed = 1;
-        for (int k = 0; k < 2; ++k) {
-            gifwriter::Frame f = frame(0, 0, 24, 24, kRed, 10);
-            QList<QRgb> colours;
-            for (int c = 0; c < 256; ++c)
-                colours << qRgb(c, 255 - c, (c * 7) % 256);
-            f.image.setColorTable(colours);
-            for (int y = 0; y < 24; ++y)
-                for (int x = 0; x < 24; ++x)
-                    f.image.setPixel(x, y, (seed = seed * 1103515245 + 12345) >> 24);
-            frames << f;
-        }
-        return gifwriter::write(QSize(24, 24), frames);
-    }();
+    const QByteArray noisy = noisyGif(24, 2);
     ASSERT_TRUE(frmBanner::WholeGif(noisy));
     int cutsAtATrailerByte = 0;
     for (const QByteArray &whole : {good, noisy}) {
@@ -296,6 +357,28 @@ TEST(BannerGif, MalformedFilesAreRefusedOrStopAtTheBadFrame)
         }
     }
     EXPECT_GT(cutsAtATrailerByte, 0);
+}
+
+// The program's own GIF writer (the demo banners, the tests' pictures) writes frames that decode
+// whole, at every width of code and also when the code table fills and starts over.
+TEST(BannerGif, TheProgramsOwnGifsDecodeWhole)
+{
+    for (const int colours : {2, 3, 16, 256}) {
+        for (const int side : {1, 2, 7, 33, 130}) {
+            const QByteArray gif = noisyGif(side, 2, colours);
+            EXPECT_TRUE(frmBanner::WholeGif(gif)) << colours << " colours, " << side << " pixels wide";
+            EXPECT_EQ(frmBanner::SplitGif(gif).frames.size(), 2) << colours << " colours, " << side << " pixels wide";
+        }
+    }
+    for (const char *name : {"kanvelo_lotki.gif", "kanvelo_kk.gif"}) {
+        QFile f(QStringLiteral(KANVELO_APP_DIR) + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        const QByteArray bytes = f.readAll();
+        EXPECT_TRUE(frmBanner::WholeGif(bytes)) << name;
+        const GifSplit split = frmBanner::SplitGif(bytes);
+        EXPECT_EQ(split.status, GifSplit::Status::Ok) << name;
+        EXPECT_GT(split.frames.size(), 1) << name;
+    }
 }
 
 TEST(BannerGif, NumbersOfTheFileAndTheTimer)
@@ -781,6 +864,7 @@ TEST_F(BannerTest, ASlowSilentOrFloodingServerNeverHoldsTheProgram)
         bool listKept;
         int deadlineMs;
         QByteArray pictureBody = {}; // empty: a good new picture
+        int freshFrames = 1;         // the frames of the new picture, when it is shown
     };
     // A signature and a trailer around nothing; a good picture cut short at a trailer byte of its
     // data, as a broken connection can leave it.
@@ -810,6 +894,10 @@ TEST_F(BannerTest, ASlowSilentOrFloodingServerNeverHoldsTheProgram)
         // Pictures that end as a GIF ends but do not decode whole keep the earlier one too.
         {"a picture of nothing between signature and trailer", Way::Silent, Way::Serve, "\\b.gif", true, 1000, hollow},
         {"a picture cut short at a trailer byte", Way::Silent, Way::Serve, "\\b.gif", true, 1000, cutAtTrailerByte},
+        // Whole in its structure, yet a frame that does not decode: the earlier picture stays.
+        {"a picture whose sixth frame does not decode", Way::Silent, Way::Serve, "\\b.gif", true, 1000,
+         withImageDataOverwritten(sixFrameGif(), 5, '\x07')},
+        {"a good picture of six frames", Way::Serve, Way::Serve, "\\n.gif", false, 60000, sixFrameGif(), 6},
     };
     startMain();
     random->value = 0.5; // the second entry of the earlier list, the only one of the new
@@ -855,7 +943,7 @@ TEST_F(BannerTest, ASlowSilentOrFloodingServerNeverHoldsTheProgram)
             ASSERT_NE(b, nullptr);
             EXPECT_EQ(b->Text1->text(), QString::fromUtf8(c.shown));
             const bool fresh = QString::fromUtf8(c.shown) == QStringLiteral("\\n.gif");
-            EXPECT_EQ(b->frames().size(), fresh ? 1 : 4);
+            EXPECT_EQ(b->frames().size(), fresh ? c.freshFrames : 4);
             EXPECT_EQ(b->Text3->text(),
                       fresh ? QStringLiteral("kanvelo.example/n") : QStringLiteral("kanvelo.example/kk"));
         }

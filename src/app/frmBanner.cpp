@@ -18,6 +18,7 @@
 #include <QPainter>
 
 #include <climits>
+#include <vector>
 
 namespace app
 {
@@ -50,6 +51,66 @@ qsizetype skipSubBlocks(const QByteArray &b, qsizetype p)
         p += len;
     }
     return -1;
+}
+
+// Whether an image's LZW data, from its code size byte at `at` to the end of its sub-blocks,
+// yields `pixels` pixels before it ends, with every code one the table holds at that point. Only
+// the lengths of the table's strings are kept: which colours the pixels have does not matter here.
+bool lzwYieldsPixels(const QByteArray &b, qsizetype at, qsizetype end, qint64 pixels)
+{
+    constexpr int kMaxCodes = 4096; // 12-bit codes
+    if (at >= end)
+        return false;
+    const int minSize = static_cast<unsigned char>(b[at]);
+    if (minSize < 1 || minSize > 8)
+        return false;
+    const int clear = 1 << minSize, stop = clear + 1;
+    std::vector<qint64> length(kMaxCodes, 1);
+    int width = minSize + 1, next = clear + 2, previous = -1;
+    qint64 yielded = 0;
+    quint32 bits = 0;
+    int held = 0;
+    if (yielded >= pixels)
+        return true;
+    for (qsizetype p = at + 1; p < end;) {
+        const int size = static_cast<unsigned char>(b[p++]);
+        if (size == 0 || p + size > end)
+            return false; // the data ends before the image's last pixel
+        for (const qsizetype blockEnd = p + size; p < blockEnd; ++p) {
+            bits |= quint32(static_cast<unsigned char>(b[p])) << held;
+            held += 8;
+            while (held >= width) {
+                const int code = static_cast<int>(bits & ((1u << width) - 1));
+                bits >>= width;
+                held -= width;
+                if (code == clear) {
+                    width = minSize + 1;
+                    next = clear + 2;
+                    previous = -1;
+                    continue;
+                }
+                qint64 n = 0;
+                if (code < clear)
+                    n = 1;
+                else if (code > stop && code < next)
+                    n = length[code];
+                else if (code == next && previous >= 0)
+                    n = length[previous] + 1; // the string just being made: the previous one and its first pixel
+                else
+                    return false; // the end code before the last pixel, or a code not in the table
+                if (previous >= 0 && next < kMaxCodes) {
+                    length[next] = length[previous] + 1;
+                    if (++next == (1 << width) && width < 12)
+                        ++width;
+                }
+                previous = code;
+                yielded += n;
+                if (yielded >= pixels)
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 } // namespace
 
@@ -251,18 +312,25 @@ GifSplit frmBanner::SplitGif(const QByteArray &b)
         const unsigned char flags = byte(pos + 9);
         const qsizetype dataStart = pos + 10 + colourTableSize(flags) + 1; // after the LZW code size
         const qsizetype end = dataStart <= n ? skipSubBlocks(b, dataStart) : -1;
+        const qint64 imagePixels = qint64(f.width) * f.height;
         if (control.isEmpty()) {
             // An image without its own control extension is no frame.
             if (end < 0)
                 break;
+            if (!lzwYieldsPixels(b, dataStart - 1, end, imagePixels))
+                out.stillsDecode = false;
             pos = end;
             continue;
         }
         if (end < 0)
             return fail(481, QStringLiteral("Invalid picture"));
-        pixels += qint64(f.width) * f.height;
+        pixels += imagePixels;
         if (pixels > kMaxFramePixels || qint64(f.left + f.width) * (f.top + f.height) > kMaxFramePixels)
             return fail(7, QStringLiteral("Out of memory"));
+        // Qt's reader makes a picture of the frame's size from any data, filling what it cannot
+        // decode: the frame's own data must yield its pixels.
+        if (!lzwYieldsPixels(b, dataStart - 1, end, imagePixels))
+            return fail(481, QStringLiteral("Invalid picture"));
         f.delay = StrToLong(QByteArrayView(control.constData() + 4, 2)) * 10;
 
         // The frame on its own: a screen of the frame's size, the file's global colour
@@ -297,7 +365,8 @@ bool frmBanner::WholeGif(const QByteArray &bytes)
     if (!bytes.startsWith("GIF87a") && !bytes.startsWith("GIF89a"))
         return false;
     const GifSplit split = SplitGif(bytes);
-    return split.complete && split.status != GifSplit::Status::BadFrame && !QImage::fromData(bytes, "GIF").isNull();
+    return split.complete && split.stillsDecode && split.status != GifSplit::Status::BadFrame &&
+           !QImage::fromData(bytes, "GIF").isNull();
 }
 
 bool frmBanner::LoadGif(const QString &path)

@@ -31,7 +31,8 @@ struct GifSplit {
         BadFrame // a frame cannot be read; the frames before it are kept
     };
     Status status = Status::NotAnimatedGif;
-    bool complete = false; // the blocks ran up to the trailer, nothing cut short on the way
+    bool complete = false;    // the blocks ran up to the trailer, nothing cut short on the way
+    bool stillsDecode = true; // every image that is no frame yields its pixels too
     QList<GifFrame> frames;
     int errorNumber = 0;
     QString errorText;
@@ -92,10 +93,14 @@ class frmBanner : public platform::Form
     static qint32 StrToLong(QByteArrayView two);
     template <class T> static T Max(T a, T b) { return a > b ? a : b; }
 
-    // Every image that follows a graphic control extension becomes a frame, decoded in memory.
+    // Every image that follows a graphic control extension becomes a frame, decoded in memory. A
+    // frame decodes when its LZW data yields exactly its pixels (width × height of its image
+    // descriptor) without a code the table does not hold; what follows its last pixel up to the
+    // block terminator is not read.
     static GifSplit SplitGif(const QByteArray &bytes);
-    // A GIF that decodes whole: its signature, every block up to the trailer, every frame and
-    // the first image, which shows beneath the frames. Only such a picture replaces another.
+    // A GIF that decodes whole: its signature, every block up to the trailer, every image (the
+    // frames and those that are no frame) and the first image, which shows beneath the frames.
+    // Only such a picture replaces another.
     static bool WholeGif(const QByteArray &bytes);
     // The timer's interval for a frame: delay × speed factor as a whole number; 0 stops it.
     static int FrameInterval(int delay, float speed);
