@@ -202,17 +202,4 @@ void LineControl::paintEvent(QPaintEvent *)
     p.drawLine(a, b);
 }
 
-TextBox::TextBox(QWidget *parent) : QPlainTextEdit(parent)
-{
-    setReadOnly(true);
-}
-
-void TextBox::setText(const QString &text)
-{
-    text_ = text;
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    setPlainText(shown);
-}
-
 } // namespace reference
