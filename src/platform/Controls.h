@@ -130,7 +130,7 @@ class Button : public QPushButton
     void runClickHandler();
 };
 
-// Tabs numbered from 1 as the system counts them.
+// Tabs numbered from 1, as the windows' handlers count them.
 class TabStrip : public QTabBar
 {
     Q_OBJECT

@@ -18,7 +18,7 @@ const char *const kTwips = "twipRect";
 QRect pxOf(const QWidget *w, const TwipRect &r)
 {
     QRect px = r.toPx();
-    // A combo box keeps the height the system gives it.
+    // A combo box keeps the height its style gives it.
     if (qobject_cast<const QComboBox *>(w))
         px.setHeight(w->height());
     return px;
