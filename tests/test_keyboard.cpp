@@ -1,5 +1,5 @@
-// The keyboard as on the system's platform, with real keys and clicks: where the focus goes when
-// a window or step shows, Tab within the active window, list rows chosen with the keys, Enter.
+// The keyboard, with real keys and clicks: where the focus goes when a window or step shows, Tab
+// within the active window, list rows chosen with the keys, Enter.
 #include "ChannelTestSupport.h"
 #include "RefTestSupport.h"
 #include "StorageTestSupport.h"

@@ -10,7 +10,6 @@
 #include "wizards/pipe/Step2Trube.h"
 #include "wizards/pipe/Step3Trube.h"
 #include "wizards/pipe/TrubeLayout.h"
-#include "wizards/tray/frmProjectTrassa.h"
 
 #include <QApplication>
 

@@ -10,7 +10,7 @@
 #include "platform/MainFrame.h"
 #include "platform/Paths.h"
 #include "platform/QtTranslations.h"
-#include "reference/RefControls.h"
+#include "platform/TextBox.h"
 #include "reference/frmKatalog.h"
 #include "sections/NewPart_Step5.h"
 #include "sections/frmContainer.h"
@@ -552,7 +552,7 @@ TEST_F(QtTextsTest, QtsOwnTextsAreRussianWhateverTheLocale)
 
     // An input box and a read-only note.
     platform::ValidatingEdit count;
-    reference::TextBox note;
+    platform::TextBox note;
     EXPECT_EQ(textBoxMenu(&count).join(", ").toStdString(),
               "Отменить действие, Повторить действие, Вырезать, Копировать, Вставить, Удалить, Выделить всё");
     EXPECT_EQ(textBoxMenu(&note).join(", ").toStdString(), "Копировать, Выделить всё");

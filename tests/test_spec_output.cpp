@@ -942,7 +942,7 @@ TEST(TextExport, EveryCharacterOfTheCodePageIsWrittenAsItsOwnByte)
     };
     for (const Case &c : cases)
         EXPECT_EQ(Excel88::toAnsi(c.text), c.bytes) << c.what;
-    // Against the code page as the system's converter knows it, where Qt has one.
+    // Against the code page as Qt's own converter knows it, where Qt has one.
     QStringDecoder cp1251("windows-1251");
     if (cp1251.isValid()) {
         for (int b = 0x80; b <= 0xFF; ++b) {

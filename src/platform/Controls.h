@@ -1,6 +1,11 @@
 #pragma once
-// Controls with the original's event semantics: a choice made in code runs the same
-// click handler a user's choice runs; filling or emptying a list runs nothing.
+// The controls the windows are built of. Each has one handler, onClick, that runs when the user
+// chooses: an entry picked from a combo box's list, or reached with its arrow keys or the wheel; a
+// check box or an option clicked or chosen with the keys; a button pressed; another tab clicked,
+// or reached with the arrow keys or the wheel. The same choice made in code (selectText,
+// setValue, selectTab) runs the same handler, so what follows a choice happens however it was
+// made; filling or emptying a list runs nothing. A text box asks its rule when the focus leaves
+// it for another control of its window.
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -125,7 +130,7 @@ class Button : public QPushButton
     void runClickHandler();
 };
 
-// Tabs numbered from 1 as the system counts them.
+// Tabs numbered from 1, as the windows' handlers count them.
 class TabStrip : public QTabBar
 {
     Q_OBJECT

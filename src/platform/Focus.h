@@ -1,7 +1,7 @@
 #pragma once
-// The keyboard as on the system's platform: the focus is always on a control of the window the
-// user works in, Tab stays within that window, and a window or step frame that shows puts the
-// focus on its first control in tab order.
+// The keyboard: the focus is always on a control of the window the user works in, Tab stays within
+// that window, and a window or step frame that shows puts the focus on its first control in tab
+// order.
 #include <QPointer>
 #include <functional>
 

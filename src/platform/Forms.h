@@ -1,6 +1,6 @@
 #pragma once
-// Windows as the system knows them: each has a name, exists once, is created on
-// first reference and shown when created; looking it up never creates it.
+// The program's windows: each has a name, exists once, is created on first reference and shown when
+// created; looking it up never creates it.
 #include <QPointer>
 #include <QString>
 #include <QWidget>

@@ -1,10 +1,10 @@
 #pragma once
 // Ctrl+Tab and Ctrl+F6 (with Shift, backwards) go from child window to child window of the main
-// window, as on the system's platform, wherever the keys are in the main window: also when the
-// active child window has no control that takes the keys (the banner), so they are never held
-// there. F6 (the desktop's key for the next pane of a window) takes the keys from the child
-// window to the main window's other pane, the status bar's control, and F6 or Escape there gives
-// them back to the window and control they came from.
+// window, wherever the keys are in the main window: also when the active child window has no
+// control that takes the keys (the banner), so they are never held there. F6 (the desktop's key for
+// the next pane of a window) takes the keys from the child window to the main window's other pane,
+// the status bar's control, and F6 or Escape there gives them back to the window and control they
+// came from.
 class QMdiArea;
 class QWidget;
 

@@ -1,7 +1,7 @@
 #pragma once
-// The menu bar walked with the keys (Alt, then the arrows) shows the title it is on, as the menu
-// bar of the system's platform does; the default style paints a title only while its menu is
-// open, so a keyboard user could not see where Enter would go.
+// The menu bar walked with the keys (Alt, then the arrows) shows the title it is on; the default
+// style paints a title only while its menu is open, so a keyboard user could not see where Enter
+// would go.
 #include <QProxyStyle>
 
 namespace platform

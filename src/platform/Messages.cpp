@@ -76,7 +76,7 @@ MsgAnswer QtMessageService::show(const QString &text, const QString &title, MsgI
         parent && parent->window()->windowFlags() & Qt::WindowStaysOnTopHint)
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowTitle(title);
-    // A lone carriage return breaks the line, as the system's boxes show it.
+    // A carriage return breaks the line, alone as well as before a line feed.
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     box.setText(shown);

@@ -62,11 +62,11 @@ class ReportModel : public QAbstractTableModel
     QStringList headers_;
 };
 
-// A list's item click, as the list view of the system's platform raises it: a row clicked with the
-// mouse, and a row the user moves to with the keys (arrows, Home, End, the page keys, a typed
-// letter), so the row highlighted is always the row chosen. Rows filled or selected by the program
-// raise nothing. A list that gets the keys with no current row keeps none: the first key that
-// moves chooses the row it reaches (row 1 for an arrow or Home).
+// A list's item click: a row clicked with the mouse, and a row the user moves to with the keys
+// (arrows, Home, End, the page keys, a typed letter), so the row highlighted is always the row
+// chosen. Rows filled or selected by the program raise nothing. A list that gets the keys with no
+// current row keeps none: the first key that moves chooses the row it reaches (row 1 for an arrow
+// or Home).
 class ItemClickRule
 {
   public:

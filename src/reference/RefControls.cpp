@@ -18,7 +18,7 @@ const char *const kTwips = "twipRect";
 QRect pxOf(const QWidget *w, const TwipRect &r)
 {
     QRect px = r.toPx();
-    // A combo box keeps the height the system gives it.
+    // A combo box keeps the height its style gives it.
     if (qobject_cast<const QComboBox *>(w))
         px.setHeight(w->height());
     return px;
@@ -200,19 +200,6 @@ void LineControl::paintEvent(QPaintEvent *)
     const QPoint a(platform::twipsToPx(X1) - x(), platform::twipsToPx(Y1) - y());
     const QPoint b(platform::twipsToPx(X2) - x(), platform::twipsToPx(Y2) - y());
     p.drawLine(a, b);
-}
-
-TextBox::TextBox(QWidget *parent) : QPlainTextEdit(parent)
-{
-    setReadOnly(true);
-}
-
-void TextBox::setText(const QString &text)
-{
-    text_ = text;
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    setPlainText(shown);
 }
 
 } // namespace reference

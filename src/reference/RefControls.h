@@ -1,13 +1,12 @@
 #pragma once
 // Controls of the reference windows that the platform does not have: a tab strip drawn with
-// its page, rectangles and lines of the calculator's drawing, a multi-line note box, and
-// twips geometry kept exact from one layout to the next.
+// its page, rectangles and lines of the calculator's drawing, and twips geometry kept exact from
+// one layout to the next.
 #include "platform/Controls.h"
 #include "platform/ReportList.h"
 #include "platform/Twips.h"
 
 #include <QColor>
-#include <QPlainTextEdit>
 
 namespace reference
 {
@@ -77,19 +76,6 @@ class LineControl : public QWidget
 
   protected:
     void paintEvent(QPaintEvent *event) override;
-};
-
-// A multi-line text box whose text is kept as written (line breaks CR LF included).
-class TextBox : public QPlainTextEdit
-{
-    Q_OBJECT
-  public:
-    explicit TextBox(QWidget *parent = nullptr);
-    QString text() const { return text_; }
-    void setText(const QString &text);
-
-  private:
-    QString text_;
 };
 
 } // namespace reference

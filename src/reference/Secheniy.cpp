@@ -2,6 +2,7 @@
 
 #include "db/Db.h"
 #include "platform/RuNumber.h"
+#include "platform/TextBox.h"
 #include "reference/LoadKatalog.h"
 #include "reference/RefControls.h"
 #include "reference/frmSecheniy.h"
@@ -264,7 +265,7 @@ void CenterTrayImage()
     LoadKatalog::CenterPanelImage(w->Image1, w->Picture1);
 }
 
-void ShowTrayDescription(const QString &tray, reference::TextBox *box)
+void ShowTrayDescription(const QString &tray, platform::TextBox *box)
 {
     box->setText(fraVuborUPR::productDescription(tray).value_or(fraVuborUPR::kNoDescription));
 }

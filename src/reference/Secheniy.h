@@ -8,10 +8,14 @@
 #include <QLabel>
 #include <optional>
 
+namespace platform
+{
+class TextBox;
+} // namespace platform
+
 namespace reference
 {
 class ShapeBox;
-class TextBox;
 } // namespace reference
 
 namespace Secheniy
@@ -70,6 +74,6 @@ void ShowTrayDimensionsPicture(const QString &tray);
 void ShowTrayFasteningPicture(const QString &tray);
 void ShowTrayLoadsPicture(const QString &tray);
 void CenterTrayImage();
-void ShowTrayDescription(const QString &tray, reference::TextBox *box);
+void ShowTrayDescription(const QString &tray, platform::TextBox *box);
 
 } // namespace Secheniy

@@ -127,7 +127,7 @@ frmKatalog::frmKatalog() : ReferenceForm(kFormName, QStringLiteral("Катало
     place(Picture2, "Picture2", {7900, 700, 10260, 5700});
     Picture2->hide();
 
-    txtNote = new TextBox(this);
+    txtNote = new platform::TextBox(this);
     place(txtNote, "txtNote", {120, 7080, 18960, 2000});
 
     // The tab strip lies behind everything but comes after the search and the result in the tab

@@ -2,6 +2,7 @@
 // The catalog browser: the catalog tree built at start-up, the search by keyword, one
 // product at a time with its pictures and description, and the catalog document.
 #include "platform/Controls.h"
+#include "platform/TextBox.h"
 #include "reference/LoadKatalog.h"
 #include "reference/RefControls.h"
 #include "reference/ReferenceForm.h"
@@ -42,7 +43,7 @@ class frmKatalog : public ReferenceForm
     QFrame *Picture1;
     QLabel *Image3;
     QLabel *Picture2;
-    TextBox *txtNote;
+    platform::TextBox *txtNote;
 
     // Handlers.
     void TreeView1_Click();

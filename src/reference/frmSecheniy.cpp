@@ -137,7 +137,7 @@ frmSecheniy::frmSecheniy() : ReferenceForm(kFormName, QStringLiteral("Сечен
     TabStrip1->addKeyedTab(QStringLiteral("izo"), QStringLiteral("Изображение"));
     place(TabStrip1, "TabStrip1", {10560, 2000, 7680, 6210});
     TabStrip1->lower();
-    txtInfo = new TextBox(this);
+    txtInfo = new platform::TextBox(this);
     txtInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -2,6 +2,7 @@
 // The cable cross-section calculator window.
 #include "platform/Controls.h"
 #include "platform/ReportList.h"
+#include "platform/TextBox.h"
 #include "reference/RefControls.h"
 #include "reference/ReferenceForm.h"
 
@@ -27,7 +28,7 @@ class frmSecheniy : public ReferenceForm
     PanelTabStrip *TabStrip1;
     QFrame *Picture1;
     QLabel *Image1;
-    TextBox *txtInfo;
+    platform::TextBox *txtInfo;
     QLabel *lblLabKabel, *lblLabTip, *lblKolProv, *Label1, *lblSechTekuw, *lblMaxTxt;
     platform::ComboBox *cboMarka, *cboTip, *cboLotki;
     platform::ValidatingEdit *txtColKab;

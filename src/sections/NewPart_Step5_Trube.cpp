@@ -10,7 +10,6 @@
 #include "wizards/pipe/TrubeLayout.h"
 #include "wizards/pipe/frmProjectTrube.h"
 #include "wizards/tray/Step1.h"
-#include "wizards/tray/frmProjectTrassa.h"
 
 #include <QPixmap>
 

@@ -6,29 +6,44 @@
 #   - the main window, window-manager frame included, fills the work area;
 #   - the exit question asked by the main window's close box belongs to the main window and shows
 #     its title whole (look at the screenshot).
-# Then, once, with the panel at the bottom at scale 1, a walk with the keys alone
-# (screenshots keys-*.png, look at them): "Новый" and the conduit wizard by keys; "Каталог" by the
-# menu's keys (Alt, Right, Enter) over the wizard, "xyz" typed (it must stand in the catalog's
-# search box, the catalog in front); Ctrl+F4 and "abc" (back in the wizard's route length); F6 (the
-# section chooser shows the focus) and Escape; the wizard minimised with its box refused,
-# "Паспорта" by keys over it, the main window's close box: "Ошибка" shows (checked),
-# and after it the wizard in front with the red box and the keys in it.
+# Then, once, with the panel at the bottom at scale 1, a walk with the keys alone, each step
+# checked through the accessibility bus (tests/desktop/a11y.py: which child window shows, which
+# control has the keys and what it holds) and left as a screenshot keys-*.png: "Новый" and the
+# conduit wizard by keys (the keys in its route length, "1,0"); "Каталог" by the menu's keys (Alt,
+# Right, Enter) over the wizard and "xyz" typed (the catalog shown in the main window, the active
+# window, with "xyz" in its search box, which has the keys); Ctrl+F4 (the catalog hidden) and "abc"
+# (the keys back in the wizard's route length: "1,0abc"); F6 (the keys on the status bar's section
+# chooser) and Escape (back in the route length); the wizard minimised by its title bar's button,
+# found from where the window's frame and contents lie, with its box refused; "Паспорта" by keys
+# over it (the keys in its group box, the wizard still minimised); the main window's close box:
+# "Ошибка" shows, and after it the wizard shown again with the keys in its box, twice.
 # Prints the measured geometries, leaves two screenshots of each case in OUTDIR (the main window,
 # then the exit question) and exits non-zero when a case fails.
 #
 # Usage: tests/desktop/check_desktop.sh BUILD_APP_DIR [OUTDIR] [SCALE...]   (default scales: 1 1.5 2)
-# Needs: Xvfb, openbox, tint2, xdotool, x11-utils (xprop, xwininfo), imagemagick (import).
-# It starts its own X server, on display :$XDISPLAY when that is set, else on a free display number.
+# Needs: Xvfb, openbox, tint2, xdotool, x11-utils (xprop, xwininfo), wmctrl, imagemagick (import),
+# dbus-daemon, dbus-bin (dbus-send), at-spi2-core and python3-pyatspi.
+# It starts its own X server, on display :$XDISPLAY when that is set, else on a free display number,
+# and its own session and accessibility buses.
 # At a scale other than 1 the window's place and size are whole numbers of scaled pixels, so each
 # edge of its frame may stay up to TOLERANCE (default 2) screen pixels inside the work area's edge;
 # at scale 1 the frame must equal the work area. No edge may ever reach past the work area.
 set -euo pipefail
-for tool in Xvfb openbox tint2 xdotool xprop xwininfo wmctrl import; do
+here=$(dirname "$(realpath "$0")")
+packages="xvfb openbox tint2 xdotool x11-utils wmctrl imagemagick dbus-daemon dbus-bin at-spi2-core python3-pyatspi"
+# Debian's own Python, whose pyatspi reads the accessibility bus, whatever python3 comes first.
+python=/usr/bin/python3
+bus_launcher=/usr/libexec/at-spi-bus-launcher
+for tool in Xvfb openbox tint2 xdotool xprop xwininfo wmctrl import dbus-daemon dbus-send $bus_launcher; do
     command -v $tool >/dev/null || {
-        echo "missing $tool: apt-get install xvfb openbox tint2 xdotool x11-utils wmctrl imagemagick"
+        echo "missing $tool: apt-get install $packages"
         exit 2
     }
 done
+$python -c 'import pyatspi' 2>/dev/null || {
+    echo "missing pyatspi for $python: apt-get install $packages"
+    exit 2
+}
 app=$(realpath "$1")
 out=${2:-$(mktemp -d)}
 shift $(($# >= 2 ? 2 : 1))
@@ -68,6 +83,18 @@ else
     wait_for 10 test -s "$work/display"
     export DISPLAY=:$(head -1 "$work/display")
 fi
+# A session bus of its own, so nothing reaches the desktop the script was started from, and on it
+# the accessibility bus, started before the program, which then shows what it draws there.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+dbus-daemon --session --nofork --print-address=4 4>"$work/bus" >"$work/dbus.log" 2>&1 &
+pids+=($!)
+wait_for 10 test -s "$work/bus" || { echo "no session bus: $(cat "$work/dbus.log")"; exit 1; }
+export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus")
+$bus_launcher --launch-immediately >"$work/a11y.log" 2>&1 &
+pids+=($!) # it ends the accessibility bus with it
+wait_for 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress ||
+    { echo "no accessibility bus: $(cat "$work/a11y.log")"; exit 1; }
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
@@ -184,16 +211,33 @@ for position in bottom top; do
     kill $panel
     wait $panel 2>/dev/null || true
 done
+# What the program shows, read through the accessibility bus (tests/desktop/a11y.py).
+a11y() { $python "$here/a11y.py" "$@"; }
+# The control with the keys is ROLE in the child window WINDOW ("status bar" for the status bar),
+# holding TEXT when given (a pattern the whole text must match), within a deadline.
+keys_on() {
+    wait_for 30 a11y focus "$@" ||
+        fail "$step: the keys are on $(a11y focus | sed 's/\t/ in "/; s/\t/" holding "/; s/$/"/'), not on $1 in \"$2\"${3+ holding \"$3\"}"
+}
+# The child window TITLE is shown, minimised or hidden.
+window_is() {
+    wait_for 30 a11y window "$1" "$2" || fail "$step: \"$1\" is $(a11y window "$1" | cut -d' ' -f1), not $2"
+}
+# The main window is the one the window manager made active.
+main_in_front() {
+    wait_for 30 sh -c "[ \"\$(xdotool getactivewindow)\" = $win ]" ||
+        fail "$step: the active window is \"$(xdotool getactivewindow getwindowname 2>/dev/null)\", not the main window"
+}
 # The keys alone, on the desktop: where the window manager's activation meets the menu bar's.
 keys_walk() {
-    local program win
+    local program win step
     sed "s/^panel_position = .*/panel_position = bottom center horizontal/;
          s/^panel_size = .*/panel_size = 100% 30/; s/^strut_policy = .*/strut_policy = follow_size/" \
         /etc/xdg/tint2/tint2rc >"$work/tint2rc"
     tint2 -c "$work/tint2rc" >"$work/tint2.log" 2>&1 &
     local panel=$!
     pids+=($panel)
-    (cd "$work" && KANVELO_BANNER_HOST= exec ./kanvelo >"$work/$name.log" 2>&1) &
+    (cd "$work" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 KANVELO_BANNER_HOST= exec ./kanvelo >"$work/$name.log" 2>&1) &
     program=$!
     pids+=($program)
     wait_for 10 splash_active && xdotool key space
@@ -204,7 +248,7 @@ keys_walk() {
     fi
     win=$(main_window)
     xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
-    sleep 1
+    wait_for 30 a11y focus || fail "the program is not on the accessibility bus"
     keys() {
         for k in "$@"; do
             xdotool key "$k"
@@ -215,35 +259,68 @@ keys_walk() {
         sleep 0.6
         import -window root "$out/keys-$1.png"
     }
+    local wizard=Металлорукав route='1,0'
     # "Проект", "Новый"; the conduit is the kind chosen first: Tab to "Выбрать", Enter.
+    step=wizard
     keys alt Return Return
-    sleep 1
+    window_is "Выбор проекта" shown
     keys Tab Return
-    sleep 1
+    window_is $wizard shown
+    keys_on text $wizard "$route"
     shot 1-wizard
+    step=catalog
     keys alt Right Return
-    sleep 1
+    window_is Каталог shown
     xdotool type --delay 100 xyz
+    main_in_front
+    keys_on text Каталог xyz
     shot 2-catalog-over-wizard
+    step=ctrl+F4
     keys ctrl+F4
+    window_is Каталог hidden
     xdotool type --delay 100 abc
+    route="${route}abc"
+    keys_on text $wizard "$route"
     shot 3-back-in-the-wizard
+    step=F6
     keys F6
+    keys_on "combo box" "status bar"
     shot 4-chooser
+    step=Escape
     keys Escape
-    # The wizard's minimise box: the first of the three buttons at the right of its title bar.
-    local sub=(0 0 0 0)
-    read -r -a sub < <(geometry "$win")
-    xdotool mousemove --sync $((sub[0] + sub[2] - 57)) $((sub[1] + 31)) click 1
-    sleep 0.5
+    keys_on text $wizard "$route"
+    # The wizard's minimise button, the first of the three at the right of its title bar. Qt's
+    # Fusion style, which Qt takes on a plain X desktop, lays them out from the title bar's height
+    # H (the top of the window's contents less the top of its frame): squares of H - 6 pixels, 3
+    # below the frame's top, the n-th from the right starting n * (H - 4) + 3 pixels left of the
+    # frame's right edge. Where the frame and its contents lie is read off the screen.
+    step=minimise
+    local state x y w top
+    read -r state x y w _ top < <(a11y window $wizard)
+    if [ "$state" = shown ]; then
+        local bar=$((top - y))
+        local bx=$((x + w - 1 - 3 - 3 * (bar - 4) + (bar - 6) / 2)) by=$((y + 3 + (bar - 6) / 2))
+        xdotool mousemove --sync $bx $by click 1
+        wait_for 30 a11y window $wizard minimised ||
+            fail "$step: a click at $bx,$by on the title bar ($x,$y ${w}x$bar) left \"$wizard\" $(a11y window $wizard | cut -d' ' -f1)"
+    else
+        fail "$step: \"$wizard\" is $state"
+    fi
+    step=passports
     keys alt Right Right Right Right Return
-    sleep 1
+    window_is Паспорта shown
+    main_in_front
+    keys_on "combo box" Паспорта
+    window_is $wizard minimised
     shot 5-minimised-under-passports
     for round in 1 2; do
+        step="close $round"
         wmctrl -i -c "$win"
-        if wait_for 5 sh -c "xprop -id \$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //') WM_NAME | grep -q 'Ошибка'"; then
+        if wait_for 30 sh -c "xprop -id \$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //') WM_NAME | grep -q 'Ошибка'"; then
             shot "6-refused-$round"
             xdotool key Return
+            window_is $wizard shown
+            keys_on text $wizard "$route"
             shot "7-the-box-shown-$round"
         else
             fail "closing with a refused box in a minimised wizard: no message (round $round)"

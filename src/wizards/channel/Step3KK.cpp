@@ -24,12 +24,12 @@ void AddAccessoryRowsKK(platform::ReportListView *section, platform::ReportListV
     addAccessoryRows(*section->list(), *accessories->list(), platform::panelText(5));
 }
 
-void ShowProductDescriptionKK(const QString &name, wizards::channel::NoteBox *box)
+void ShowProductDescriptionKK(const QString &name, platform::TextBox *box)
 {
     box->setText(fraVuborUPR::productDescription(name).value_or(kNoDescription));
 }
 
-void LoadNoteTextKK(wizards::channel::NoteBox *box)
+void LoadNoteTextKK(platform::TextBox *box)
 {
     box->setText(QString());
     box->setText(fraVuborUPR::noteText());

@@ -2,7 +2,7 @@
 // Step 3 of the channel wizard: the accessory rows, and the information frame's description
 // and note text that steps 3 and 4 show.
 #include "platform/ReportList.h"
-#include "wizards/channel/frmProjectKK.h"
+#include "platform/TextBox.h"
 
 namespace Step3KK
 {
@@ -15,7 +15,7 @@ void addAccessoryRows(platform::ReportModel &section, const platform::ReportMode
 
 // Window procedures.
 void AddAccessoryRowsKK(platform::ReportListView *section, platform::ReportListView *accessories);
-void ShowProductDescriptionKK(const QString &name, wizards::channel::NoteBox *box);
-void LoadNoteTextKK(wizards::channel::NoteBox *box);
+void ShowProductDescriptionKK(const QString &name, platform::TextBox *box);
+void LoadNoteTextKK(platform::TextBox *box);
 
 } // namespace Step3KK

@@ -146,8 +146,8 @@ void EnableMountingOptionsKK(const QString &channel, platform::ReportListView *,
     option2->setValue(false);
 }
 
-void ShowMountingVariantKK(wizards::channel::NoteBox *box, QLabel *image, QLabel *pictureBox,
-                           platform::OptionButton *option1, platform::OptionButton *option2)
+void ShowMountingVariantKK(platform::TextBox *box, QLabel *image, QLabel *pictureBox, platform::OptionButton *option1,
+                           platform::OptionButton *option2)
 {
     const int variant = option1->value() ? 1 : (option2->value() ? 2 : 0);
     const std::optional<VariantInfo> info = variantInfo(variant);

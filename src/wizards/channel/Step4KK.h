@@ -3,9 +3,10 @@
 // description, and the device and mounting-part rows with their counts.
 #include "platform/Controls.h"
 #include "platform/ReportList.h"
+#include "platform/TextBox.h"
 #include "wizards/channel/Step1KK.h"
-#include "wizards/channel/frmProjectKK.h"
 
+#include <QLabel>
 #include <cstdint>
 #include <optional>
 
@@ -43,8 +44,8 @@ std::int64_t addDeviceRows(platform::ReportModel &section, const platform::Repor
 // Window procedures.
 void EnableMountingOptionsKK(const QString &channel, platform::ReportListView *devices, platform::OptionButton *option1,
                              platform::OptionButton *option2);
-void ShowMountingVariantKK(wizards::channel::NoteBox *box, QLabel *image, QLabel *pictureBox,
-                           platform::OptionButton *option1, platform::OptionButton *option2);
+void ShowMountingVariantKK(platform::TextBox *box, QLabel *image, QLabel *pictureBox, platform::OptionButton *option1,
+                           platform::OptionButton *option2);
 void AddDeviceRowsKK(const QString &channel, platform::ReportListView *section, platform::ReportListView *devices,
                      platform::OptionButton *option1, platform::OptionButton *option2);
 // quantity × Модули of the device when Модули is above 0, else 0.

@@ -240,7 +240,7 @@ void frmProjectKK::buildControls()
     // The image keeps its picture's own size: it is not scaled with the window.
     img1KK = new QLabel(pct1KK);
     img1KK->setObjectName(QStringLiteral("img1KK"));
-    txtOpisKK = make<NoteBox>(fraInfKK, QStringLiteral("txtOpisKK"));
+    txtOpisKK = make<platform::TextBox>(fraInfKK, QStringLiteral("txtOpisKK"));
     txtOpisKK->hide();
     lblPrimechKK = make<QLabel>(fraInfKK, QStringLiteral("lblPrimechKK"));
     lblPrimechKK->setWordWrap(true);

@@ -3,8 +3,8 @@
 // a section passes decided by the channel's class; the section's specification on the second.
 #include "platform/Controls.h"
 #include "platform/ReportList.h"
+#include "platform/TextBox.h"
 #include "wizards/WizardForm.h"
-#include "wizards/tray/frmProjectTrassa.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -12,8 +12,6 @@
 
 namespace wizards::channel
 {
-
-using NoteBox = wizards::tray::NoteBox;
 
 class frmProjectKK : public WizardForm
 {
@@ -86,7 +84,7 @@ class frmProjectKK : public WizardForm
     QLabel *lblVuborInfKK, *lblKartinkaKK, *lblPrimechKK;
     QLabel *pct1KK; // picture box; the image inside keeps its picture's size
     QLabel *img1KK;
-    NoteBox *txtOpisKK;
+    platform::TextBox *txtOpisKK;
 
     // Specification tab
     platform::ReportListView *lvwSpecKK, *lvwSpecGroupKK, *lvwSpecAllKK, *lvwSpecAllGroupKK;

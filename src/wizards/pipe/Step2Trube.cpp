@@ -7,7 +7,6 @@
 #include "wizards/pipe/frmProjectTrube.h"
 #include "wizards/tray/TrayPartsRows.h"
 #include "wizards/tray/fraVuborUPR.h"
-#include "wizards/tray/frmProjectTrassa.h"
 
 namespace Step2Trube
 {
@@ -50,13 +49,13 @@ void addAccessoryRows(platform::ReportModel &section, const platform::ReportMode
     }
 }
 
-void LoadNoteTextTrube(wizards::tray::NoteBox *box)
+void LoadNoteTextTrube(platform::TextBox *box)
 {
     box->setText(QString());
     box->setText(fraVuborUPR::noteText());
 }
 
-void ShowProductDescriptionTrube(const QString &name, wizards::tray::NoteBox *box)
+void ShowProductDescriptionTrube(const QString &name, platform::TextBox *box)
 {
     box->setText(fraVuborUPR::productDescription(name).value_or(fraVuborUPR::kNoDescription));
 }

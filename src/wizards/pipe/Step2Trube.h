@@ -4,9 +4,9 @@
 #include "platform/ReportList.h"
 #include "wizards/TubeSteps.h"
 
-namespace wizards::tray
+namespace platform
 {
-class NoteBox;
+class TextBox;
 }
 
 namespace Step2Trube
@@ -22,8 +22,8 @@ void addAccessoryRows(platform::ReportModel &section, const platform::ReportMode
                       const QString &sectionCaption);
 
 // Window procedures.
-void LoadNoteTextTrube(wizards::tray::NoteBox *box);
-void ShowProductDescriptionTrube(const QString &name, wizards::tray::NoteBox *box);
+void LoadNoteTextTrube(platform::TextBox *box);
+void ShowProductDescriptionTrube(const QString &name, platform::TextBox *box);
 void AddAccessoryRowsTrube(platform::ReportListView *section, platform::ReportListView *accessories);
 
 } // namespace Step2Trube

@@ -4,7 +4,6 @@
 #include "wizards/TubeWizard.h"
 #include "wizards/pipe/frmProjectTrube.h"
 #include "wizards/tray/TrayLayout.h"
-#include "wizards/tray/frmProjectTrassa.h"
 
 #include <algorithm>
 

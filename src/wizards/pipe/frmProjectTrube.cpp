@@ -20,7 +20,6 @@
 #include "wizards/tray/Step1.h"
 #include "wizards/tray/TrayPartsCounts.h"
 #include "wizards/tray/TrayPartsRows.h"
-#include "wizards/tray/frmProjectTrassa.h"
 
 #include <cmath>
 
@@ -150,7 +149,7 @@ void frmProjectTrube::buildControls()
     img1Trube = tube_.image;
     lblPrimechTrube = tube_.note;
     lblNumStepTrube = tube_.stepNumber;
-    txtOpisTrube = make<tray::NoteBox>(fraInfTrube, QStringLiteral("txtOpisTrube"));
+    txtOpisTrube = make<platform::TextBox>(fraInfTrube, QStringLiteral("txtOpisTrube"));
     txtOpisTrube->hide();
 
     // Specification tab

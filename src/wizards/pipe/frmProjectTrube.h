@@ -3,16 +3,12 @@
 // section's specification on the second.
 #include "platform/Controls.h"
 #include "platform/ReportList.h"
+#include "platform/TextBox.h"
 #include "wizards/TubeWizard.h"
 
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-
-namespace wizards::tray
-{
-class NoteBox;
-}
 
 namespace wizards::pipe
 {
@@ -70,7 +66,7 @@ class frmProjectTrube : public TubeWizardForm
     QLabel *img1Trube;
     QLabel *lblKartinkaTrube, *lblVuborInfTrube, *lblPrimechTrube, *lblNumStepTrube;
     platform::ReportListView *lvwInfTrube;
-    tray::NoteBox *txtOpisTrube;
+    platform::TextBox *txtOpisTrube;
 
     // Specification tab
     platform::ReportListView *lvwSpecTrube, *lvwSpecAllTrube, *lvwSpecGroupTrube, *lvwSpecAllGroupTrube;

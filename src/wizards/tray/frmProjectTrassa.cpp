@@ -80,19 +80,6 @@ void clearList(platform::ReportListView *list)
 
 } // namespace
 
-NoteBox::NoteBox(QWidget *parent) : QPlainTextEdit(parent)
-{
-    setReadOnly(true);
-}
-
-void NoteBox::setText(const QString &text)
-{
-    text_ = text;
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    setPlainText(shown);
-}
-
 frmProjectTrassa::State &frmProjectTrassa::state()
 {
     static State s;
@@ -273,7 +260,7 @@ void frmProjectTrassa::buildControls()
     // The image keeps its picture's own size: it is not scaled with the window.
     Image1 = new QLabel(Picture1);
     Image1->setObjectName(QStringLiteral("Image1"));
-    txt1488 = make<NoteBox>(fraVubor, QStringLiteral("txt1488"));
+    txt1488 = make<platform::TextBox>(fraVubor, QStringLiteral("txt1488"));
     txt1488->hide();
     lbStep2Inf = make<QLabel>(fraVubor, QStringLiteral("lbStep2Inf"));
     lbStep2Inf->setWordWrap(true);

@@ -3,29 +3,16 @@
 // specification on the second.
 #include "platform/Controls.h"
 #include "platform/ReportList.h"
+#include "platform/TextBox.h"
 #include "wizards/WizardForm.h"
 #include "wizards/tray/HangerCarousel.h"
 
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 
 namespace wizards::tray
 {
-
-// A multi-line text box whose text is kept as written (line breaks CR LF included).
-class NoteBox : public QPlainTextEdit
-{
-    Q_OBJECT
-  public:
-    explicit NoteBox(QWidget *parent = nullptr);
-    QString text() const { return text_; }
-    void setText(const QString &text);
-
-  private:
-    QString text_;
-};
 
 class frmProjectTrassa : public WizardForm
 {
@@ -101,7 +88,7 @@ class frmProjectTrassa : public WizardForm
     QLabel *Picture1; // picture box; its own picture and the image inside
     QLabel *Image1;
     QLabel *lblVuborInf, *lbStep2Inf, *lblKartinka;
-    NoteBox *txt1488;
+    platform::TextBox *txt1488;
 
     // Specification tab
     platform::ReportListView *lvwSpec, *lvwSpecGroup, *lvwSpecAll, *lvwSpecAllGroup;
