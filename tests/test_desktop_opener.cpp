@@ -2,7 +2,8 @@
 // with the system's MIME database and nothing else of the system's) that knows no program for
 // them, and one that registers a program which writes down every file it is given. The real tools
 // run once with each way xdg-mime types a file: file(1) by content, and the Perl MIME tools most
-// desktops have, by name first.
+// desktops have, by name first. They take as long as the machine makes them take: the tests wait
+// for what they do, and only their own bound, far past any working desktop, ends a wait.
 #include "RefTestSupport.h"
 
 #include "platform/DesktopOpener.h"
@@ -15,10 +16,23 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 
+#include <tuple>
+
 using platform::MsgAnswer;
+
+namespace platform
+{
+// A failed comparison of outcomes names them.
+static void PrintTo(OpenResult r, std::ostream *os)
+{
+    static const char *const names[] = {"Ok", "NoAssociation", "Failed", "NoAnswer", "CannotStart", "InProgress"};
+    *os << names[static_cast<int>(r)];
+}
+} // namespace platform
 
 namespace
 {
@@ -62,12 +76,16 @@ class ScopedEnv
     std::vector<Saved> saved_;
 };
 
-// Runs the event loop until the condition holds or a generous bound has passed.
+// How long a test waits for the desktop's tools at most: past the opener's own deadlines, so a
+// slow machine ends a wait with the opener's outcome rather than the test's.
+constexpr int kToolsWaitMs = 240000;
+
+// Runs the event loop until the condition holds or the tools' bound has passed.
 bool waitFor(const std::function<bool()> &done)
 {
     QElapsedTimer t;
     t.start();
-    while (!done() && t.elapsed() < 20000) {
+    while (!done() && t.elapsed() < kToolsWaitMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(5);
     }
@@ -75,10 +93,10 @@ bool waitFor(const std::function<bool()> &done)
 }
 
 // What the desktop says of the file's program, once it has answered.
-std::optional<platform::DesktopProgram> programFor(const QString &file, int deadlineMs)
+std::optional<platform::DesktopProgram> programFor(const QString &file, const platform::DesktopWaits &waits = {})
 {
     std::optional<platform::DesktopProgram> got;
-    platform::askDesktopProgram(file, deadlineMs, [&got](platform::DesktopProgram p) { got = p; });
+    platform::askDesktopProgram(file, waits, [&got](platform::DesktopProgram p) { got = p; });
     waitFor([&] { return got.has_value(); });
     return got;
 }
@@ -103,6 +121,17 @@ class RecordingOpener : public platform::DocumentOpener
   private:
     std::shared_ptr<platform::DocumentOpener> real_;
 };
+
+// Whether a process has ended: gone, or ended and not yet reaped by whoever adopted it.
+bool processEnded(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray fields = stat.readAll();
+    const qsizetype name = fields.lastIndexOf(')');
+    return name < 0 || fields.mid(name + 2, 1) == "Z";
+}
 
 int rowOf(const platform::ReportListView *list, const QString &text)
 {
@@ -349,10 +378,10 @@ TEST_P(DesktopHandOffTest, TheRegisteredProgramOpensTheDocumentsAndTheWorkbook)
     typing.setProcessEnvironment(platform::desktopToolEnvironment());
     typing.start(QStringLiteral("xdg-mime"),
                  {QStringLiteral("query"), QStringLiteral("filetype"), document("\\Txt\\Замены.xls")});
-    ASSERT_TRUE(typing.waitForFinished(20000));
+    ASSERT_TRUE(typing.waitForFinished(kToolsWaitMs));
     EXPECT_EQ(QString::fromLocal8Bit(typing.readAllStandardOutput()).trimmed(),
               GetParam() == Typing::File ? kXlsx : kXls);
-    const auto asked = programFor(document("\\Txt\\Manual.pdf"), platform::kAssociationDeadlineMs);
+    const auto asked = programFor(document("\\Txt\\Manual.pdf"));
     ASSERT_TRUE(asked.has_value());
     EXPECT_EQ(asked->said, Said::Program);
     EXPECT_EQ(asked->entry, QStringLiteral("kanvelo-test-viewer.desktop"));
@@ -372,32 +401,39 @@ TEST_P(DesktopHandOffTest, TheRegisteredProgramOpensTheDocumentsAndTheWorkbook)
     EXPECT_TRUE(msgs->shown.empty());
 }
 
-TEST_F(DesktopToolsTest, ADesktopThatDoesNotAnswerInTimeStartsNothingAndTheUserIsTold)
+TEST_F(DesktopToolsTest, ADesktopThatDoesNotAnswerInTimeIsStoppedStartsNothingAndTheUserIsTold)
 {
     const QString manual = document("\\Txt\\Manual.pdf");
     const QString noAnswer = QStringLiteral(": система не ответила вовремя.");
+    const QString pids = desktop.path() + QStringLiteral("/pids.txt");
+    // xdg-mime writes down its own process and the one it waits on, which never ends by itself.
+    const QByteArray hangs = "sleep 600 &\necho $$ $! >> '" + QFile::encodeName(pids) + "'\nwait\n";
+    const QByteArray typeOnly = "[ \"$2\" = filetype ] && echo application/pdf && exit 0\n";
     struct Case {
         const char *name;
         QByteArray xdgMime;
-        int deadlineMs; // 0: the program's own
-        bool busy;      // the program is busy past the deadline right after the command
-        bool workbook;  // the export's workbook rather than the manual
+        platform::DesktopWaits waits;
+        bool busy;     // the program is busy past the deadline right after the command
+        bool workbook; // the export's workbook rather than the manual
     };
-    const QByteArray answers = "#!/bin/sh\n[ \"$2\" = filetype ] && echo application/pdf || echo viewer.desktop\n";
     const Case cases[] = {
-        {"never answers", "#!/bin/sh\nexec sleep 60\n", 0, false, false},
-        {"names the type, never the program",
-         "#!/bin/sh\n[ \"$2\" = filetype ] && echo application/pdf && exit 0\nexec sleep 60\n", 300, false, false},
-        {"answers only after the deadline", answers, 300, true, false},
-        {"never answers for the workbook", "#!/bin/sh\nexec sleep 60\n", 300, false, true},
+        {"the type is never named", hangs, {.questionMs = 2000}, false, false},
+        {"the type is named, the program never", typeOnly + hangs, {.questionMs = 300}, false, false},
+        {"each answer in time, not both", typeOnly + hangs, {.associationMs = 300}, false, false},
+        {"the answers come only after the deadline",
+         "[ \"$2\" = filetype ] && echo application/pdf || echo viewer.desktop\n",
+         {.questionMs = 300, .associationMs = 300},
+         true,
+         false},
+        {"never answers for the workbook", hangs, {.questionMs = 300}, false, true},
     };
     startMain();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(marker());
-        installTools(c.xdgMime);
-        platform::services().opener =
-            c.deadlineMs ? platform::makeDesktopOpener(c.deadlineMs) : platform::makeDesktopOpener();
+        QFile::remove(pids);
+        installTools("#!/bin/sh\n" + c.xdgMime);
+        platform::services().opener = platform::makeDesktopOpener(c.waits);
         msgs->expectContaining(noAnswer);
         QString file = manual;
         if (c.workbook) {
@@ -410,12 +446,19 @@ TEST_F(DesktopToolsTest, ADesktopThatDoesNotAnswerInTimeStartsNothingAndTheUserI
         // The command returns while the desktop is still being asked.
         EXPECT_TRUE(msgs->shown.empty());
         if (c.busy)
-            QThread::msleep(static_cast<unsigned long>(c.deadlineMs) * 3); // no events handled meanwhile
+            QThread::msleep(static_cast<unsigned long>(c.waits.associationMs) * 3); // no events handled meanwhile
         ASSERT_TRUE(waitFor([&] { return msgs->allAnswered(); }));
         ASSERT_EQ(msgs->shown.size(), 1u);
         EXPECT_EQ(msgs->shown.back().text, QStringLiteral("Не удалось открыть файл ") + file + noAnswer);
         EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Kanvelo"));
         EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::Critical);
+        // The tool given up on is stopped, and so is what it started (as far as it got).
+        QFile started(pids);
+        if (started.open(QIODevice::ReadOnly)) {
+            for (const QString &pid : QString::fromLatin1(started.readAll())
+                                          .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                EXPECT_TRUE(waitFor([&] { return processEnded(pid.toLongLong()); })) << "process " << pid.toStdString();
+        }
         // Nothing is handed to the desktop after the deadline.
         for (int i = 0; i < 20; ++i) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -424,9 +467,142 @@ TEST_F(DesktopToolsTest, ADesktopThatDoesNotAnswerInTimeStartsNothingAndTheUserI
         EXPECT_FALSE(QFileInfo::exists(marker()));
         msgs->shown.clear();
     }
-    const auto asked = programFor(manual, 200);
+    const auto asked = programFor(manual, {.questionMs = 200});
     ASSERT_TRUE(asked.has_value());
     EXPECT_EQ(asked->said, Said::Late);
+}
+
+TEST_F(DesktopToolsTest, ASlowDesktopStillOpensTheDocumentAndSaysNothing)
+{
+    const QString manual = document("\\Txt\\Manual.pdf");
+    // Each question takes a while, both together longer than a fast desktop ever takes.
+    installTools("#!/bin/sh\nsleep 2\n[ \"$2\" = filetype ] && echo application/pdf || echo viewer.desktop\n");
+    platform::services().opener = platform::makeDesktopOpener();
+    main()->Spr_Click();
+    EXPECT_EQ(openedFiles(1), QStringList{manual});
+    EXPECT_TRUE(msgs->shown.empty());
+}
+
+TEST_F(DesktopToolsTest, ADocumentClickedAgainWhileOnItsWayIsOpenedOnce)
+{
+    const QString manual = document("\\Txt\\Manual.pdf");
+    const QString table = document("\\Txt\\Замены.xls");
+    const QString answer = desktop.path() + QStringLiteral("/answer");
+    const QString closed = desktop.path() + QStringLiteral("/viewer-closed");
+    // The desktop answers when the test lets it; the viewer stays open until the test closes it.
+    installTools("#!/bin/sh\nwhile [ ! -e '" + QFile::encodeName(answer) +
+                     "' ]; do sleep 0.05; done\n[ \"$2\" = filetype ] && echo application/pdf || echo viewer.desktop\n",
+                 "#!/bin/sh\n" + writeDownTheFile() + "while [ ! -e '" + QFile::encodeName(closed) +
+                     "' ]; do sleep 0.05; done\n");
+    auto *recording = new RecordingOpener(platform::makeDesktopOpener());
+    platform::services().opener = std::shared_ptr<platform::DocumentOpener>(recording);
+    using platform::OpenResult;
+    app::MDIForm1 *m = main();
+
+    // While the desktop is asked: the repeat is dropped at once, another document is not.
+    m->Spr_Click();
+    m->Spr_Click();
+    m->TableZam_Click();
+    EXPECT_EQ(recording->results, std::vector<OpenResult>{OpenResult::InProgress});
+    QFile(answer).open(QIODevice::WriteOnly);
+    const QStringList opened = openedFiles(2);
+    EXPECT_EQ(opened.size(), 2);
+    EXPECT_TRUE(opened.contains(manual));
+    EXPECT_TRUE(opened.contains(table));
+
+    // While the viewer it started is still open, a repeat is dropped too.
+    Sprav::OpenDocument(manual);
+    EXPECT_EQ(recording->results, (std::vector<OpenResult>{OpenResult::InProgress, OpenResult::InProgress}));
+
+    // Once the viewer is closed, the document opens again.
+    QFile(closed).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(waitFor([&] { return recording->results.size() == 4; }));
+    EXPECT_EQ(recording->results[2], OpenResult::Ok);
+    EXPECT_EQ(recording->results[3], OpenResult::Ok);
+    m->Spr_Click();
+    EXPECT_EQ(openedFiles(3).value(2), manual);
+    ASSERT_TRUE(waitFor([&] { return recording->results.size() == 5; }));
+    EXPECT_EQ(recording->results[4], OpenResult::Ok);
+    EXPECT_EQ(openedFiles(3).size(), 3);
+    EXPECT_TRUE(msgs->shown.empty());
+}
+
+TEST_F(DesktopToolsTest, AHandOffOutlivesTheProgram)
+{
+    const QString manual = document("\\Txt\\Manual.pdf");
+    const QString started = desktop.path() + QStringLiteral("/started");
+    const QString viewerUp = desktop.path() + QStringLiteral("/viewer-up");
+    // xdg-open says it has started, then starts its viewer only once the program has ended.
+    installTools("#!/bin/sh\n[ \"$2\" = filetype ] && echo application/pdf || echo viewer.desktop\n",
+                 "#!/bin/sh\necho > '" + QFile::encodeName(started) + "'\nwhile [ ! -e '" +
+                     QFile::encodeName(viewerUp) + "' ]; do sleep 0.05; done\n" + writeDownTheFile());
+    std::vector<platform::OpenResult> results;
+    std::shared_ptr<platform::DocumentOpener> desktopOpener = platform::makeDesktopOpener();
+    desktopOpener->open(manual, [&results](platform::OpenResult r) { results.push_back(r); });
+    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(started); }));
+
+    // The program ends: the opener goes, and with the application whatever watches a hand-off.
+    desktopOpener.reset();
+    const QList<QObject *> watches = QCoreApplication::instance()->findChildren<QObject *>(
+        QLatin1String(platform::kHandOffName), Qt::FindDirectChildrenOnly);
+    EXPECT_FALSE(watches.isEmpty());
+    qDeleteAll(watches);
+
+    QFile(viewerUp).open(QIODevice::WriteOnly);
+    EXPECT_EQ(openedFiles(1), QStringList{manual});
+    // Nobody is told of a hand-off once the program has ended.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(results.empty());
+}
+
+TEST_F(DesktopToolsTest, AHandOffThatCannotStartIsSaid)
+{
+    const QString manual = document("\\Txt\\Manual.pdf");
+    const QString bin = desktop.path() + QStringLiteral("/only");
+    const QByteArray named = "#!/bin/sh\n[ \"$2\" = filetype ] && echo application/pdf || echo viewer.desktop\n";
+    const QString cannotStart =
+        QStringLiteral("Не удалось открыть файл ") + manual + QStringLiteral(": программа xdg-open не запускается.");
+    struct Case {
+        const char *name;
+        QByteArray xdgMime; // empty: none
+        QByteArray xdgOpen; // empty: none
+        bool executable;    // xdg-open may be run
+        QString message;
+    };
+    const Case cases[] = {
+        {"xdg-open missing", named, {}, true, cannotStart},
+        {"xdg-open not executable", named, "#!/bin/sh\nexit 0\n", false, cannotStart},
+        {"xdg-open does not run", named, "#!/nonexistent/interpreter\nexit 0\n", true, cannotStart},
+        {"neither tool: nothing here opens the file", {}, {}, true, kNoProgram},
+    };
+    startMain();
+    // Nothing is found on the search path but the tools of the case (each its own shell's builtins).
+    ASSERT_TRUE(QDir().mkpath(bin));
+    env.set("PATH", bin);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto &[name, script, runs] :
+             {std::tuple{"xdg-mime", c.xdgMime, true}, std::tuple{"xdg-open", c.xdgOpen, c.executable}}) {
+            QFile f(bin + QLatin1Char('/') + QLatin1String(name));
+            f.remove();
+            if (script.isEmpty())
+                continue;
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(script);
+            f.close();
+            ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                         (runs ? QFileDevice::ExeOwner : QFileDevice::Permissions())));
+        }
+        platform::services().opener = platform::makeDesktopOpener();
+        msgs->expect(c.message);
+        main()->Spr_Click();
+        ASSERT_TRUE(waitFor([&] { return msgs->allAnswered(); }));
+        ASSERT_EQ(msgs->shown.size(), 1u);
+        EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Kanvelo"));
+        EXPECT_EQ(msgs->shown.back().icon,
+                  c.message == kNoProgram ? platform::MsgIcon::None : platform::MsgIcon::Critical);
+        msgs->shown.clear();
+    }
 }
 
 TEST_F(DesktopToolsTest, AHelperThatFloodsItsAnswerIsCutOffAndTheFileStillOpens)
@@ -445,7 +621,7 @@ TEST_F(DesktopToolsTest, AHelperThatFloodsItsAnswerIsCutOffAndTheFileStillOpens)
         QFile::remove(marker());
         installTools(script);
         // Cut off long before the deadline: the helper said too much to be an answer.
-        const auto asked = programFor(manual, 60000);
+        const auto asked = programFor(manual);
         ASSERT_TRUE(asked.has_value());
         const bool answers = std::string(name).find("errors") != std::string::npos;
         EXPECT_EQ(asked->said, answers ? Said::Program : Said::Unknown);
@@ -483,7 +659,7 @@ TEST_F(DesktopToolsTest, ADocumentWhoseTypeNobodyCanNameIsNeverAskedAboutAndHasN
         // Every question is written down; a type asked about has a program.
         installTools("#!/bin/sh\necho \"$*\" >> '" + QFile::encodeName(questions) +
                      "'\nif [ \"$2\" = filetype ]; then\n" + c.filetype + "\nfi\necho viewer.desktop\n");
-        const auto asked = programFor(c.file, platform::kAssociationDeadlineMs);
+        const auto asked = programFor(c.file);
         ASSERT_TRUE(asked.has_value());
         EXPECT_EQ(asked->said, c.type.isEmpty() ? Said::NoType : Said::Program);
 
@@ -542,9 +718,8 @@ TEST_F(DesktopToolsTest, AHandOffThatEndsAtOnceWithNoWayToOpenTheFileIsSaidToHav
         QFile::remove(marker());
         QFile::remove(ended);
         installTools(c.xdgMime, "#!/bin/sh\n" + writeDownTheFile() + c.xdgOpenEnd);
-        auto *recording =
-            new RecordingOpener(c.watchMs ? platform::makeDesktopOpener(platform::kAssociationDeadlineMs, c.watchMs)
-                                          : platform::makeDesktopOpener());
+        auto *recording = new RecordingOpener(c.watchMs ? platform::makeDesktopOpener({.watchMs = c.watchMs})
+                                                        : platform::makeDesktopOpener());
         platform::services().opener = std::shared_ptr<platform::DocumentOpener>(recording);
         if (c.result == OpenResult::NoAssociation)
             msgs->expect(kNoProgram);

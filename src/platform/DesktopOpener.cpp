@@ -8,12 +8,15 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 #include <QtDebug>
 
 #include <memory>
 #include <optional>
+#include <signal.h>
 #include <unistd.h>
 
 namespace platform
@@ -34,22 +37,30 @@ bool isTypeName(const QString &s)
     return name.match(s).hasMatch();
 }
 
-// Two questions to xdg-mime, one after the other, under one deadline: the file's type as the
-// desktop sees it (as xdg-open will), then the type's default program.
+// A desktop tool in a session of its own: what it starts (dbus-send, xprop, the Perl MIME tools,
+// a viewer) is in its process group, and nothing the program's terminal sends reaches it.
+void ownSession(QProcess &p)
+{
+    p.setChildProcessModifier([] { ::setsid(); });
+}
+
+// Two questions to xdg-mime, one after the other, each under its own deadline and both under one
+// more: the file's type as the desktop sees it (as xdg-open will), then the type's default
+// program.
 class AssociationQuery : public QObject
 {
   public:
     using Answer = std::function<void(DesktopProgram)>;
 
-    AssociationQuery(const QString &file, int deadlineMs, Answer answer)
-        : QObject(QCoreApplication::instance()), file_(file), answer_(std::move(answer))
+    AssociationQuery(const QString &file, const DesktopWaits &waits, Answer answer)
+        : QObject(QCoreApplication::instance()), file_(file), answer_(std::move(answer)), questionMs_(waits.questionMs),
+          association_(waits.associationMs)
     {
         deadline_.setSingleShot(true);
         connect(&deadline_, &QTimer::timeout, this, [this] {
             qWarning().noquote() << "The desktop did not name a program for" << file_ << "in time";
             finish({DesktopProgram::Said::Late, {}});
         });
-        deadline_.start(deadlineMs);
         ask({QStringLiteral("query"), QStringLiteral("filetype"), file_}, [this](std::optional<QString> type) {
             QString mime = type.value_or(QString()).section(QLatin1Char(';'), 0, 0).trimmed();
             if (!isTypeName(mime)) {
@@ -75,10 +86,12 @@ class AssociationQuery : public QObject
     // than an answer can be (such a helper is stopped: its output is never gathered whole).
     void ask(const QStringList &args, const Line &then)
     {
+        deadline_.start(static_cast<int>(qMin<qint64>(questionMs_, association_.remainingTime())));
         auto *p = new QProcess(this);
         p->setProcessEnvironment(desktopToolEnvironment());
         p->setStandardInputFile(QProcess::nullDevice());
         p->setStandardErrorFile(QProcess::nullDevice());
+        ownSession(*p);
         auto heard = std::make_shared<QByteArray>();
         auto take = [p, heard] {
             *heard += p->read(kHelperAnswerMaxBytes + 1 - heard->size());
@@ -87,10 +100,7 @@ class AssociationQuery : public QObject
         connect(p, &QProcess::readyReadStandardOutput, this, [this, p, take, then] {
             if (take())
                 return;
-            p->disconnect(this);
-            p->kill();
-            p->waitForFinished(100);
-            p->deleteLater();
+            stop(p);
             then(std::nullopt);
         });
         connect(p, &QProcess::finished, this, [p, heard, take, then](int code, QProcess::ExitStatus status) {
@@ -108,18 +118,27 @@ class AssociationQuery : public QObject
         p->start(QStringLiteral("xdg-mime"), args);
     }
 
+    // A question given up on: the tool and everything it started go, and the process is let go
+    // of once it has ended, without the window waiting for it.
+    void stop(QProcess *p)
+    {
+        p->disconnect(this);
+        if (const qint64 pid = p->processId(); pid > 0)
+            ::kill(-static_cast<pid_t>(pid), SIGKILL);
+        p->kill();
+        p->setParent(QCoreApplication::instance());
+        connect(p, &QProcess::finished, p, &QObject::deleteLater);
+    }
+
     void finish(const DesktopProgram &program)
     {
         if (finished_)
             return;
         finished_ = true;
         deadline_.stop();
-        // A question still running is given up: its process ends with this object.
-        for (QProcess *p : findChildren<QProcess *>()) {
-            p->disconnect(this);
-            p->kill();
-            p->waitForFinished(100);
-        }
+        for (QProcess *p : findChildren<QProcess *>(Qt::FindDirectChildrenOnly))
+            if (p->state() != QProcess::NotRunning)
+                stop(p);
         const Answer answer = std::move(answer_);
         deleteLater();
         answer(program);
@@ -127,57 +146,70 @@ class AssociationQuery : public QObject
 
     QString file_;
     Answer answer_;
+    int questionMs_;
+    QDeadlineTimer association_;
     QTimer deadline_;
     bool finished_ = false;
 };
 
-// xdg-open, watched for a short while but never waited for: on a plain desktop it runs as long as
-// the viewer it started, yet one that ends at once says by its exit status whether there was any
-// way to open the file. It runs in a session of its own, as a detached program would.
+// xdg-open, watched for a while but never waited for: on a plain desktop it runs as long as the
+// viewer it started, yet one that ends early says by its exit status whether there was any way
+// to open the file. It is started by a shell that only waits for it, and that shell is what the
+// program watches: ending the program stops the shell, never xdg-open, which goes on to start its
+// viewer in a session of its own.
 class HandOff : public QObject
 {
   public:
     using Report = std::function<void(OpenResult)>;
 
-    HandOff(const QString &file, int watchMs, bool programNamed, Report report)
+    HandOff(const QString &xdgOpen, const QString &file, int watchMs, Report report)
         : QObject(QCoreApplication::instance()), report_(std::move(report))
     {
+        setObjectName(QLatin1String(kHandOffName));
         watch_.setSingleShot(true);
         // Still running: the viewer is up, or on its way; it is left to run.
         connect(&watch_, &QTimer::timeout, this, [this] { tell(OpenResult::Ok); });
-        connect(&process_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
+        connect(&shell_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
             const bool normal = status == QProcess::NormalExit;
-            tell(normal && code == kNoMethodExit ? OpenResult::NoAssociation
-                 : normal && code == 0           ? OpenResult::Ok
-                                                 : OpenResult::Failed);
+            tell(!normal                                               ? OpenResult::Failed
+                 : code == 0                                           ? OpenResult::Ok
+                 : code == kNoMethodExit                               ? OpenResult::NoAssociation
+                 : code == kNotExecutableExit || code == kNotFoundExit ? OpenResult::CannotStart
+                                                                       : OpenResult::Failed);
             deleteLater();
         });
-        connect(&process_, &QProcess::errorOccurred, this, [this, programNamed](QProcess::ProcessError e) {
+        connect(&shell_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
             if (e != QProcess::FailedToStart)
                 return;
-            // Without the desktop's tools nothing on this system opens the file.
-            tell(programNamed ? OpenResult::Failed : OpenResult::NoAssociation);
+            tell(OpenResult::CannotStart);
             deleteLater();
         });
-        process_.setProcessEnvironment(desktopToolEnvironment());
-        process_.setStandardInputFile(QProcess::nullDevice());
-        process_.setProcessChannelMode(QProcess::ForwardedChannels);
-        process_.setChildProcessModifier([] { ::setsid(); });
+        shell_.setProcessEnvironment(desktopToolEnvironment());
+        shell_.setStandardInputFile(QProcess::nullDevice());
+        shell_.setProcessChannelMode(QProcess::ForwardedChannels);
+        ownSession(shell_);
         watch_.start(watchMs);
-        process_.start(QStringLiteral("xdg-open"), {file});
+        shell_.start(QStringLiteral("/bin/sh"),
+                     {QStringLiteral("-c"), QStringLiteral("\"$0\" \"$1\" & wait \"$!\""), xdgOpen, file});
     }
 
     ~HandOff() override
     {
-        // The program ends while xdg-open still waits for its viewer: it goes, the viewer stays.
-        if (process_.state() != QProcess::NotRunning) {
-            process_.disconnect(this);
-            process_.kill();
-            process_.waitForFinished(1000);
+        // The program ends while xdg-open still starts its viewer: only the shell that waits for
+        // it goes.
+        if (shell_.state() != QProcess::NotRunning) {
+            shell_.disconnect(this);
+            shell_.kill();
+            shell_.waitForFinished(1000);
         }
     }
 
   private:
+    // The shell's own exit statuses for a command it found but could not run, and for one it did
+    // not find; xdg-open itself ends with 0 to 4.
+    static constexpr int kNotExecutableExit = 126;
+    static constexpr int kNotFoundExit = 127;
+
     void tell(OpenResult r)
     {
         watch_.stop();
@@ -190,13 +222,13 @@ class HandOff : public QObject
 
     Report report_;
     QTimer watch_;
-    QProcess process_;
+    QProcess shell_;
 };
 
 class DesktopOpener : public DocumentOpener
 {
   public:
-    DesktopOpener(int deadlineMs, int watchMs) : deadlineMs_(deadlineMs), watchMs_(watchMs) {}
+    explicit DesktopOpener(const DesktopWaits &waits) : waits_(waits) {}
 
     void open(const QString &pathOrUrl, Done done) override
     {
@@ -209,23 +241,40 @@ class DesktopOpener : public DocumentOpener
         const QString file = QFileInfo(pathOrUrl).absoluteFilePath();
         if (!QFileInfo(file).isFile())
             return report(OpenResult::Failed);
-        const QDeadlineTimer deadline(deadlineMs_);
-        const int watchMs = watchMs_;
-        askDesktopProgram(file, deadlineMs_, [file, report, deadline, watchMs](const DesktopProgram &program) {
+        // A second click on a document the desktop is still slow with would otherwise bring up
+        // a second viewer of it once the desktop catches up.
+        if (waiting_->contains(file))
+            return report(OpenResult::InProgress);
+        waiting_->insert(file);
+        auto ended = [waiting = waiting_, file, report](OpenResult r) {
+            waiting->remove(file);
+            report(r);
+        };
+        const QDeadlineTimer deadline(waits_.associationMs);
+        const int watchMs = waits_.watchMs;
+        askDesktopProgram(file, waits_, [file, ended, deadline, watchMs](const DesktopProgram &program) {
             using Said = DesktopProgram::Said;
             // An answer that comes once the deadline has passed (a busy machine) starts nothing
             // either: the user has been told that the file did not open.
             if (program.said == Said::Late || deadline.hasExpired())
-                return report(OpenResult::NoAnswer);
+                return ended(OpenResult::NoAnswer);
             if (program.said == Said::NoProgram || program.said == Said::NoType)
-                return report(OpenResult::NoAssociation);
-            new HandOff(file, watchMs, program.said == Said::Program, report);
+                return ended(OpenResult::NoAssociation);
+            const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+            if (xdgOpen.isEmpty()) {
+                // Without the desktop's tools nothing on this system opens the file; with a
+                // program named, it is the hand-off that cannot start.
+                return ended(program.said == Said::Program ? OpenResult::CannotStart : OpenResult::NoAssociation);
+            }
+            new HandOff(xdgOpen, file, watchMs, ended);
         });
     }
 
   private:
-    int deadlineMs_;
-    int watchMs_;
+    DesktopWaits waits_;
+    // The files whose request still waits for the desktop; shared with the requests, which may
+    // end after this opener.
+    std::shared_ptr<QSet<QString>> waiting_ = std::make_shared<QSet<QString>>();
 };
 
 } // namespace
@@ -252,14 +301,14 @@ QProcessEnvironment desktopToolEnvironment()
     return env;
 }
 
-void askDesktopProgram(const QString &file, int deadlineMs, std::function<void(DesktopProgram)> answer)
+void askDesktopProgram(const QString &file, const DesktopWaits &waits, std::function<void(DesktopProgram)> answer)
 {
-    new AssociationQuery(file, deadlineMs, std::move(answer));
+    new AssociationQuery(file, waits, std::move(answer));
 }
 
-std::shared_ptr<DocumentOpener> makeDesktopOpener(int deadlineMs, int watchMs)
+std::shared_ptr<DocumentOpener> makeDesktopOpener(const DesktopWaits &waits)
 {
-    return std::make_shared<DesktopOpener>(deadlineMs, watchMs);
+    return std::make_shared<DesktopOpener>(waits);
 }
 
 } // namespace platform

@@ -12,17 +12,28 @@
 namespace platform
 {
 
-// How long the desktop is given, at most, in all, to name a file's program. Past it nothing is
-// started: the user is told instead.
-constexpr int kAssociationDeadlineMs = 3000;
+// How long the desktop is waited for. The figures are those of a user who waits for a slow
+// machine, not of a fast one: xdg-mime answers in a fraction of a second from an idle shell, but
+// on a busy one, under X without a session bus (where each question also runs dbus-send and
+// xprop), it has been seen to take seconds per question, and a working desktop that needs even
+// ten seconds for one must still open the file. Only a tool that never answers is given up on.
+struct DesktopWaits {
+    // Each question to xdg-mime (the file's type, then its program): three times the ten seconds
+    // a slow but working desktop may take. Past it the tool is stopped, with whatever it started,
+    // and the user is told that the file did not open.
+    int questionMs = 30000;
+    // Both questions together: the file's program is named within a minute, or not at all.
+    int associationMs = 60000;
+    // xdg-open once started, watched but never waited for: one that ends within it saying it
+    // has no way to open the file (its exit status 3) means the type has no program. It asks
+    // xdg-mime the same questions again before it even starts a viewer, so on a busy machine
+    // its answer can come as late as both questions above, and the viewer's start after that.
+    // One still running then is the viewer (or its launch) and is left to run.
+    int watchMs = 120000;
+};
 
 // The most read from a desktop helper's answer; one that says more is taken as no answer.
 constexpr qint64 kHelperAnswerMaxBytes = 4096;
-
-// How long xdg-open is watched once started: one that ends within it saying it has no way to open
-// the file (its exit status 3) means the type has no program. One still running by then is the
-// viewer (or its launch) and is left to run; it is never waited for.
-constexpr int kHandOffWatchMs = 5000;
 
 // What the desktop said of the program it opens a file's type with.
 struct DesktopProgram {
@@ -43,12 +54,18 @@ struct DesktopProgram {
 // UTF-8 whatever the locale, and nothing else of the locale changes.
 QProcessEnvironment desktopToolEnvironment();
 
-// Asks the desktop; answer runs later, from the event loop, once.
-void askDesktopProgram(const QString &file, int deadlineMs, std::function<void(DesktopProgram)> answer);
+// Asks the desktop; answer runs later, from the event loop, once. A question given up on is
+// stopped, with every process it started.
+void askDesktopProgram(const QString &file, const DesktopWaits &waits, std::function<void(DesktopProgram)> answer);
 
-// The opener the program uses: asks the association, then hands the file to the desktop, unless
-// the deadline has passed by then, and watches the hand-off for watchMs.
-std::shared_ptr<DocumentOpener> makeDesktopOpener(int deadlineMs = kAssociationDeadlineMs,
-                                                  int watchMs = kHandOffWatchMs);
+// The name of each object that watches a hand-off: a child of the application, it goes when the
+// application does, and xdg-open does not go with it.
+constexpr char kHandOffName[] = "desktop-hand-off";
+
+// The opener the program uses: asks the association, then hands the file to xdg-open, unless
+// the association's deadline has passed by then, and watches the hand-off. The hand-off outlives
+// the program: ending it neither stops nor waits for an xdg-open still starting its viewer. A
+// file asked for again while its first request still waits is not asked for twice (InProgress).
+std::shared_ptr<DocumentOpener> makeDesktopOpener(const DesktopWaits &waits = {});
 
 } // namespace platform

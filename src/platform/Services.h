@@ -88,7 +88,9 @@ class FileWriter
 std::shared_ptr<FileWriter> makeRealFileWriter();
 
 // NoAnswer: the desktop did not answer within its deadline, and nothing was started.
-enum class OpenResult { Ok, NoAssociation, Failed, NoAnswer };
+// CannotStart: the desktop named a program, but the tool that starts it does not run.
+// InProgress: the same file's earlier request still waits for the desktop; this one did nothing.
+enum class OpenResult { Ok, NoAssociation, Failed, NoAnswer, CannotStart, InProgress };
 
 class DocumentOpener
 {
@@ -96,8 +98,8 @@ class DocumentOpener
     using Done = std::function<void(OpenResult)>;
     virtual ~DocumentOpener() = default;
     // Hands a file or a web address to the desktop. done gets the outcome, at once or when the
-    // desktop has answered and the hand-off has ended or been watched a short while; nothing
-    // blocks on it, and the program started is never waited for.
+    // desktop has answered and the hand-off has ended or been watched a while; nothing blocks on
+    // it, and the program started is never waited for.
     virtual void open(const QString &pathOrUrl, Done done = {}) = 0;
 };
 
