@@ -716,7 +716,7 @@ TEST_F(SpecOutputTest, SumsAreExactInTheListTheTextFileAndTheWorkbookOrRefused)
         const int n = static_cast<int>(c.quantities.size());
         // The pipe itself, whose quantity the spec tab waits for.
         std::vector<Row> rows{
-            {"Trube", pipe, "TR-20", "10", "Труба", NewPart_Step5::sectionCaption(c.project ? n : 1)}};
+            {"Trube", pipe, "TG-PVC-20", "10", "Труба", NewPart_Step5::sectionCaption(c.project ? n : 1)}};
         for (int i = 0; i < n; ++i) {
             const QString section = NewPart_Step5::sectionCaption(c.project ? i + 1 : 1);
             if (c.project && i < n - 1)
@@ -745,10 +745,13 @@ TEST_F(SpecOutputTest, SumsAreExactInTheListTheTextFileAndTheWorkbookOrRefused)
         QCoreApplication::processEvents();
         const QByteArray written = fileBytes(text);
         if (!c.sum.isEmpty()) {
-            EXPECT_EQ(grouped(groupedList), (QStringList{name + "|" + article + "|" + c.sum, pipe + "|TR-20|10"}));
+            EXPECT_EQ(grouped(groupedList), (QStringList{name + "|" + article + "|" + c.sum, pipe + "|TG-PVC-20|10"}));
             EXPECT_EQ(written, Excel88::toAnsi("Поз.\tАртикул\tНаименование\tКол-во\r\n1\t" + article + "\t" + name +
-                                               "\t" + c.sum + "\r\n2\tTR-20\t" + pipe + "\t10\r\n"));
+                                               "\t" + c.sum + "\r\n2\tTG-PVC-20\t" + pipe + "\t10\r\n"));
             EXPECT_EQ(readSheet(book).value("AG2"), c.sum);
+            // A whole quantity that a reader shows whole carries the number format "0" (built-in 1),
+            // so that no reader writes it as 1E+15.
+            EXPECT_TRUE(unzip(book, QStringLiteral("xl/styles.xml")).contains("numFmtId=\"1\""));
         } else {
             // The plain list that stays shown goes out row by row, each quantity as it stands.
             const QStringList lines = QString::fromLatin1(written).split("\r\n", Qt::SkipEmptyParts);

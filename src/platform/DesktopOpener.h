@@ -13,7 +13,7 @@ namespace platform
 {
 
 // How long the desktop is waited for. The figures are those of a user who waits for a slow
-// machine, not of a fast one: xdg-mime answers in a fraction of a second from an idle shell, but
+// machine, not of a fast one: xdg-mime answers in a fraction of a second on an idle machine, but
 // on a busy one, under X without a session bus (where each question also runs dbus-send and
 // xprop), it has been seen to take seconds per question, and a working desktop that needs even
 // ten seconds for one must still open the file. Only a tool that never answers is given up on.
@@ -22,13 +22,13 @@ struct DesktopWaits {
     // a slow but working desktop may take. Past it the tool is stopped, with whatever it started,
     // and the user is told that the file did not open.
     int questionMs = 30000;
-    // Both questions together: the file's program is named within a minute, or not at all.
+    // Both questions together: two slow answers fit, with room; a tool that hangs does not.
     int associationMs = 60000;
     // xdg-open once started, watched but never waited for: one that ends within it saying it
-    // has no way to open the file (its exit status 3) means the type has no program. It asks
-    // xdg-mime the same questions again before it even starts a viewer, so on a busy machine
-    // its answer can come as late as both questions above, and the viewer's start after that.
-    // One still running then is the viewer (or its launch) and is left to run.
+    // has no way to open the file (its exit status 3) means the type has no program. Twice the
+    // association's minute: xdg-open asks xdg-mime the same two questions again before it even
+    // starts a viewer, and the viewer's start on a busy machine takes its own time. One still
+    // running then is the viewer (or its launch) and is left to run.
     int watchMs = 120000;
 };
 

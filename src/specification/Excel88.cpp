@@ -345,7 +345,7 @@ class SheetBuilder
         if (isDate)
             format_set_num_format(f, "dd.mm.yyyy");
         if (wholeCount)
-            format_set_num_format(f, "0");
+            format_set_num_format_index(f, 1); // the built-in "0"
         if (countText)
             format_set_align(f, LXW_ALIGN_RIGHT);
         if (isSmall)

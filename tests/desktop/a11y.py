@@ -132,7 +132,7 @@ def main(argv):
             print(state, *(geometry or ()))
             return 0
         return 0 if state == argv[2] else 1
-    sys.exit(__doc__ or "usage: a11y.py focus [ROLE WINDOW [TEXT]] | window TITLE [STATE]")
+    sys.exit("usage: a11y.py focus [ROLE WINDOW [TEXT]] | window TITLE [STATE]")
 
 
 if __name__ == "__main__":
