@@ -62,9 +62,9 @@ constexpr int kWaitMs = 60000;
 // Handles events until the condition holds; false if it still does not after boundMs.
 bool waitUntil(const std::function<bool()> &condition, int boundMs = kWaitMs);
 
-// While it lives, the timers it is given the choice of never tick by themselves: a test that
-// checks what a tick does runs the tick itself, and what it sees between two steps does not
-// depend on how long the machine took over them. The timers stay started, with their intervals.
+// While it lives, the timers that held picks never tick by themselves: a test that checks what a
+// tick does runs the tick itself, and what it sees between two steps does not depend on how long
+// the machine took over them. The timers stay started, with their intervals.
 class HeldTimers : public QObject
 {
   public:
