@@ -8,6 +8,7 @@
 #include "platform/Paths.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -16,13 +17,154 @@
 #include <QMenu>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
 #include <cmath>
+#include <ostream>
+
+namespace
+{
+
+// Bytes between quotes as a C++ literal would hold them; those of a character beyond ASCII are
+// written as they are when the whole is UTF-8 text, escaped otherwise.
+void printLiteral(const QByteArray &bytes, bool utf8, std::ostream *os)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    *os << '"';
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"':
+            *os << "\\\"";
+            break;
+        case '\\':
+            *os << "\\\\";
+            break;
+        case '\r':
+            *os << "\\r";
+            break;
+        case '\n':
+            *os << "\\n";
+            break;
+        case '\t':
+            *os << "\\t";
+            break;
+        default:
+            if (u < 0x20 || u == 0x7F || (u >= 0x80 && !utf8))
+                *os << "\\x" << hex[u >> 4] << hex[u & 0xF];
+            else
+                *os << c;
+        }
+    }
+    *os << '"';
+}
+
+} // namespace
+
+void PrintTo(const QString &s, std::ostream *os)
+{
+    printLiteral(s.toUtf8(), true, os);
+}
+
+void PrintTo(const QStringList &list, std::ostream *os)
+{
+    // Every entry, not the first few a container is cut to: the difference may lie further on.
+    *os << '{';
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        *os << (i ? ", " : " ");
+        PrintTo(list[i], os);
+    }
+    *os << (list.isEmpty() ? "}" : " }");
+}
+
+void PrintTo(const QByteArray &bytes, std::ostream *os)
+{
+    // A large file's bytes are cut, with their length told.
+    constexpr qsizetype kShown = 4096;
+    const QByteArray shown = bytes.left(kShown);
+    printLiteral(shown, QString::fromUtf8(shown).toUtf8() == shown, os);
+    if (bytes.size() > kShown)
+        *os << "... (" << bytes.size() << " bytes)";
+}
+
+void PrintTo(const QChar &c, std::ostream *os)
+{
+    *os << '\'' << QString(c).toStdString() << "' (U+" << QString::number(c.unicode(), 16).toUpper().toStdString()
+        << ')';
+}
+
+void PrintTo(const QVariant &v, std::ostream *os)
+{
+    if (!v.isValid()) {
+        *os << "QVariant()";
+        return;
+    }
+    *os << "QVariant(" << v.typeName() << ", ";
+    PrintTo(v.toString(), os);
+    *os << ')';
+}
+
+void PrintTo(const QDate &d, std::ostream *os)
+{
+    *os << (d.isValid() ? d.toString(Qt::ISODate).toStdString() : std::string("(no date)"));
+}
+
+void PrintTo(const QDateTime &t, std::ostream *os)
+{
+    *os << (t.isValid() ? t.toString(Qt::ISODateWithMs).toStdString() : std::string("(no date and time)"));
+}
+
+namespace platform
+{
+
+void PrintTo(MsgIcon icon, std::ostream *os)
+{
+    static const char *const names[] = {"None", "Critical", "Question", "Exclamation", "Information"};
+    *os << "MsgIcon::" << names[static_cast<int>(icon)];
+}
+
+void PrintTo(MsgButtons buttons, std::ostream *os)
+{
+    static const char *const names[] = {"Ok", "OkCancel", "YesNo"};
+    *os << "MsgButtons::" << names[static_cast<int>(buttons)];
+}
+
+void PrintTo(MsgAnswer answer, std::ostream *os)
+{
+    static const char *const names[] = {"Ok", "Cancel", "Yes", "No"};
+    *os << "MsgAnswer::" << names[static_cast<int>(answer)];
+}
+
+} // namespace platform
 
 namespace test
 {
+
+bool waitUntil(const std::function<bool()> &condition, int boundMs)
+{
+    return QTest::qWaitFor(condition, boundMs);
+}
+
+HeldTimers::HeldTimers(std::function<bool(const QTimer *)> held) : held_(std::move(held))
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+HeldTimers::~HeldTimers()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool HeldTimers::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Timer)
+        if (const auto *timer = qobject_cast<const QTimer *>(watched); timer && held_(timer))
+            return true;
+    return QObject::eventFilter(watched, event);
+}
 
 void ScriptedMessages::expect(const QString &text, platform::MsgAnswer answer)
 {
@@ -239,7 +381,7 @@ void userClick(QWidget *control)
     QWidget *window = control->window();
     if (QApplication::activeWindow() != window) {
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << control->objectName().toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window, kWaitMs)) << control->objectName().toStdString();
     }
     QTest::mouseClick(control, Qt::LeftButton);
 }

@@ -3,17 +3,38 @@
 #include "platform/Messages.h"
 #include "platform/Services.h"
 
+#include <QObject>
 #include <QSize>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <functional>
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <optional>
 
+class QByteArray;
+class QChar;
+class QDate;
+class QDateTime;
+class QTimer;
+class QVariant;
 class QWidget;
+
+// A failed comparison shows texts as texts: UTF-8 between quotes, control characters escaped as in
+// a C++ literal. Declared beside the Qt types (the global namespace) so that GoogleTest finds them;
+// every test file includes this header, or its comparisons would print the bytes of the objects,
+// and the linker could then keep that printer for every file.
+void PrintTo(const QString &s, std::ostream *os);
+void PrintTo(const QStringList &list, std::ostream *os);
+void PrintTo(const QByteArray &bytes, std::ostream *os);
+void PrintTo(const QChar &c, std::ostream *os);
+void PrintTo(const QVariant &v, std::ostream *os);
+void PrintTo(const QDate &d, std::ostream *os);
+void PrintTo(const QDateTime &t, std::ostream *os);
 
 namespace app
 {
@@ -23,10 +44,37 @@ class MDIForm1;
 namespace platform
 {
 class OptionButton;
-}
+
+// A message box's icon, buttons and answer by name.
+void PrintTo(MsgIcon icon, std::ostream *os);
+void PrintTo(MsgButtons buttons, std::ostream *os);
+void PrintTo(MsgAnswer answer, std::ostream *os);
+} // namespace platform
 
 namespace test
 {
+
+// How long a test waits for something that is to happen by itself (a process, a file, a
+// download, a window activated) before it calls it missing: far beyond what any machine needs,
+// however busy or slowed by the sanitizers, so that only an event that never comes fails.
+constexpr int kWaitMs = 60000;
+
+// Handles events until the condition holds; false if it still does not after boundMs.
+bool waitUntil(const std::function<bool()> &condition, int boundMs = kWaitMs);
+
+// While it lives, the timers that held picks never tick by themselves: a test that checks what a
+// tick does runs the tick itself, and what it sees between two steps does not depend on how long
+// the machine took over them. The timers stay started, with their intervals.
+class HeldTimers : public QObject
+{
+  public:
+    explicit HeldTimers(std::function<bool(const QTimer *)> held);
+    ~HeldTimers() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    std::function<bool(const QTimer *)> held_;
+};
 
 struct Prompt {
     QString text;

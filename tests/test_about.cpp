@@ -112,8 +112,6 @@ TEST_F(AboutTest, SystemInformationToolOrItsMessage)
     tool.close();
     tool.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     a->cmdSysInfo->runClickHandler();
-    for (int i = 0; i < 500 && !QFile::exists(marker); ++i)
-        QTest::qWait(10);
-    EXPECT_TRUE(QFile::exists(marker));
+    EXPECT_TRUE(test::waitUntil([&] { return QFile::exists(marker); }));
     EXPECT_EQ(msgs->shown.size(), 1u);
 }

@@ -16,7 +16,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -26,6 +25,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -421,6 +421,9 @@ class BannerTest : public test::AppTest
         AppTest::TearDown();
     }
     QString programFile(const QString &name) const { return dir.filePath(name); }
+    // The animation moves on only when a test ticks it: what a test sees of a frame does not
+    // depend on how long the machine took between two of its steps.
+    test::HeldTimers animation{[](const QTimer *t) { return qobject_cast<const frmBanner *>(t->parent()) != nullptr; }};
     // A list of three banners and their pictures, as an earlier start left them.
     void leaveBannerFiles()
     {
@@ -683,29 +686,20 @@ TEST_F(BannerTest, HostIsASettingAndWithoutItTheEarlierFilesServe)
     EXPECT_TRUE(downloader->urls.isEmpty());
 }
 
-// Waits, handling events, until the condition holds or the bound has passed.
-bool waitFor(const std::function<bool()> &condition, int boundMs = 15000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!condition() && t.elapsed() < boundMs)
-        QTest::qWait(10);
-    return condition();
-}
-
 // The real downloader's answer to one download, waited for.
 std::optional<bool> downloadNow(const QString &url, const QString &file, qint64 maxBytes)
 {
     std::optional<bool> result;
     Global::DownloadUrlToFile(url, file, maxBytes, [&](bool ok) { result = ok; });
-    waitFor([&] { return result.has_value(); });
+    test::waitUntil([&] { return result.has_value(); });
     return result;
 }
 
 TEST_F(BannerTest, FailedDownloadKeepsTheEarlierFile)
 {
-    // The real downloader, on local files only.
+    // The real downloader, on local files only, with a deadline no busy machine reaches.
     platform::resetRealServices();
+    platform::services().downloader = platform::networkDownloader(test::kWaitMs);
     const QString target = programFile(QStringLiteral("banners.txt"));
     const QByteArray earlier("a.gif kanvelo.example/a 468 60\r\n");
     writeFile(target, earlier);
@@ -875,29 +869,33 @@ TEST_F(BannerTest, ASlowSilentOrFloodingServerNeverHoldsTheProgram)
             good.indexOf(QByteArray::fromHex("21F904"), good.indexOf(QByteArray::fromHex("21F904")) + 1);
         return good.left(second + 30) + ";";
     }();
-    // A short deadline keeps the test quick (the program's own is a few seconds); a long one
-    // leaves the size cap alone to stop a flood.
+    // Where the deadline is what stops the download, a short one keeps the test quick (the
+    // program's own is a few seconds). Everywhere else the deadline is one no busy machine
+    // reaches, so that what ends the download is the answer under test: the size cap stops a
+    // flood, a failed list is a missing one.
+    constexpr int kShort = 1000, kLong = test::kWaitMs;
     const Case cases[] = {
-        {"a server that never answers", Way::Silent, Way::Silent, "\\b.gif", true, 1000},
-        {"a server that sends a byte now and then", Way::Trickle, Way::Trickle, "\\b.gif", true, 1000},
-        {"a list without end", Way::Huge, Way::Missing, "\\b.gif", true, 60000},
-        {"a picture too large by its length", Way::Serve, Way::HugeWithLength, nullptr, false, 60000},
-        {"a picture too large, its length unsaid", Way::Serve, Way::Huge, nullptr, false, 60000},
-        {"a server that answers", Way::Serve, Way::Serve, "\\n.gif", false, 60000},
+        {"a server that never answers", Way::Silent, Way::Silent, "\\b.gif", true, kShort},
+        {"a server that sends a byte now and then", Way::Trickle, Way::Trickle, "\\b.gif", true, kShort},
+        {"a list without end", Way::Huge, Way::Missing, "\\b.gif", true, kLong},
+        {"a picture too large by its length", Way::Serve, Way::HugeWithLength, nullptr, false, kLong},
+        {"a picture too large, its length unsaid", Way::Serve, Way::Huge, nullptr, false, kLong},
+        {"a server that answers", Way::Serve, Way::Serve, "\\n.gif", false, kLong},
         // Answers that are no list or no picture keep the earlier ones, as a failed download does.
-        {"an empty list", Way::Empty, Way::Missing, "\\b.gif", true, 60000},
-        {"a list cut short by a broken chunk", Way::BrokenChunks, Way::Missing, "\\b.gif", true, 60000},
-        {"an error page for the list", Way::Page, Way::Missing, "\\b.gif", true, 60000},
-        {"an empty picture", Way::Silent, Way::Empty, "\\b.gif", true, 1000},
-        {"a picture cut short by a broken chunk", Way::Silent, Way::BrokenChunks, "\\b.gif", true, 1000},
-        {"an error page for the picture", Way::Silent, Way::Page, "\\b.gif", true, 1000},
+        {"an empty list", Way::Empty, Way::Missing, "\\b.gif", true, kLong},
+        {"a list cut short by a broken chunk", Way::BrokenChunks, Way::Missing, "\\b.gif", true, kLong},
+        {"an error page for the list", Way::Page, Way::Missing, "\\b.gif", true, kLong},
+        {"an empty picture", Way::Missing, Way::Empty, "\\b.gif", true, kLong},
+        {"a picture cut short by a broken chunk", Way::Missing, Way::BrokenChunks, "\\b.gif", true, kLong},
+        {"an error page for the picture", Way::Missing, Way::Page, "\\b.gif", true, kLong},
         // Pictures that end as a GIF ends but do not decode whole keep the earlier one too.
-        {"a picture of nothing between signature and trailer", Way::Silent, Way::Serve, "\\b.gif", true, 1000, hollow},
-        {"a picture cut short at a trailer byte", Way::Silent, Way::Serve, "\\b.gif", true, 1000, cutAtTrailerByte},
+        {"a picture of nothing between signature and trailer", Way::Missing, Way::Serve, "\\b.gif", true, kLong,
+         hollow},
+        {"a picture cut short at a trailer byte", Way::Missing, Way::Serve, "\\b.gif", true, kLong, cutAtTrailerByte},
         // Whole in its structure, yet a frame that does not decode: the earlier picture stays.
-        {"a picture whose sixth frame does not decode", Way::Silent, Way::Serve, "\\b.gif", true, 1000,
+        {"a picture whose sixth frame does not decode", Way::Missing, Way::Serve, "\\b.gif", true, kLong,
          withImageDataOverwritten(sixFrameGif(), 5, '\x07')},
-        {"a good picture of six frames", Way::Serve, Way::Serve, "\\n.gif", false, 60000, sixFrameGif(), 6},
+        {"a good picture of six frames", Way::Serve, Way::Serve, "\\n.gif", false, kLong, sixFrameGif(), 6},
     };
     startMain();
     random->value = 0.5; // the second entry of the earlier list, the only one of the new
@@ -924,7 +922,9 @@ TEST_F(BannerTest, ASlowSilentOrFloodingServerNeverHoldsTheProgram)
         // Back at once: the user works on while the banner is being fetched.
         EXPECT_FALSE(ended);
         EXPECT_EQ(platform::forms::peek<frmBanner>(), nullptr);
-        ASSERT_TRUE(waitFor([&] { return ended; }, 30000)) << "the banner part never ended";
+        // Two downloads, each ended by its deadline at the latest.
+        ASSERT_TRUE(test::waitUntil([&] { return ended; }, 2 * c.deadlineMs + test::kWaitMs))
+            << "the banner part never ended";
         QCoreApplication::processEvents();
 
         EXPECT_EQ(server.requested.size(), 2);

@@ -120,7 +120,7 @@ TEST_F(DesktopTest, EveryMessageBoxBelongsToAWindow)
 {
     m = startMain();
     m->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m, test::kWaitMs));
 
     // The active window.
     ShownBox seen = showRealBox(QStringLiteral("Выберите лоток!"), QStringLiteral("Некорректные данные!"));
@@ -132,7 +132,7 @@ TEST_F(DesktopTest, EveryMessageBoxBelongsToAWindow)
         QWidget other;
         other.show();
         other.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other, test::kWaitMs));
     }
     QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), nullptr);
@@ -142,7 +142,7 @@ TEST_F(DesktopTest, EveryMessageBoxBelongsToAWindow)
     // A top-level window of its own that is active: the box speaks for it.
     auto *about = forms::get<app::frmAbout>();
     about->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(about, test::kWaitMs));
     seen = showRealBox(QStringLiteral("Текст"), QString());
     EXPECT_EQ(seen.parent, about);
 }
@@ -154,7 +154,7 @@ TEST_F(DesktopTest, ABoxOverTheSplashShowsAboveIt)
     auto *splash = forms::get<app::frmSplash>();
     splash->show();
     splash->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(splash));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(splash, test::kWaitMs));
     ShownBox seen = showRealBox(QStringLiteral("Файл базы данных не найден"), QString());
     EXPECT_EQ(seen.parent, splash);
     EXPECT_TRUE(seen.staysOnTop);
@@ -163,7 +163,7 @@ TEST_F(DesktopTest, ABoxOverTheSplashShowsAboveIt)
     // Over any other window the box keeps its usual place.
     m = startMain();
     m->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(m));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m, test::kWaitMs));
     seen = showRealBox(QStringLiteral("Выберите лоток!"), QString());
     EXPECT_EQ(seen.parent, m);
     EXPECT_FALSE(seen.staysOnTop);

@@ -14,12 +14,6 @@
 #include <QApplication>
 #include <QTest>
 
-// Readable failures: texts printed as text.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 using platform::MsgAnswer;
 using wizards::channel::frmProjectKK;
 using wizards::conduit::frmProjectRukav;

@@ -12,12 +12,6 @@
 #include <QFile>
 #include <QMap>
 
-// Readable failures: texts printed as text.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 using platform::MsgAnswer;
 using platform::ownVisible;
 using test::rowTexts;

@@ -1,6 +1,8 @@
 // The layers hold: the application layer on top, the platform and the database layer at the
 // bottom. Nothing below the application layer includes it, the platform includes nothing above
 // itself and the database layer only the platform; neither of the two knows a window above them.
+#include "TestSupport.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>

@@ -1,4 +1,6 @@
 // Number text in the Russian format, halves to even, whole-number division.
+#include "TestSupport.h"
+
 #include "platform/RuNumber.h"
 
 #include <gtest/gtest.h>

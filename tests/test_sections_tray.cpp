@@ -9,12 +9,6 @@
 
 #include <QGuiApplication>
 
-// Readable failures: texts printed as text.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 using platform::MsgIcon;
 using platform::ownVisible;
 using wizards::tray::frmProjectTrassa;

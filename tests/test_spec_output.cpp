@@ -33,12 +33,6 @@
 #include <sys/resource.h>
 #include <thread>
 
-// Readable failures for Russian texts.
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace
 {
 
@@ -84,7 +78,7 @@ QByteArray unzip(const QString &book, const QString &member)
 {
     QProcess p;
     p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), book, member});
-    p.waitForFinished();
+    p.waitForFinished(test::kWaitMs);
     return p.readAllStandardOutput();
 }
 
@@ -1387,13 +1381,15 @@ TEST_F(SpecOutputTest, TheTitleBlockSheetHasClearColumnsAndPrintsOnOneA4Page)
 }
 
 // Runs a program to its end within a bounded time; its standard output, or nothing on failure.
+// The bound is for a program that hangs: LibreOffice's first start in a new profile takes some
+// seconds on an idle machine and can take minutes on a busy one.
 std::optional<QByteArray> run(const QString &program, const QStringList &args,
                               const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(program, args);
-    if (!p.waitForFinished(180000)) {
+    if (!p.waitForFinished(10 * test::kWaitMs)) {
         p.kill();
         p.waitForFinished();
         return std::nullopt;

@@ -8,11 +8,6 @@
 #include <QMdiArea>
 #include <QSqlQuery>
 
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 using platform::MsgAnswer;
 using platform::ownVisible;
 using test::queryRows;
