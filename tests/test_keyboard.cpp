@@ -2052,19 +2052,59 @@ TEST_F(KeyboardTest, AFixedSizeDialogKeepsItsSizeAndShowsOverAMaximisedWindow)
              press(Qt::Key_Return);
          },
          "frmSave", "txtProjName", [&] { press(Qt::Key_Escape); }},
+        // The section left was maximised when the switch replaced its window: that window went
+        // while the new one was the active one, and hands its maximised state on to no window.
+        {"save over a section switched to",
+         [&]() -> Form * {
+             frmProjectTrassa *t = platform::forms::peek<frmProjectTrassa>();
+             focusOn(t->cmdNovUchast);
+             press(Qt::Key_Return);
+             t = platform::forms::peek<frmProjectTrassa>();
+             EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №2"));
+             t->subWindow()->showMaximized();
+             settle();
+             focusOn(t->txtDlinaTrassu);
+             press(Qt::Key_F6);
+             press(Qt::Key_Down, Qt::AltModifier);
+             QTest::keyClick(sections::container()->cboPart->view(), Qt::Key_Home);
+             msgs->expect(QStringLiteral("Текущий участок пуст. Операция невозможна! Удалить пустой участок?"));
+             QTest::keyClick(sections::container()->cboPart->view(), Qt::Key_Return);
+             settle();
+             EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №1"));
+             return platform::forms::peek<frmProjectTrassa>();
+         },
+         [&] {
+             frmProjectTrassa *t = platform::forms::peek<frmProjectTrassa>();
+             t->TabStrip1->selectTab(2);
+             settle();
+             focusOn(t->cmdSave);
+             press(Qt::Key_Return);
+         },
+         "frmSave", "txtProjName", [&] { press(Qt::Key_Escape); }},
+        {"save by a click over a tray section", [&]() -> Form * { return platform::forms::peek<frmProjectTrassa>(); },
+         [&] {
+             test::userClick(platform::forms::peek<frmProjectTrassa>()->cmdSave);
+             settle();
+         },
+         "frmSave", "txtProjName", [&] { press(Qt::Key_Escape); }},
     };
+    std::map<std::string, QSize> sizes;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         Form *under = c.under();
         ASSERT_NE(under, nullptr);
-        // Its size over a window that is not maximised.
-        c.openDialog();
-        Form *dialog = platform::forms::find(QString::fromLatin1(c.dialog));
-        ASSERT_NE(dialog, nullptr);
-        const QSize size = dialog->subWindow()->size();
-        c.close();
-        settle();
-        ASSERT_EQ(platform::forms::find(QString::fromLatin1(c.dialog)), nullptr);
+        // Its size over a window that is not maximised, the first time it opens.
+        Form *dialog = nullptr;
+        if (!sizes.contains(c.dialog)) {
+            c.openDialog();
+            dialog = platform::forms::find(QString::fromLatin1(c.dialog));
+            ASSERT_NE(dialog, nullptr);
+            sizes[c.dialog] = dialog->subWindow()->size();
+            c.close();
+            settle();
+            ASSERT_EQ(platform::forms::find(QString::fromLatin1(c.dialog)), nullptr);
+        }
+        const QSize size = sizes[c.dialog];
 
         under->subWindow()->showMaximized();
         settle();

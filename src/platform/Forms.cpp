@@ -120,6 +120,16 @@ void Form::closeEvent(QCloseEvent *event)
     forms::forgetForm(this); // no longer loaded from this moment on
     runHandler([this] { formUnload(); });
     if (QMdiSubWindow *sw = subWindow()) {
+        // The area hands a maximised window's state on to the window it activates next. One that
+        // goes while another is the active one (set aside while its successor was made) would hand
+        // it to whichever window comes next, a dialog too, and restore the window maximised since.
+        QMdiArea *area = sw->mdiArea();
+        if (area && sw->isMaximized() && area->activeSubWindow() != sw &&
+            !area->testOption(QMdiArea::DontMaximizeSubWindowOnActivation)) {
+            area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
+            QTimer::singleShot(0, area,
+                               [area] { area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, false); });
+        }
         sw->setAttribute(Qt::WA_DeleteOnClose);
         if (!sw->isHidden())
             sw->hide();
@@ -145,11 +155,10 @@ QRect Form::formGeometryPx() const
 
 void Form::hideWindow()
 {
-    // The frame's watch gives the keys back.
+    // The frame first: its watch gives the keys back before the window itself goes.
     if (QMdiSubWindow *sw = subWindow())
         sw->hide();
-    else
-        hide();
+    hide();
 }
 
 namespace
@@ -239,6 +248,9 @@ void Form::bringToFront(bool keepKeys)
         restoreFromMinimised(sw->window());
         noteOpener();
         restoreFromMinimised(sw);
+        // Hidden with its frame (hideWindow): the frame alone would show empty.
+        if (isHidden() && !sw->isMinimized())
+            show();
         sw->show();
         sw->raise();
         if (QMdiArea *a = sw->mdiArea())
