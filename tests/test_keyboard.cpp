@@ -100,6 +100,13 @@ class KeyboardTest : public test::AppTest
         QTest::keyClicks(focused(), text);
         settle();
     }
+    // Any letters, each as the desktop sends its key (QTest's own typing knows ASCII only).
+    static void typeText(QWidget *to, const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, to, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+        settle();
+    }
     static void click(QWidget *w)
     {
         QTest::mouseClick(w, Qt::LeftButton);
@@ -1698,4 +1705,424 @@ TEST_F(KeyboardTest, TheMenuBarWalkedWithTheKeysShowsTheTitleItIsOn)
     EXPECT_LT(highlighted(0), 10);
     EXPECT_LT(highlighted(2), 10);
     press(Qt::Key_Escape);
+}
+
+namespace
+{
+
+// How a window is hidden: by the user, or by the program's own code.
+struct HideWay {
+    const char *name;
+    std::function<void(KeyboardTest &, Form *)> hide;
+};
+
+// A reference window, with the keys put (by keys where they choose) on the control that a key would
+// act on: a passport asked for, a certificate handed to the desktop, a search refused, a type changed.
+struct ReferenceCase {
+    const char *name;
+    std::function<void(app::MDIForm1 *)> menu;
+    const char *window;
+    std::function<void(class HiddenWindowsTest &, Form *)> prepare;
+    const char *control;
+};
+
+class HiddenWindowsTest : public KeyboardTest, public ::testing::WithParamInterface<ReferenceCase>
+{
+  public:
+    static std::vector<ReferenceCase> cases();
+    static std::vector<HideWay> ways();
+    void pressKey(Qt::Key key) { press(key); }
+    void keysTo(QWidget *w) { focusOn(w); }
+    void ctrlF4() { press(Qt::Key_F4, Qt::ControlModifier); }
+
+    Form *open()
+    {
+        GetParam().menu(main);
+        settle();
+        Form *w = platform::forms::find(QString::fromLatin1(GetParam().window));
+        EXPECT_NE(w, nullptr);
+        if (!w)
+            return nullptr;
+        EXPECT_EQ(activeName(), w->objectName());
+        GetParam().prepare(*this, w);
+        settle();
+        EXPECT_EQ(focusName().toStdString(), std::string(GetParam().control));
+        return w;
+    }
+
+    // What a key reaching a control of the window could change: every choice, text and row in it.
+    static QStringList contentOf(const Form *w)
+    {
+        QStringList out;
+        for (const QComboBox *c : w->findChildren<QComboBox *>())
+            out << c->objectName() + QLatin1Char('=') + c->currentText();
+        for (const QLineEdit *e : w->findChildren<QLineEdit *>())
+            out << e->objectName() + QLatin1Char('=') + e->text();
+        for (const QAbstractItemView *v : w->findChildren<QAbstractItemView *>())
+            out << v->objectName() + QLatin1Char('=') + QString::number(v->currentIndex().row()) + QLatin1Char('/') +
+                       QString::number(v->model() ? v->model()->rowCount() : -1) +
+                       (platform::ownVisible(v) ? QStringLiteral(" shown") : QString());
+        return out;
+    }
+
+    // No control of the hidden window has the keys, for the application or in the main window.
+    void expectNoKeysIn(const Form *w)
+    {
+        const QWidget *frame = w->subWindow();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(frame->isHidden());
+        for (const QWidget *f : {static_cast<QWidget *>(focused()), QApplication::focusWidget()})
+            EXPECT_FALSE(f && frame->isAncestorOf(f))
+                << "the keys stay on the hidden " << f->objectName().toStdString();
+    }
+
+    // Keys that would act on the control the window had: with no window to work in, they reach
+    // the main window, where they do nothing.
+    void pressAfterwards(const Form *hidden)
+    {
+        const QStringList before = contentOf(hidden);
+        const qsizetype shown = msgs->shown.size();
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Return, Qt::Key_Up, Qt::Key_Space, Qt::Key_Home}) {
+            SCOPED_TRACE(key);
+            QWidget *to = main->focusWidget() ? main->focusWidget() : main;
+            QTest::keyClick(to, key);
+            settle();
+        }
+        typeText(main->focusWidget() ? main->focusWidget() : main, QStringLiteral("кп"));
+        EXPECT_EQ(msgs->shown.size(), shown) << "a message box from a window nobody sees";
+        EXPECT_TRUE(opener->opened.isEmpty()) << opener->opened.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(contentOf(hidden).join(QLatin1Char(' ')).toStdString(), before.join(QLatin1Char(' ')).toStdString());
+    }
+};
+
+std::vector<HideWay> HiddenWindowsTest::ways()
+{
+    return {
+        {"Ctrl+F4", [](KeyboardTest &t, Form *) { static_cast<HiddenWindowsTest &>(t).ctrlF4(); }},
+        {"close box", [](KeyboardTest &, Form *w) { w->subWindow()->close(); }},
+        {"hideWindow", [](KeyboardTest &, Form *w) { w->hideWindow(); }},
+        {"frame hidden in code", [](KeyboardTest &, Form *w) { w->subWindow()->hide(); }},
+    };
+}
+
+std::vector<ReferenceCase> HiddenWindowsTest::cases()
+{
+    using M = app::MDIForm1;
+    return {
+        {"passports", &M::Pasport_Click, "frmPasport",
+         [](HiddenWindowsTest &t, Form *w) {
+             auto *p = static_cast<reference::frmPasport *>(w);
+             t.keysTo(p->cboPasGroup);
+             t.pressKey(Qt::Key_Down);
+             ASSERT_FALSE(p->cboPasGroup->text().isEmpty());
+             ASSERT_GT(p->lvwPasp->list()->count(), 0);
+             t.keysTo(p->lvwPasp);
+         },
+         "lvwPasp"},
+        {"certificates", &M::Sert_Click, "frmSert",
+         [](HiddenWindowsTest &t, Form *w) {
+             auto *s = static_cast<reference::frmSert *>(w);
+             t.keysTo(s->cboSertGroup);
+             t.pressKey(Qt::Key_Down);
+             ASSERT_GT(s->lvwSert->list()->count(), 0);
+             t.keysTo(s->lvwSert);
+             t.pressKey(Qt::Key_Down);
+             ASSERT_GT(s->lvwSertList->count(), 0);
+             t.keysTo(s->lvwSertList);
+         },
+         "lvwSertList"},
+        {"catalog", &M::Kat_Click, "frmKatalog",
+         [](HiddenWindowsTest &t, Form *w) { t.keysTo(static_cast<reference::frmKatalog *>(w)->cmdFind); }, "cmdFind"},
+        {"calculator", &M::Sechenie_Click, "frmSecheniy",
+         [](HiddenWindowsTest &t, Form *w) {
+             auto *s = static_cast<reference::frmSecheniy *>(w);
+             t.keysTo(s->cboMarka);
+             t.pressKey(Qt::Key_Down);
+             ASSERT_GT(s->cboTip->count(), 0);
+             t.keysTo(s->cboTip);
+         },
+         "cboTip"},
+    };
+}
+
+} // namespace
+
+TEST_P(HiddenWindowsTest, AHiddenReferenceWindowKeepsNoKeys)
+{
+    // Alone: the keys go to the main window, where no key does anything.
+    for (const HideWay &way : ways()) {
+        SCOPED_TRACE(way.name);
+        Form *w = open();
+        ASSERT_NE(w, nullptr);
+        ASSERT_FALSE(HasFatalFailure());
+        way.hide(*this, w);
+        settle();
+        expectNoKeysIn(w);
+        EXPECT_EQ(focused(), nullptr) << focusName().toStdString();
+        pressAfterwards(w);
+        EXPECT_TRUE(msgs->allAnswered());
+    }
+
+    // Over the tray wizard: the keys go back to the box they were in, not to the wizard's first
+    // control, and what is typed lands there.
+    frmProjectTrassa *tray = openTray();
+    ASSERT_NE(tray, nullptr);
+    focusOn(tray->txtDlinaTrassu);
+    typeKeys(QStringLiteral("1"));
+    QString typed = QStringLiteral("1");
+    for (const HideWay &way : ways()) {
+        SCOPED_TRACE(way.name);
+        Form *w = open();
+        ASSERT_NE(w, nullptr);
+        ASSERT_FALSE(HasFatalFailure());
+        way.hide(*this, w);
+        settle();
+        expectNoKeysIn(w);
+        expectFocusIn(tray, QStringLiteral("txtDlinaTrassu"));
+        typeKeys(QStringLiteral("2"));
+        typed += QLatin1Char('2');
+        EXPECT_EQ(tray->txtDlinaTrassu->text(), typed);
+        EXPECT_TRUE(msgs->allAnswered());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reference, HiddenWindowsTest, ::testing::ValuesIn(HiddenWindowsTest::cases()),
+                         [](const ::testing::TestParamInfo<ReferenceCase> &i) { return std::string(i.param.name); });
+
+TEST_F(KeyboardTest, TheCatalogShownAgainFromTheMenuSearchesAndChooses)
+{
+    main->Kat_Click();
+    settle();
+    auto *k = platform::forms::peek<reference::frmKatalog>();
+    ASSERT_NE(k, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        expectFocusIn(k, QStringLiteral("txtFind"));
+        k->txtFind->clear();
+        typeText(focused(), QStringLiteral("кп-_00"));
+        press(Qt::Key_Return);
+        ASSERT_TRUE(platform::ownVisible(k->listFind));
+        EXPECT_GT(k->listFind->count(), 1);
+        focusOn(k->listFind);
+        press(Qt::Key_Down);
+        EXPECT_EQ(k->lblItog->text(), QStringLiteral("Консоль для профиля КП-100"));
+        press(Qt::Key_F4, Qt::ControlModifier);
+        ASSERT_TRUE(k->subWindow()->isHidden());
+        ASSERT_EQ(focused(), nullptr) << focusName().toStdString();
+        // Shown again from the menu with the keys, which the main window has now.
+        QTest::keyClick(main, Qt::Key_Alt);
+        settle();
+        ASSERT_EQ(focused(), main->menuBar());
+        press(Qt::Key_Right);
+        press(Qt::Key_Return);
+        ASSERT_FALSE(k->subWindow()->isHidden());
+    }
+}
+
+TEST_F(KeyboardTest, EveryWayOutOfTheSectionChooserGivesTheKeysBackWhereTheyCameFrom)
+{
+    frmProjectTrassa *w = trayOnStepFour();
+    ASSERT_NE(w, nullptr);
+    click(w->cmdPodtverdity4);
+    focusOn(w->cmdNovUchast);
+    press(Qt::Key_Return);
+    w = platform::forms::peek<frmProjectTrassa>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(app::panelText(5), QStringLiteral("Участок №2"));
+    platform::ComboBox *chooser = sections::container()->cboPart;
+    focusOn(w->txtDlinaTrassu);
+    typeKeys(QStringLiteral("10"));
+
+    const auto pickFirst = [&] {
+        press(Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(chooser->view()->isVisible());
+        QTest::keyClick(chooser->view(), Qt::Key_Home);
+        QTest::keyClick(chooser->view(), Qt::Key_Return);
+        settle();
+    };
+    const struct {
+        const char *way;
+        std::function<void()> in, out;
+    } ways[] = {
+        {"F6", [&] { press(Qt::Key_F6); }, [&] { press(Qt::Key_F6); }},
+        {"Shift+F6", [&] { press(Qt::Key_F6, Qt::ShiftModifier); }, [&] { press(Qt::Key_F6, Qt::ShiftModifier); }},
+        {"Escape", [&] { press(Qt::Key_F6); }, [&] { press(Qt::Key_Escape); }},
+        {"F6 in, Shift+F6 out", [&] { press(Qt::Key_F6); }, [&] { press(Qt::Key_F6, Qt::ShiftModifier); }},
+        {"a pick cancelled at the question", [&] { press(Qt::Key_F6); },
+         [&] {
+             msgs->expect(QStringLiteral("Текущий участок пуст. Операция невозможна! Удалить пустой участок?"),
+                          MsgAnswer::Cancel);
+             pickFirst();
+         }},
+        {"clicked, its list closed, then Escape",
+         [&] {
+             QTest::mouseClick(chooser, Qt::LeftButton);
+             settle();
+             ASSERT_TRUE(chooser->view()->isVisible());
+             QTest::keyClick(chooser->view(), Qt::Key_Escape);
+             settle();
+         },
+         [&] { press(Qt::Key_Escape); }},
+    };
+    for (const auto &c : ways) {
+        SCOPED_TRACE(c.way);
+        focusOn(w->txtDlinaTrassu);
+        c.in();
+        ASSERT_EQ(focused(), chooser) << focusName().toStdString();
+        c.out();
+        EXPECT_TRUE(msgs->allAnswered());
+        EXPECT_EQ(platform::forms::peek<frmProjectTrassa>(), w);
+        EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №2"));
+        expectFocusIn(w, QStringLiteral("txtDlinaTrassu"));
+        // The keys are back in the box, not only shown there.
+        typeKeys(QStringLiteral("5"));
+        EXPECT_EQ(w->txtDlinaTrassu->text(), QStringLiteral("105"));
+        press(Qt::Key_Backspace);
+    }
+}
+
+TEST_F(KeyboardTest, CtrlShiftF6GoesRoundTheChildWindowsTheOtherWayFromCtrlF6)
+{
+    // Three windows to work in, made in this order: the catalog (at start-up), the tray wizard,
+    // the passports.
+    main->Kat_Click();
+    settle();
+    frmProjectTrassa *w = openTray();
+    ASSERT_NE(w, nullptr);
+    main->Pasport_Click();
+    settle();
+    w->bringToFront();
+    settle();
+    focusOn(w->txtDlinaTrassu);
+    press(Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_EQ(activeName(), QStringLiteral("frmPasport"));
+    press(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
+    expectFocusIn(w, QStringLiteral("txtDlinaTrassu"));
+    press(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(activeName(), QStringLiteral("frmKatalog"));
+    press(Qt::Key_F6, Qt::ControlModifier);
+    expectFocusIn(w, QStringLiteral("txtDlinaTrassu"));
+}
+
+TEST_F(KeyboardTest, AFixedSizeDialogKeepsItsSizeAndShowsOverAMaximisedWindow)
+{
+    // With no project open first: the load and the kind chooser ask nothing then.
+    const struct {
+        const char *name;
+        std::function<Form *()> under; // the window to maximise, with nothing over it
+        std::function<void()> openDialog;
+        const char *dialog;
+        const char *first;
+        std::function<void()> close;
+    } cases[] = {
+        {"load over the catalog",
+         [&]() -> Form * {
+             main->Kat_Click();
+             settle();
+             return platform::forms::peek<reference::frmKatalog>();
+         },
+         [&] {
+             main->LoadProject_Click();
+             settle();
+         },
+         "frmLoad", "cmdLoad", [&] { press(Qt::Key_Escape); }},
+        {"the kind chooser over the catalog",
+         [&]() -> Form * {
+             main->Kat_Click();
+             settle();
+             return platform::forms::peek<reference::frmKatalog>();
+         },
+         [&] {
+             main->NewProject_Click();
+             settle();
+         },
+         "frmTypeProject", "optTypeRukav",
+         [&] { platform::forms::find(QStringLiteral("frmTypeProject"))->subWindow()->close(); }},
+        {"save over a tray section",
+         [&]() -> Form * {
+             if (auto *t = platform::forms::peek<frmProjectTrassa>())
+                 return t;
+             frmProjectTrassa *t = trayOnStepFour();
+             if (t)
+                 click(t->cmdPodtverdity4);
+             return t;
+         },
+         [&] {
+             focusOn(platform::forms::peek<frmProjectTrassa>()->cmdSave);
+             press(Qt::Key_Return);
+         },
+         "frmSave", "txtProjName", [&] { press(Qt::Key_Escape); }},
+        // The section left was maximised when the switch replaced its window: that window went
+        // while the new one was the active one, and hands its maximised state on to no window.
+        {"save over a section switched to",
+         [&]() -> Form * {
+             frmProjectTrassa *t = platform::forms::peek<frmProjectTrassa>();
+             focusOn(t->cmdNovUchast);
+             press(Qt::Key_Return);
+             t = platform::forms::peek<frmProjectTrassa>();
+             EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №2"));
+             t->subWindow()->showMaximized();
+             settle();
+             focusOn(t->txtDlinaTrassu);
+             press(Qt::Key_F6);
+             press(Qt::Key_Down, Qt::AltModifier);
+             QTest::keyClick(sections::container()->cboPart->view(), Qt::Key_Home);
+             msgs->expect(QStringLiteral("Текущий участок пуст. Операция невозможна! Удалить пустой участок?"));
+             QTest::keyClick(sections::container()->cboPart->view(), Qt::Key_Return);
+             settle();
+             EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №1"));
+             return platform::forms::peek<frmProjectTrassa>();
+         },
+         [&] {
+             frmProjectTrassa *t = platform::forms::peek<frmProjectTrassa>();
+             t->TabStrip1->selectTab(2);
+             settle();
+             focusOn(t->cmdSave);
+             press(Qt::Key_Return);
+         },
+         "frmSave", "txtProjName", [&] { press(Qt::Key_Escape); }},
+        {"save by a click over a tray section", [&]() -> Form * { return platform::forms::peek<frmProjectTrassa>(); },
+         [&] {
+             test::userClick(platform::forms::peek<frmProjectTrassa>()->cmdSave);
+             settle();
+         },
+         "frmSave", "txtProjName", [&] { press(Qt::Key_Escape); }},
+    };
+    std::map<std::string, QSize> sizes;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Form *under = c.under();
+        ASSERT_NE(under, nullptr);
+        // Its size over a window that is not maximised, the first time it opens.
+        Form *dialog = nullptr;
+        if (!sizes.contains(c.dialog)) {
+            c.openDialog();
+            dialog = platform::forms::find(QString::fromLatin1(c.dialog));
+            ASSERT_NE(dialog, nullptr);
+            sizes[c.dialog] = dialog->subWindow()->size();
+            c.close();
+            settle();
+            ASSERT_EQ(platform::forms::find(QString::fromLatin1(c.dialog)), nullptr);
+        }
+        const QSize size = sizes[c.dialog];
+
+        under->subWindow()->showMaximized();
+        settle();
+        ASSERT_TRUE(under->subWindow()->isMaximized());
+        c.openDialog();
+        dialog = platform::forms::find(QString::fromLatin1(c.dialog));
+        ASSERT_NE(dialog, nullptr);
+        expectFocusIn(dialog, QString::fromLatin1(c.first));
+        EXPECT_FALSE(dialog->subWindow()->isMaximized());
+        EXPECT_EQ(dialog->subWindow()->size(), size);
+        EXPECT_EQ(dialog->size(), dialog->maximumSize());
+        EXPECT_TRUE(under->subWindow()->isMaximized());
+        EXPECT_EQ(area()->subWindowList(QMdiArea::StackingOrder).last(), dialog->subWindow()) << "in front";
+        c.close();
+        settle();
+        EXPECT_TRUE(under->subWindow()->isMaximized());
+        EXPECT_EQ(activeName(), under->objectName());
+        under->subWindow()->showNormal();
+        settle();
+    }
 }

@@ -372,4 +372,32 @@ void watchSubWindow(QMdiSubWindow *subWindow)
     subWindow->installEventFilter(&keeper());
 }
 
+QWidget *leaveHidden(QWidget *frame, Form *backTo, QWidget *backControl)
+{
+    // The main window's own focus child: it says where the keys are also while a message box has
+    // them.
+    QWidget *focused = frame ? frame->window()->focusWidget() : nullptr;
+    if (!focused || (focused != frame && !frame->isAncestorOf(focused)))
+        return nullptr;
+    QMdiArea *area = forms::mdiArea();
+    Form *to = backTo && backTo->subWindow() != frame ? formOf(backTo->subWindow()) : nullptr;
+    QWidget *control = to ? backControl : nullptr;
+    if (!to && area)
+        to = workingForm(area, true);
+    if (to && !usable(control, to))
+        control = usable(to->focusWidget(), to) ? to->focusWidget() : firstControl(to->workArea(), to);
+    if (!to || !control) {
+        // Nowhere to work in: the main window keeps the keys, a control of none.
+        focused->clearFocus();
+        requestAny();
+        return focused;
+    }
+    if (QMdiSubWindow *sw = to->subWindow(); area && sw && area->activeSubWindow() != sw)
+        area->setActiveSubWindow(sw);
+    give(control, Qt::OtherFocusReason);
+    // Settled again once the close or hide has run its course: the area may activate another window.
+    request(to, Reason::Back, control);
+    return focused;
+}
+
 } // namespace platform::focus

@@ -75,5 +75,13 @@ void onEnterKey(QLineEdit *edit, std::function<void()> handler);
 // Watches a child window's frame: a frame that hides leaves the focus to be settled.
 void watchSubWindow(QMdiSubWindow *subWindow);
 
+// A child window's frame is being hidden (its close box, Ctrl+F4, the program's own hide or
+// close) while a control in it has the keys: they leave it at once, before any key can reach a
+// window nobody sees. They go to backControl in backTo (the window it was opened over, when that
+// is still there to work in), else to the window the user now works in, where its keys were;
+// with none, to the main window itself, where a key does nothing. Returns the control that had
+// the keys, or null when they were elsewhere.
+QWidget *leaveHidden(QWidget *frame, Form *backTo, QWidget *backControl);
+
 } // namespace focus
 } // namespace platform

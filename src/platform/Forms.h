@@ -63,8 +63,9 @@ class Form : public QWidget
     virtual bool showOnCreate() const { return true; }
     // The window's load handler.
     virtual void formLoad() {}
-    // A fixed frame around a child window: no minimise or maximise box, and neither its border
-    // nor its system menu sizes it.
+    // A fixed frame around a child window (a dialog): no minimise or maximise box, and neither its
+    // border nor its system menu sizes it. It is never maximised: opened while another child
+    // window is maximised, it keeps its size and shows over that window.
     void useFixedFrame();
 
     // Return false to refuse the close. Runs for every close; reason tells who asked.
@@ -87,13 +88,16 @@ class Form : public QWidget
     QList<QPointer<QWidget>> stepFrames_;
     QObject *stepFrameWatch_ = nullptr;
     // The child window the user worked in when this one was opened over it, and its control with
-    // the keys: when this window goes or hides while the user works in it, they get the keys back.
+    // the keys: whatever hides this window (its close box, Ctrl+F4, the program) while the keys
+    // are in it gives them back there (focus::leaveHidden). Every child window's frame is watched
+    // for it from the moment the window is made (forms::attachChild), so no window can miss it.
     QPointer<Form> opener_;
     QPointer<QWidget> openerControl_;
+    // The control that had the keys when the window was last hidden: a window put back as it was
+    // gets them there again.
+    QPointer<QWidget> keysWhenHidden_;
     void noteOpener();
-    // Going or hiding while the user works in it: the window it was opened over (if still there)
-    // is the active one again, with the keys where they were.
-    void giveKeysBack();
+    friend class FrameWatch;
 };
 
 // The picture scale of the window a control lies in; 1 outside any window.

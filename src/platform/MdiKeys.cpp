@@ -4,6 +4,7 @@
 #include "platform/Forms.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -96,13 +97,39 @@ class Watch : public QObject
     void togglePane()
     {
         if (onPane(QApplication::focusWidget())) {
-            focus::restore(cameFrom);
-            cameFrom = {};
+            leavePane();
             return;
         }
         cameFrom = focus::remember();
         area->window()->setAttribute(Qt::WA_KeyboardFocusChange);
         pane->setFocus(Qt::ShortcutFocusReason);
+    }
+
+    void leavePane()
+    {
+        focus::restore(cameFrom);
+        cameFrom = {};
+    }
+
+  public:
+    // The keys came to the pane from a control of the main window (a click on the pane): they
+    // go back there as from F6. Given back to the pane by a message box or by the desktop, they
+    // came from nowhere new.
+    void focusChanged(QWidget *old, QWidget *now)
+    {
+        if (!area || !onPane(now) || !old || onPane(old) || old->window() != area->window())
+            return;
+        cameFrom = focus::remember();
+        cameFrom.control = old;
+    }
+
+    // A choice from the pane's list that left the keys on it (the window stayed: the choice was
+    // refused or cancelled) ends there.
+    void chosen()
+    {
+        QWidget *focused = area ? area->window()->focusWidget() : nullptr;
+        if (onPane(focused))
+            leavePane();
     }
 };
 
@@ -110,8 +137,11 @@ class Watch : public QObject
 Watch *theWatch()
 {
     static QPointer<Watch> w;
-    if (!w)
+    if (!w) {
         w = new Watch(qApp);
+        QObject::connect(qApp, &QApplication::focusChanged, w,
+                         [watch = w.data()](QWidget *old, QWidget *now) { watch->focusChanged(old, now); });
+    }
     return w;
 }
 
@@ -126,7 +156,14 @@ void watch(QMdiArea *area)
 
 void setPane(QWidget *control)
 {
-    theWatch()->pane = control;
+    Watch *w = theWatch();
+    if (w->pane)
+        QObject::disconnect(w->pane, nullptr, w, nullptr);
+    w->pane = control;
+    w->cameFrom = {};
+    // After the pane's own handler, which has made its choice by now.
+    if (auto *combo = qobject_cast<QComboBox *>(control))
+        QObject::connect(combo, &QComboBox::activated, w, [w] { w->chosen(); });
 }
 
 bool activateNext(QMdiArea *area, bool forward)

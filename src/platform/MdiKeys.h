@@ -4,7 +4,7 @@
 // control that takes the keys (the banner), so they are never held there. F6 (the desktop's key for
 // the next pane of a window) takes the keys from the child window to the main window's other pane,
 // the status bar's control, and F6 or Escape there gives them back to the window and control they
-// came from.
+// came from (with two panes, Shift+F6 goes the same way).
 class QMdiArea;
 class QWidget;
 
@@ -19,7 +19,10 @@ void watch(QMdiArea *area);
 // to work with is passed over. Returns whether another window became active.
 bool activateNext(QMdiArea *area, bool forward);
 
-// The status bar's control that F6 goes to (the section chooser); null for none.
+// The status bar's control that F6 goes to (the section chooser); null for none. Every way out of
+// it gives the keys back to the window and control they came from, by F6 or with the mouse: F6,
+// Shift+F6, Escape, and a choice from its list that leaves the window where it was (a choice
+// refused or cancelled at its question); a choice that makes a new window starts there.
 void setPane(QWidget *control);
 
 } // namespace platform::mdikeys

@@ -97,10 +97,7 @@ bool ReferenceForm::queryUnload(platform::CloseReason reason)
 {
     if (reason == platform::CloseReason::Program)
         return true;
-    if (QMdiSubWindow *sw = subWindow())
-        sw->hide();
-    else
-        hide();
+    hideWindow();
     return false;
 }
 

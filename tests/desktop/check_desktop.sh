@@ -17,6 +17,8 @@
 # found from where the window's frame and contents lie, with its box refused; "Паспорта" by keys
 # over it (the keys in its group box, the wizard still minimised); the main window's close box:
 # "Ошибка" shows, and after it the wizard shown again with the keys in its box, twice.
+# Then each reference window from the menu's keys, something chosen in it and closed with Ctrl+F4:
+# Down and Enter afterwards open no window and hand nothing to the desktop.
 # Prints the measured geometries, leaves two screenshots of each case in OUTDIR (the main window,
 # then the exit question) and exits non-zero when a case fails.
 #
@@ -332,6 +334,58 @@ keys_walk() {
 }
 name=keys
 keys_walk
+
+# Each reference window from the menu's keys, something chosen in it, closed with Ctrl+F4: the keys
+# that follow reach no hidden control (no message box, nothing handed to the desktop), and the
+# window shown again holds what it held (screenshots hidden-*.png, look at them).
+hidden_walk() {
+    local program panel
+    tint2 -c "$work/tint2rc" >"$work/tint2.log" 2>&1 &
+    panel=$!
+    pids+=($panel)
+    (cd "$work" && KANVELO_BANNER_HOST= exec ./kanvelo >"$work/$name.log" 2>&1) &
+    program=$!
+    pids+=($program)
+    wait_for 10 splash_active && xdotool key space
+    if ! wait_for 30 main_window; then
+        fail "no main window"
+        kill $program $panel
+        return
+    fi
+    xdotool windowactivate --sync "$(main_window)" >/dev/null 2>&1 || true
+    sleep 1
+    keys() {
+        for k in "$@"; do
+            xdotool key "$k"
+            sleep 0.4
+        done
+    }
+    # The menu title's place from the left, and the keys that choose something in the window.
+    local -a windows=("passports 4 Down Tab" "certificates 5 Down Tab Down Tab" "catalog 1 Tab"
+        "calculator 6 Down Tab")
+    local w title rights
+    for w in "${windows[@]}"; do
+        read -r -a w <<<"$w"
+        title=${w[0]}
+        rights=$(printf 'Right %.0s' $(seq "${w[1]}"))
+        # shellcheck disable=SC2086
+        keys alt $rights Return
+        sleep 1
+        keys "${w[@]:2}" ctrl+F4 Down Return Down Return
+        sleep 0.5
+        [ "$(wmctrl -l | grep -cv -e tint2 -e ' Kanvelo$')" = 0 ] || fail "$title: a window shows after its close"
+        pgrep -P $program >/dev/null && fail "$title: something was handed to the desktop after its close"
+        # shellcheck disable=SC2086
+        keys alt $rights Return
+        sleep 1
+        import -window root "$out/hidden-$title.png"
+        keys ctrl+F4
+    done
+    kill $program $panel
+    wait $program $panel 2>/dev/null || true
+}
+name=hidden
+hidden_walk
 
 echo "screenshots in $out"
 exit $failed
