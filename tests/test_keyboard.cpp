@@ -130,6 +130,13 @@ class KeyboardTest : public test::AppTest
         press(Qt::Key_Return);
         return activeForm();
     }
+    // "Каталог" from the menu: the catalog, shown or made anew.
+    reference::frmKatalog *catalogFromMenu()
+    {
+        main->Kat_Click();
+        settle();
+        return platform::forms::peek<reference::frmKatalog>();
+    }
     frmProjectTrassa *openTray() { return qobject_cast<frmProjectTrassa *>(openByKeys(Tray)); }
     frmProjectKK *openChannel() { return qobject_cast<frmProjectKK *>(openByKeys(Channel)); }
     frmProjectTrube *openPipe() { return qobject_cast<frmProjectTrube *>(openByKeys(Pipe)); }
@@ -186,6 +193,24 @@ class KeyboardTest : public test::AppTest
         trayStepTwo(w);
         trayStepThree(w);
         return w;
+    }
+    // The tray window with section 1 confirmed on step 4, on its working tables.
+    frmProjectTrassa *trayConfirmed()
+    {
+        frmProjectTrassa *w = trayOnStepFour();
+        if (w)
+            click(w->cmdPodtverdity4);
+        return w;
+    }
+    // Then "Новый участок" with Enter: the window of section 2.
+    frmProjectTrassa *traySectionTwo()
+    {
+        frmProjectTrassa *w = trayConfirmed();
+        if (!w)
+            return nullptr;
+        focusOn(w->cmdNovUchast);
+        press(Qt::Key_Return);
+        return platform::forms::peek<frmProjectTrassa>();
     }
 
     void channelStepOne(frmProjectKK *w)
@@ -272,10 +297,9 @@ class WindowsTest : public KeyboardTest, public ::testing::WithParamInterface<Wi
     }
     Form *saveDialogOfATraySection()
     {
-        frmProjectTrassa *w = trayOnStepFour();
+        frmProjectTrassa *w = trayConfirmed();
         if (!w)
             return nullptr;
-        click(w->cmdPodtverdity4);
         focusOn(w->cmdSave);
         press(Qt::Key_Return);
         return activeForm();
@@ -414,14 +438,8 @@ TEST_F(KeyboardTest, EveryStepThatShowsStartsAtItsFirstControl)
 
 TEST_F(KeyboardTest, ASectionStartedSwitchedOrLoadedStartsAtItsFirstControl)
 {
-    frmProjectTrassa *w = trayOnStepFour();
-    ASSERT_NE(w, nullptr);
-    click(w->cmdPodtverdity4);
-
     // "Новый участок" with Enter: a fresh window on step 1.
-    focusOn(w->cmdNovUchast);
-    press(Qt::Key_Return);
-    w = platform::forms::peek<frmProjectTrassa>();
+    frmProjectTrassa *w = traySectionTwo();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №2"));
     expectFocusIn(w, QStringLiteral("cboTipIspolneniyLotok"));
@@ -755,9 +773,7 @@ INSTANTIATE_TEST_SUITE_P(Lists, ListsTest, ::testing::ValuesIn(ListsTest::cases(
 TEST_F(KeyboardTest, AListGivenTheKeysWithNoRowChoosesTheRowTheFirstKeyReaches)
 {
     // The catalog's search hits, a list filled afresh by every search.
-    main->Kat_Click();
-    settle();
-    auto *k = platform::forms::peek<reference::frmKatalog>();
+    auto *k = catalogFromMenu();
     ASSERT_NE(k, nullptr);
     const auto search = [&](const char *keyword) {
         k->txtFind->setText(QString::fromUtf8(keyword));
@@ -824,9 +840,7 @@ TEST_F(KeyboardTest, CtrlF4ClosesTheActiveChildWindowAsItsCloseBoxDoes)
     // A reference window hides, from the status bar's chooser too; Ctrl+W still closes it.
     for (const bool fromChooser : {false, true}) {
         SCOPED_TRACE(fromChooser);
-        main->Kat_Click();
-        settle();
-        auto *k = platform::forms::peek<reference::frmKatalog>();
+        auto *k = catalogFromMenu();
         ASSERT_NE(k, nullptr);
         ASSERT_EQ(activeName(), k->objectName());
         if (fromChooser)
@@ -850,13 +864,7 @@ QString chooserShows()
 
 TEST_F(KeyboardTest, F6TakesTheKeysToTheSectionChooserAndBackAndTheKeysSwitchSections)
 {
-    frmProjectTrassa *w = trayOnStepFour();
-    ASSERT_NE(w, nullptr);
-    focusOn(w->cmdPodtverdity4);
-    press(Qt::Key_Return);
-    focusOn(w->cmdNovUchast);
-    press(Qt::Key_Return);
-    w = platform::forms::peek<frmProjectTrassa>();
+    frmProjectTrassa *w = traySectionTwo();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(app::panelText(5), QStringLiteral("Участок №2"));
     platform::ComboBox *chooser = sections::container()->cboPart;
@@ -942,13 +950,10 @@ TEST_F(KeyboardTest, AWindowChosenWithTheMenuKeysOverAWizardIsTheActiveOne)
 TEST_F(KeyboardTest, TheSaveAndLoadDialogsGiveTheKeysBackToTheWindowTheyWereOpenedFrom)
 {
     // The catalog made first, so that the area's own choice would be the catalog.
-    main->Kat_Click();
-    settle();
-    auto *catalog = platform::forms::peek<reference::frmKatalog>();
+    auto *catalog = catalogFromMenu();
     ASSERT_NE(catalog, nullptr);
-    frmProjectTrassa *w = trayOnStepFour();
+    frmProjectTrassa *w = trayConfirmed();
     ASSERT_NE(w, nullptr);
-    click(w->cmdPodtverdity4);
 
     const struct {
         const char *way;
@@ -1005,9 +1010,8 @@ TEST_F(KeyboardTest, TheSaveAndLoadDialogsGiveTheKeysBackToTheWindowTheyWereOpen
 // dialog to the window it was opened over.
 TEST_F(KeyboardTest, ADialogStaysTheActiveWindowWhenTheMainWindowIsMinimisedAndRestored)
 {
-    frmProjectTrassa *w = trayOnStepFour();
+    frmProjectTrassa *w = trayConfirmed();
     ASSERT_NE(w, nullptr);
-    click(w->cmdPodtverdity4);
     focusOn(w->cmdSave);
     press(Qt::Key_Return);
     auto *save = platform::forms::peek<storage::frmSave>();
@@ -1211,12 +1215,7 @@ class StepKeysTest : public KeyboardTest
     // Section 1 at its accessory step, brought back from the working tables by the chooser.
     AddStep trayAccessoriesBroughtBack()
     {
-        frmProjectTrassa *w = trayOnStepFour();
-        if (!w)
-            return {};
-        click(w->cmdPodtverdity4);
-        click(w->cmdNovUchast);
-        w = platform::forms::peek<frmProjectTrassa>();
+        frmProjectTrassa *w = traySectionTwo();
         if (!w)
             return {};
         trayStepOne(w);
@@ -1372,9 +1371,7 @@ class EnterTest : public StepKeysTest, public ::testing::WithParamInterface<Ente
 
     QLineEdit *catalogSearch()
     {
-        main->Kat_Click();
-        settle();
-        catalog = platform::forms::peek<reference::frmKatalog>();
+        catalog = catalogFromMenu();
         return catalog ? catalog->txtFind : nullptr;
     }
     // The step's row 1 shown chosen (the devices' by the first Down), the keys in its box.
@@ -1403,10 +1400,9 @@ class EnterTest : public StepKeysTest, public ::testing::WithParamInterface<Ente
     }
     QLineEdit *projectName()
     {
-        frmProjectTrassa *w = trayOnStepFour();
+        frmProjectTrassa *w = trayConfirmed();
         if (!w)
             return nullptr;
-        click(w->cmdPodtverdity4);
         focusOn(w->cmdSave);
         press(Qt::Key_Return);
         auto *save = platform::forms::peek<storage::frmSave>();
@@ -1488,10 +1484,9 @@ TEST_F(KeyboardTest, EscapeClosesTheSaveAndTheLoadDialogAsTheirCloseBoxDoes)
     frmProjectTrassa *w = nullptr;
     const auto saveDialog = [&]() -> storage::frmSave * {
         if (!w) {
-            w = trayOnStepFour();
+            w = trayConfirmed();
             if (!w)
                 return nullptr;
-            click(w->cmdPodtverdity4);
         }
         focusOn(w->cmdSave);
         press(Qt::Key_Return);
@@ -1776,6 +1771,23 @@ class HiddenWindowsTest : public KeyboardTest, public ::testing::WithParamInterf
                 << "the keys stay on the hidden " << f->objectName().toStdString();
     }
 
+    // The window opened afresh and hidden each way, no control of it left with the keys; then what
+    // else must hold after that hide.
+    void hideEachWay(const std::function<void(Form *)> &afterwards)
+    {
+        for (const HideWay &way : ways()) {
+            SCOPED_TRACE(way.name);
+            Form *w = open();
+            ASSERT_NE(w, nullptr);
+            ASSERT_FALSE(HasFatalFailure());
+            way.hide(*this, w);
+            settle();
+            expectNoKeysIn(w);
+            afterwards(w);
+            EXPECT_TRUE(msgs->allAnswered());
+        }
+    }
+
     // Keys that would act on the control the window had: with no window to work in, they reach
     // the main window, where they do nothing.
     void pressAfterwards(const Form *hidden)
@@ -1850,18 +1862,11 @@ std::vector<ReferenceCase> HiddenWindowsTest::cases()
 TEST_P(HiddenWindowsTest, AHiddenReferenceWindowKeepsNoKeys)
 {
     // Alone: the keys go to the main window, where no key does anything.
-    for (const HideWay &way : ways()) {
-        SCOPED_TRACE(way.name);
-        Form *w = open();
-        ASSERT_NE(w, nullptr);
-        ASSERT_FALSE(HasFatalFailure());
-        way.hide(*this, w);
-        settle();
-        expectNoKeysIn(w);
+    hideEachWay([&](Form *w) {
         EXPECT_EQ(focused(), nullptr) << focusName().toStdString();
         pressAfterwards(w);
-        EXPECT_TRUE(msgs->allAnswered());
-    }
+    });
+    ASSERT_FALSE(HasFatalFailure());
 
     // Over the tray wizard: the keys go back to the box they were in, not to the wizard's first
     // control, and what is typed lands there.
@@ -1870,20 +1875,12 @@ TEST_P(HiddenWindowsTest, AHiddenReferenceWindowKeepsNoKeys)
     focusOn(tray->txtDlinaTrassu);
     typeKeys(QStringLiteral("1"));
     QString typed = QStringLiteral("1");
-    for (const HideWay &way : ways()) {
-        SCOPED_TRACE(way.name);
-        Form *w = open();
-        ASSERT_NE(w, nullptr);
-        ASSERT_FALSE(HasFatalFailure());
-        way.hide(*this, w);
-        settle();
-        expectNoKeysIn(w);
+    hideEachWay([&](Form *) {
         expectFocusIn(tray, QStringLiteral("txtDlinaTrassu"));
         typeKeys(QStringLiteral("2"));
         typed += QLatin1Char('2');
         EXPECT_EQ(tray->txtDlinaTrassu->text(), typed);
-        EXPECT_TRUE(msgs->allAnswered());
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Reference, HiddenWindowsTest, ::testing::ValuesIn(HiddenWindowsTest::cases()),
@@ -1891,9 +1888,7 @@ INSTANTIATE_TEST_SUITE_P(Reference, HiddenWindowsTest, ::testing::ValuesIn(Hidde
 
 TEST_F(KeyboardTest, TheCatalogShownAgainFromTheMenuSearchesAndChooses)
 {
-    main->Kat_Click();
-    settle();
-    auto *k = platform::forms::peek<reference::frmKatalog>();
+    auto *k = catalogFromMenu();
     ASSERT_NE(k, nullptr);
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
@@ -1921,12 +1916,7 @@ TEST_F(KeyboardTest, TheCatalogShownAgainFromTheMenuSearchesAndChooses)
 
 TEST_F(KeyboardTest, EveryWayOutOfTheSectionChooserGivesTheKeysBackWhereTheyCameFrom)
 {
-    frmProjectTrassa *w = trayOnStepFour();
-    ASSERT_NE(w, nullptr);
-    click(w->cmdPodtverdity4);
-    focusOn(w->cmdNovUchast);
-    press(Qt::Key_Return);
-    w = platform::forms::peek<frmProjectTrassa>();
+    frmProjectTrassa *w = traySectionTwo();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(app::panelText(5), QStringLiteral("Участок №2"));
     platform::ComboBox *chooser = sections::container()->cboPart;
@@ -2015,23 +2005,13 @@ TEST_F(KeyboardTest, AFixedSizeDialogKeepsItsSizeAndShowsOverAMaximisedWindow)
         const char *first;
         std::function<void()> close;
     } cases[] = {
-        {"load over the catalog",
-         [&]() -> Form * {
-             main->Kat_Click();
-             settle();
-             return platform::forms::peek<reference::frmKatalog>();
-         },
+        {"load over the catalog", [&]() -> Form * { return catalogFromMenu(); },
          [&] {
              main->LoadProject_Click();
              settle();
          },
          "frmLoad", "cmdLoad", [&] { press(Qt::Key_Escape); }},
-        {"the kind chooser over the catalog",
-         [&]() -> Form * {
-             main->Kat_Click();
-             settle();
-             return platform::forms::peek<reference::frmKatalog>();
-         },
+        {"the kind chooser over the catalog", [&]() -> Form * { return catalogFromMenu(); },
          [&] {
              main->NewProject_Click();
              settle();
@@ -2042,10 +2022,7 @@ TEST_F(KeyboardTest, AFixedSizeDialogKeepsItsSizeAndShowsOverAMaximisedWindow)
          [&]() -> Form * {
              if (auto *t = platform::forms::peek<frmProjectTrassa>())
                  return t;
-             frmProjectTrassa *t = trayOnStepFour();
-             if (t)
-                 click(t->cmdPodtverdity4);
-             return t;
+             return trayConfirmed();
          },
          [&] {
              focusOn(platform::forms::peek<frmProjectTrassa>()->cmdSave);

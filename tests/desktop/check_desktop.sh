@@ -230,33 +230,39 @@ main_in_front() {
     wait_for 30 sh -c "[ \"\$(xdotool getactivewindow)\" = $win ]" ||
         fail "$step: the active window is \"$(xdotool getactivewindow getwindowname 2>/dev/null)\", not the main window"
 }
-# The keys alone, on the desktop: where the window manager's activation meets the menu bar's.
-keys_walk() {
-    local program win step
+# The panel at the bottom, then the program, with the environment given (VAR=VALUE...), past its
+# splash to its main window, made the active one. Sets panel, program and win (the main window);
+# fails and returns 1 when no main window shows.
+start_program() {
     sed "s/^panel_position = .*/panel_position = bottom center horizontal/;
          s/^panel_size = .*/panel_size = 100% 30/; s/^strut_policy = .*/strut_policy = follow_size/" \
         /etc/xdg/tint2/tint2rc >"$work/tint2rc"
     tint2 -c "$work/tint2rc" >"$work/tint2.log" 2>&1 &
-    local panel=$!
+    panel=$!
     pids+=($panel)
-    (cd "$work" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 KANVELO_BANNER_HOST= exec ./kanvelo >"$work/$name.log" 2>&1) &
+    (cd "$work" && exec env "$@" KANVELO_BANNER_HOST= ./kanvelo >"$work/$name.log" 2>&1) &
     program=$!
     pids+=($program)
     wait_for 10 splash_active && xdotool key space
     if ! wait_for 30 main_window; then
         fail "no main window"
         kill $program $panel
-        return
+        return 1
     fi
     win=$(main_window)
     xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+}
+keys() {
+    for k in "$@"; do
+        xdotool key "$k"
+        sleep 0.4
+    done
+}
+# The keys alone, on the desktop: where the window manager's activation meets the menu bar's.
+keys_walk() {
+    local program panel win step
+    start_program QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 || return 0
     wait_for 30 a11y focus || fail "the program is not on the accessibility bus"
-    keys() {
-        for k in "$@"; do
-            xdotool key "$k"
-            sleep 0.4
-        done
-    }
     shot() {
         sleep 0.6
         import -window root "$out/keys-$1.png"
@@ -339,27 +345,9 @@ keys_walk
 # that follow reach no hidden control (no message box, nothing handed to the desktop), and the
 # window shown again holds what it held (screenshots hidden-*.png, look at them).
 hidden_walk() {
-    local program panel
-    tint2 -c "$work/tint2rc" >"$work/tint2.log" 2>&1 &
-    panel=$!
-    pids+=($panel)
-    (cd "$work" && KANVELO_BANNER_HOST= exec ./kanvelo >"$work/$name.log" 2>&1) &
-    program=$!
-    pids+=($program)
-    wait_for 10 splash_active && xdotool key space
-    if ! wait_for 30 main_window; then
-        fail "no main window"
-        kill $program $panel
-        return
-    fi
-    xdotool windowactivate --sync "$(main_window)" >/dev/null 2>&1 || true
+    local program panel win
+    start_program || return 0
     sleep 1
-    keys() {
-        for k in "$@"; do
-            xdotool key "$k"
-            sleep 0.4
-        done
-    }
     # The menu title's place from the left, and the keys that choose something in the window.
     local -a windows=("passports 4 Down Tab" "certificates 5 Down Tab Down Tab" "catalog 1 Tab"
         "calculator 6 Down Tab")
