@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and starts the program on the demo database.
+# Builds the program and its program folder (not the tests or the benchmarks) and starts it on the
+# demo database.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+bash scripts/build.sh --program
 exec ./build/app/kanvelo

@@ -387,3 +387,8 @@ void userClick(QWidget *control)
 }
 
 } // namespace test
+
+void PrintTo(const QSize &s, std::ostream *os)
+{
+    *os << test::screenName(s);
+}

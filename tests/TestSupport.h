@@ -227,3 +227,6 @@ QStringList systemMenuEntries(const QWidget *form);
 void userClick(QWidget *control);
 
 } // namespace test
+
+// A layout test's screen printed as its size when a case fails (gtest would print its bytes).
+void PrintTo(const QSize &s, std::ostream *os);

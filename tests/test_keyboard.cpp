@@ -282,6 +282,12 @@ struct WindowCase {
     const char *first;
 };
 
+// A failing case names itself, not its bytes.
+void PrintTo(const WindowCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class WindowsTest : public KeyboardTest, public ::testing::WithParamInterface<WindowCase>
 {
   public:
@@ -538,6 +544,12 @@ struct ListCase {
     // The row shown chosen when the keys come to the list; 0 for none.
     int shownChosen;
 };
+
+// A failing case names itself, not its bytes.
+void PrintTo(const ListCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class ListsTest : public KeyboardTest, public ::testing::WithParamInterface<ListCase>
 {
@@ -1283,6 +1295,12 @@ struct AddCase {
     int shown;
 };
 
+// A failing case names itself, not its bytes.
+void PrintTo(const AddCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class AddTest : public StepKeysTest, public ::testing::WithParamInterface<AddCase>
 {
   public:
@@ -1359,6 +1377,12 @@ struct EnterCase {
     // Whether the button beside the box has done its work.
     std::function<bool(EnterTest &)> pressed;
 };
+
+// A failing case names itself, not its bytes.
+void PrintTo(const EnterCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class EnterTest : public StepKeysTest, public ::testing::WithParamInterface<EnterCase>
 {
@@ -1720,6 +1744,12 @@ struct ReferenceCase {
     std::function<void(class HiddenWindowsTest &, Form *)> prepare;
     const char *control;
 };
+
+// A failing case names itself, not its bytes.
+void PrintTo(const ReferenceCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class HiddenWindowsTest : public KeyboardTest, public ::testing::WithParamInterface<ReferenceCase>
 {

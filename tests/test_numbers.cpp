@@ -118,6 +118,13 @@ TEST(Numbers, CountsAreExactOrRefused)
         {NumberKind::Length, 1e-308, true},
         {NumberKind::Quantity, 1e30, false},
         {NumberKind::Quantity, -2.5, true},
+        // A quantity is kept as its nearest whole number, halves to even: that is what is checked.
+        {NumberKind::Quantity, 999999999999999.4, true},
+        {NumberKind::Quantity, -999999999999999.4, true},
+        {NumberKind::Quantity, 999999999999998.6, true},
+        {NumberKind::Quantity, 999999999999999.5, false},
+        {NumberKind::Quantity, 999999999999999.6, false},
+        {NumberKind::Length, 999999999999999.4, false},
         {NumberKind::Pitch, 0, true},
         {NumberKind::Pitch, 2e-15, true},
         {NumberKind::Pitch, 1e-15, false},
@@ -242,6 +249,14 @@ TEST(Numbers, SumsAreExactOrHaveNoText)
         {"2^53", {"9007199254740991", "1"}, std::nullopt, std::nullopt},
         {"far beyond", {"999999999999999", "1E+30"}, std::nullopt, std::nullopt},
         {"tenths", {"0,1", "0,2"}, "0,3", 0},
+        // Sums that doubles get wrong: short of the whole number, just past a half (which then
+        // rounds the other way), or off in the fifteenth digit.
+        {"0,7 + 0,1", {"0,7", "0,1"}, "0,8", 1},
+        {"ten times 0,1", std::vector<const char *>(10, "0,1"), "1", 1},
+        {"a hundred times 0,1", std::vector<const char *>(100, "0,1"), "10", 10},
+        {"a half reached from above", {"0,2", "2,1", "0,2"}, "2,5", 2},
+        {"a half reached from below", {"0,6", "0,7", "0,2"}, "1,5", 2},
+        {"a fifteenth digit that halves to even", {"10000000000000,1", "0,25"}, "10000000000000,4", 10000000000000},
         {"metres", {"1,5", "1.5", "2,25"}, "5,25", 5},
         {"halves to even", {"2,5"}, "2,5", 2},
         {"taken away", {"5", "-7,5"}, "-2,5", -2},

@@ -26,6 +26,12 @@ struct SmallScreen {
     int panel; // the desktop panel's height at this scale, in Qt's pixels
 };
 
+// A failing case names its screen, not its bytes.
+void PrintTo(const SmallScreen &s, std::ostream *os)
+{
+    *os << s.name;
+}
+
 const SmallScreen kSmallScreens[] = {{"scale200", QSize(640, 400), 15}, {"scale150", QSize(853, 533), 20}};
 
 void setScreen(test::FakeScreen &screen, const SmallScreen &s)

@@ -82,8 +82,9 @@ QByteArray unzip(const QString &book, const QString &member)
     return p.readAllStandardOutput();
 }
 
-// The cells of one sheet of a workbook as address → text (shared strings resolved).
-QMap<QString, QString> readSheet(const QString &book, int sheet = 1)
+// The cells of one sheet of a workbook as address → text (shared strings resolved); the
+// addresses of the cells that hold a number, not a text, go to numbers when it is given.
+QMap<QString, QString> readSheet(const QString &book, int sheet = 1, QSet<QString> *numbers = nullptr)
 {
     auto unzip = [&](const QString &member) { return ::unzip(book, member); };
     QStringList shared;
@@ -103,6 +104,8 @@ QMap<QString, QString> readSheet(const QString &book, int sheet = 1)
         } else if (x.name() == QLatin1String("v")) {
             const QString v = x.readElementText();
             cells[at] = type == QLatin1String("s") ? shared.value(v.toInt()) : v;
+            if (numbers && (type.isEmpty() || type == QLatin1String("n")))
+                numbers->insert(at);
         } else if (x.name() == QLatin1String("mergeCell")) {
             cells[QStringLiteral("merge:") + x.attributes().value(QLatin1String("ref")).toString()] =
                 QStringLiteral("1");
@@ -254,9 +257,128 @@ TEST_F(SpecOutputTest, KitCorrections)
     const Row largestSingle{"acs1", kSingle, "TBX42-RQ-55", "999999999999999", "Аксессуар", "Участок №1"};
     const Row largestAdapterKits{"per1", kSingle, "TBX42-RQ-55", "999999999999999", "Переходник", "Участок №1"};
     const Row largestTray{"lot", "Лоток проволочный 200х60", "KWT-200-60", "999999999999999", "Лоток", "Участок №1"};
+    // One kit's rows near the largest count while the other kit is edited, and each kit brought
+    // up to the largest count and one beyond it: only the rows a change writes are checked.
+    const auto singleOf = [&](const char *q) {
+        return Row{"acs1", kSingle, "TBX42-RQ-55", q, "Аксессуар", "Участок №1"};
+    };
+    const auto doubleOf = [&](const char *q) {
+        return Row{"acs2", kDouble, "TBX42-RQD", q, "Аксессуар", "Участок №1"};
+    };
+    const QString tooMany = QStringLiteral("Слишком большое количество!");
     const QString s = kSingle + "|TBX42-RQ-55|", d = kDouble + "|TBX42-RQD|",
                   t = "Лоток проволочный 200х60|KWT-200-60|12";
     const std::vector<KitCase> cases = {
+        {"single near the largest, 3 of it replaced",
+         {tray, singleOf("999999999999998"), doubleOf("5")},
+         kSingle,
+         "3",
+         "0",
+         "0",
+         false,
+         {},
+         {t, d + "8", s + "999999999999995"},
+         "999999999999995"},
+        {"single near the largest, 2 added to the double",
+         {tray, singleOf("999999999999998"), doubleOf("5")},
+         kDouble,
+         "0",
+         "2",
+         "0",
+         false,
+         {},
+         {t, d + "7", s + "999999999999998"},
+         "7"},
+        {"double at the largest, 10 added to the single",
+         {tray, singleOf("10"), doubleOf("999999999999999")},
+         kSingle,
+         "0",
+         "10",
+         "0",
+         false,
+         {},
+         {t, d + "999999999999999", s + "20"},
+         "20"},
+        {"double at the largest, 3 of it replaced and 1 added",
+         {tray, singleOf("10"), doubleOf("999999999999999")},
+         kDouble,
+         "3",
+         "1",
+         "0",
+         false,
+         {},
+         {t, d + "999999999999997", s + "13"},
+         "999999999999997"},
+        {"single added up to the largest",
+         {tray, singleOf("999999999999990"), doubleOf("5")},
+         kSingle,
+         "0",
+         "9",
+         "0",
+         false,
+         {},
+         {t, d + "5", s + "999999999999999"},
+         "999999999999999"},
+        {"single added one beyond the largest",
+         {tray, singleOf("999999999999990"), doubleOf("5")},
+         kSingle,
+         "0",
+         "10",
+         "0",
+         false,
+         tooMany,
+         {t, d + "5", s + "999999999999990"},
+         "999999999999990"},
+        {"single replaced and added up to the largest",
+         {tray, singleOf("999999999999990"), doubleOf("5")},
+         kSingle,
+         "4",
+         "13",
+         "0",
+         false,
+         {},
+         {t, d + "9", s + "999999999999999"},
+         "999999999999999"},
+        {"single replaced and added one beyond the largest",
+         {tray, singleOf("999999999999990"), doubleOf("5")},
+         kSingle,
+         "4",
+         "14",
+         "0",
+         false,
+         tooMany,
+         {t, d + "5", s + "999999999999990"},
+         "999999999999990"},
+        {"doubles replaced by singles up to the largest",
+         {tray, singleOf("999999999999996"), doubleOf("5")},
+         kDouble,
+         "3",
+         "0",
+         "0",
+         false,
+         {},
+         {t, d + "2", s + "999999999999999"},
+         "2"},
+        {"doubles replaced by singles one beyond the largest",
+         {tray, singleOf("999999999999997"), doubleOf("5")},
+         kDouble,
+         "3",
+         "0",
+         "0",
+         false,
+         tooMany,
+         {t, d + "5", s + "999999999999997"},
+         "5"},
+        {"singles replaced by a new double row at the largest",
+         {tray, singleOf("999999999999999")},
+         kSingle,
+         "999999999999999",
+         "0",
+         "0",
+         false,
+         {},
+         {t, s + "0", d + "999999999999999"},
+         "0"},
         {"replace 4", {tray, single}, kSingle, "4", "0", "0", false, {}, {t, s + "6", d + "4"}, "6"},
         {"replace 4 add 2", {tray, single}, kSingle, "4", "2", "0", false, {}, {t, s + "8", d + "4"}, "8"},
         {"add 3", {tray, single}, kSingle, "0", "3", "0", false, {}, {t, s + "13"}, "13"},
@@ -357,7 +479,9 @@ TEST_F(SpecOutputTest, KitCorrections)
         (c.removeButton ? w->cmdUd : w->cmdPodtvZam)->runClickHandler();
         EXPECT_TRUE(msgs->allAnswered());
         if (!c.message.isEmpty()) {
-            EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Проверка"));
+            // A count beyond what the program counts is an input error like any other.
+            EXPECT_EQ(msgs->shown.back().title,
+                      c.message == tooMany ? QStringLiteral("Ошибка") : QStringLiteral("Проверка"));
             EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::Critical);
         }
         EXPECT_EQ(grouped(w->lvwSpecGroup), c.after);
@@ -685,18 +809,29 @@ TEST_F(SpecOutputTest, SumsAreExactInTheListTheTextFileAndTheWorkbookOrRefused)
     QStringList upToTheLimit(9, largest);
     upToTheLimit << QStringLiteral("7199254741000"); // 9007199254740991 in all
     const QStringList pastTheLimit = upToTheLimit + QStringList{QStringLiteral("1")};
+    // Tenths that doubles add up wrong: sixty of 0,1 is 5,99999999999999 in them, and
+    // 10000000000000,1 + 0,25 a hair below 10000000000000,35, so that the fifteenth digit goes the
+    // wrong way.
+    const QStringList tenths(60, QStringLiteral("0,1"));
+    const QStringList fifteenthDigit{QStringLiteral("10000000000000,1"), QStringLiteral("0,25")};
     struct Case {
         const char *what;
         bool project; // each quantity a section of its own, "Прочие участки" chosen
         QStringList quantities;
         QString sum; // empty: refused
+        // Whether the workbook holds the sum as its text: it has more digits than a reader shows.
+        bool asText;
     };
     const Case cases[] = {
-        {"a section, three rows of the largest count", false, three, "2999999999999997"},
-        {"the project, three sections of the largest count", true, three, "2999999999999997"},
-        {"the project, up to 2^53 - 1", true, upToTheLimit, "9007199254740991"},
-        {"a section, past 2^53 - 1", false, pastTheLimit, {}},
-        {"the project, past 2^53 - 1", true, pastTheLimit, {}},
+        {"a section, three rows of the largest count", false, three, "2999999999999997", true},
+        {"the project, three sections of the largest count", true, three, "2999999999999997", true},
+        {"the project, up to 2^53 - 1", true, upToTheLimit, "9007199254740991", true},
+        {"a section, past 2^53 - 1", false, pastTheLimit, {}, false},
+        {"the project, past 2^53 - 1", true, pastTheLimit, {}, false},
+        {"a section, sixty rows of 0,1", false, tenths, "6", false},
+        {"the project, sixty sections of 0,1", true, tenths, "6", false},
+        {"a section, a fifteenth digit that halves to even", false, fifteenthDigit, "10000000000000,4", false},
+        {"the project, a fifteenth digit that halves to even", true, fifteenthDigit, "10000000000000,4", false},
     };
     const QString text = folder() + "/Спецификация от 10.12.202607.TXT";
     const QString book = folder() + "/Спецификация от 10.12.2026 09_05_07.xlsx";
@@ -716,7 +851,7 @@ TEST_F(SpecOutputTest, SumsAreExactInTheListTheTextFileAndTheWorkbookOrRefused)
             if (c.project && i < n - 1)
                 db::addRow(QStringLiteral("ТекущийПроектСпецификацияТруба"),
                            {"Участок", "Наименование", "Артикул", "Шт", "Тип", "Ключ"},
-                           {section, name, article, c.quantities[i].toDouble(), "Аксессуар", "acs1"});
+                           {section, name, article, platform::numberOr0(c.quantities[i]), "Аксессуар", "acs1"});
             else
                 rows.push_back(
                     {QStringLiteral("acs%1").arg(i + 1), name, article, c.quantities[i], "Аксессуар", section});
@@ -742,7 +877,13 @@ TEST_F(SpecOutputTest, SumsAreExactInTheListTheTextFileAndTheWorkbookOrRefused)
             EXPECT_EQ(grouped(groupedList), (QStringList{name + "|" + article + "|" + c.sum, pipe + "|TG-PVC-20|10"}));
             EXPECT_EQ(written, Excel88::toAnsi("Поз.\tАртикул\tНаименование\tКол-во\r\n1\t" + article + "\t" + name +
                                                "\t" + c.sum + "\r\n2\tTG-PVC-20\t" + pipe + "\t10\r\n"));
-            EXPECT_EQ(readSheet(book).value("AG2"), c.sum);
+            QSet<QString> numbers;
+            const QMap<QString, QString> cells = readSheet(book, 1, &numbers);
+            EXPECT_EQ(cells.value("AG2"), QString(c.sum).replace(QLatin1Char(','), QLatin1Char('.')));
+            // A sum of more digits than a reader shows is its text, so that nobody reads it
+            // rounded; one it shows whole is a number, like the pipe's 10 below it.
+            EXPECT_EQ(numbers.contains("AG2"), !c.asText);
+            EXPECT_TRUE(numbers.contains("AG3"));
             // A whole quantity that a reader shows whole carries the number format "0" (built-in 1),
             // so that no reader writes it as 1E+15.
             EXPECT_TRUE(unzip(book, QStringLiteral("xl/styles.xml")).contains("numFmtId=\"1\""));

@@ -572,6 +572,31 @@ const LongCase kLongCases[] = {
                         [w] { return cell(w->lvwAks, rowNamed(w->lvwAks, QStringLiteral("Поворот 90° 200х60 ПР"))); }};
      },
      longForm("3"), QStringLiteral("3"), QStringLiteral("3")},
+    // A quantity is kept as its nearest whole number, halves to even, and that is what must be
+    // countable: just below the largest count either way, and one half beyond it.
+    {"TrayAccessoryQuantityRoundedDownToTheLargest",
+     [](WizardBoxes &t) {
+         frmProjectTrassa *w = t.trayStep4();
+         w->txtKol88->setFocus();
+         return Counted{w->txtKol88, [w] { test::userClick(w->cmdPomen); },
+                        [w] { return cell(w->lvwAks, rowNamed(w->lvwAks, QStringLiteral("Поворот 90° 200х60 ПР"))); }};
+     },
+     QStringLiteral("999999999999999,4"), QStringLiteral("999999999999999"), QStringLiteral("999999999999999")},
+    {"TrayAccessoryQuantityRoundedUpToTheLargest",
+     [](WizardBoxes &t) {
+         frmProjectTrassa *w = t.trayStep4();
+         w->txtKol88->setFocus();
+         return Counted{w->txtKol88, [w] { test::userClick(w->cmdPomen); },
+                        [w] { return cell(w->lvwAks, rowNamed(w->lvwAks, QStringLiteral("Поворот 90° 200х60 ПР"))); }};
+     },
+     QStringLiteral("999999999999998,6"), QStringLiteral("999999999999999"), QStringLiteral("999999999999999")},
+    {"TrayAccessoryQuantityRoundedBeyondTheLargest",
+     [](WizardBoxes &t) {
+         frmProjectTrassa *w = t.trayStep4();
+         w->txtKol88->setFocus();
+         return Counted{w->txtKol88, [w] { test::userClick(w->cmdPomen); }, [] { return QString(); }};
+     },
+     QStringLiteral("999999999999999,5"), QString(), kQuantity},
     {"TrayKitsAdded",
      [](WizardBoxes &t) {
          frmProjectTrassa *w = t.trayKits();

@@ -262,6 +262,10 @@ bool countableInput(NumberKind kind, double value)
     const double a = std::abs(value);
     if (kind == NumberKind::Pitch)
         return a == 0 || a * static_cast<double>(kMaxCount) >= 1.0;
+    // A quantity box keeps the nearest whole number: that is what must be countable, so that
+    // 999999999999999,4 is taken as 999999999999999 and 999999999999999,5 is refused.
+    if (kind == NumberKind::Quantity)
+        return wholeCount(a).has_value();
     return a <= static_cast<double>(kMaxCount);
 }
 

@@ -60,9 +60,10 @@ QString uncountableMessage(NumberKind kind);
 // "Длина трассы слишком мала!", "Шаг крепления слишком мал!", "Слишком малое количество!".
 QString tooSmallMessage(NumberKind kind);
 
-// Whether a typed value of this kind can be counted: a length or a quantity of at most kMaxCount
-// in size, a pitch of 0 or one that puts at most kMaxCount fastenings on a metre. A tiny length
-// above 0 is a route: the pieces that cover it are counted (one).
+// Whether a typed value of this kind can be counted: a length of at most kMaxCount in size, a
+// quantity whose nearest whole number (halves to even, which the box keeps) is, a pitch of 0 or
+// one that puts at most kMaxCount fastenings on a metre. A tiny length above 0 is a route: the
+// pieces that cover it are counted (one).
 bool countableInput(NumberKind kind, double value);
 
 // A number as written: units × 10^-scale, exact where a double is not (0,3 is three tenths, and
@@ -82,10 +83,11 @@ struct Decimal {
 // keeps its numbers as doubles). A sum beyond it is refused, never shown rounded.
 inline constexpr std::int64_t kMaxExactSum = 9'007'199'254'740'991;
 
-// A sum of numbers as written, kept exactly: a double would make three times 999999999999999 a
-// 3000000000000000. Whole numbers add as whole numbers, fractions in units of their smallest place
-// (0,1 + 0,2 is 0,3). A term that is no number, or a sum too large to keep, spoils the sum: it has
-// no text and no value from then on.
+// A sum of numbers as written, kept exactly. Doubles hold whole numbers up to 2^53 exactly, but
+// not tenths: a hundred times 0,1 adds up to 9,99999999999998 in them, and 0,2 + 2,1 + 0,2 to just
+// over 2,5, which rounds to 3; nor a term of more digits than they keep. Whole numbers add as whole
+// numbers, fractions in units of their smallest place (0,1 + 0,2 is 0,3). A term that is no number,
+// or a sum too large to keep, spoils the sum: it has no text and no value from then on.
 class ExactSum
 {
   public:

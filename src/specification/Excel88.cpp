@@ -180,7 +180,7 @@ struct Content {
 };
 
 // Whether a number as written has at most the 15 significant digits that a reader of the workbook
-// shows (Excel shows no more, whatever the cell holds).
+// shows (it shows no more, whatever the cell holds).
 bool fitsFifteenDigits(const QString &written)
 {
     QString digits;

@@ -19,6 +19,12 @@ double quantity(const QString &text)
     return platform::parseNumber(text).value_or(0.0);
 }
 
+// A row's quantity as it is summed: as written, and 0 when it is empty or no number.
+QString quantityOf(const QString &text)
+{
+    return platform::parseNumber(text) ? text : QStringLiteral("0");
+}
+
 // Equal as the database groups them: a missing value is no empty text.
 bool sameValue(const QVariant &a, const QVariant &b)
 {
@@ -43,30 +49,35 @@ void group(Scope scope, platform::ReportListView *grouped, const platform::Repor
     std::vector<Group> groups;
     QList<QStringList> rows; // name, article, quantity
     {
+        const QList<platform::ReportRow> &sourceRows = source->list()->rows();
         db::Transaction tx;
         db::execute(QStringLiteral("DELETE FROM \"%1\"").arg(table));
-        for (const platform::ReportRow &r : source->list()->rows()) {
+        for (const platform::ReportRow &r : sourceRows) {
             QVariantList values{r.text, r.cell(1), quantity(r.cell(2)), r.cell(3)};
             if (project)
                 values << r.cell(4);
             db::addRow(table, fields, values);
         }
-        // The database groups and orders the rows; the sums are made here, since its Sum adds
-        // doubles (three times 999999999999999 would come back as 3000000000000000).
+        // The database groups and orders the rows; each sum adds the quantities as the list's
+        // rows write them, which the table holds only as doubles (a row of more digits than a
+        // double keeps, or a sum of fractions such as 0,7 + 0,1, would come back changed).
+        // Row n of the table, in the order it was added, is row n of the list.
         const db::RecordSet rs = db::RecordSet::query(
-            QStringLiteral("SELECT Наименование, Артикул, Шт FROM \"%1\" ORDER BY Наименование, Артикул, rowid")
+            QStringLiteral("SELECT Наименование, Артикул, ROW_NUMBER() OVER (ORDER BY rowid) - 1 FROM \"%1\" "
+                           "ORDER BY Наименование, Артикул, rowid")
                 .arg(table));
         for (db::RecordSet r = rs; !r.eof(); r.moveNext()) {
             const QVariant name = r.field(0), article = r.field(1);
             if (groups.empty() || !sameValue(groups.back().name, name) || !sameValue(groups.back().article, article))
                 groups.push_back({name, article, {}});
-            // The table holds a quantity as the double nearest to the list's text of at most 15
-            // significant digits; written with 15 digits it is that text again.
-            groups.back().sum.add(platform::formatNumber(r.field(2).toDouble()));
+            const qsizetype at = r.field(2).toLongLong();
+            if (at < 0 || at >= sourceRows.size()) // the table holds what was just added, nothing else
+                throw platform::Failure(QStringLiteral("внутренняя ошибка программы"));
+            groups.back().sum.add(quantityOf(sourceRows.at(at).cell(2)));
         }
         for (const Group &g : groups) {
             const QString name = g.name.toString(), article = g.article.toString();
-            rows.append({name, article, quantityText(g.sum, name, article)});
+            rows.append({name, article, quantityTextOrStop(g.sum, name, article)});
         }
         tx.commit();
     }
@@ -80,7 +91,7 @@ void group(Scope scope, platform::ReportListView *grouped, const platform::Repor
         grouped->applySort();
 }
 
-QString quantityText(const platform::ExactSum &sum, const QString &name, const QString &article)
+QString quantityTextOrStop(const platform::ExactSum &sum, const QString &name, const QString &article)
 {
     if (const std::optional<QString> text = sum.text())
         return *text;

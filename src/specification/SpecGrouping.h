@@ -16,15 +16,15 @@ enum class Scope {
 
 // The scratch table of the scope holds exactly the source rows; the grouped list holds the
 // headers "Наименование", "Артикул", "Шт" and one row per name and article, in name and
-// article order, without keys. A quantity that is empty (or no number) counts 0. The sums are
-// exact; one that cannot be shown exactly stops the command (quantityText) with the grouped list
-// and the scratch table as they were.
+// article order, without keys. A quantity that is empty (or no number) counts 0. The sums add
+// the source rows' quantity texts exactly; one that cannot be shown exactly stops the command
+// (quantityTextOrStop) with the grouped list and the scratch table as they were.
 void group(Scope scope, platform::ReportListView *grouped, const platform::ReportListView *source);
 
 // A quantity of a grouped list, a sum, as the list writes it (every digit of a whole number up to
 // platform::kMaxExactSum). A sum that cannot be written so stops the command: the user reads
 // "общее количество «name» (article) слишком велико", never a rounded figure.
-QString quantityText(const platform::ExactSum &sum, const QString &name, const QString &article);
+QString quantityTextOrStop(const platform::ExactSum &sum, const QString &name, const QString &article);
 
 // The grouped list in the plain list's place: shown, the plain list hidden, same place and
 // size, its name column at 0.6 of its width; raised over the other controls when asked.

@@ -43,5 +43,10 @@ void AdjustKitForReplace(const QString &kit, platform::ReportListView *list, QLi
 void ReduceSpecQuantity(const QString &kit, platform::ReportListView *list, QLineEdit *remove);
 // The first kit row plus the add box; without one a row with the kit's article is added.
 void AddKitQuantity(const QString &kit, platform::ReportListView *list, QLineEdit *add);
+// Whether every kit row that "Подтвердить" would write (ReplaceSpecQuantity when replace is not 0,
+// AddKitQuantity otherwise) stays within platform::kMaxCount in size; rows it leaves alone, of
+// either kit, are no concern of it.
+bool KitChangeCountable(const QString &kit, const platform::ReportListView *list, const QString &count,
+                        const QString &replace, const QString &add);
 
 } // namespace Specification

@@ -81,8 +81,8 @@ void ReplaceSpecQuantity(const QString &kit, platform::ReportListView *list, QLi
     }
     if (!found)
         m->addRow(QString(), kit,
-                  {article->text(),
-                   SpecGrouping::quantityText(exactly(add->text(), QString(), replace->text()), kit, article->text())});
+                  {article->text(), SpecGrouping::quantityTextOrStop(exactly(add->text(), QString(), replace->text()),
+                                                                     kit, article->text())});
 }
 
 void AdjustKitForReplace(const QString &kit, platform::ReportListView *list, QLineEdit *replace)
@@ -94,14 +94,14 @@ void AdjustKitForReplace(const QString &kit, platform::ReportListView *list, QLi
         if (!isKitRow(m, i, paired))
             continue;
         found = true;
-        m->setCell(
-            i, kQuantity,
-            SpecGrouping::quantityText(exactly(m->cell(i, kQuantity), replace->text()), m->cell(i, 0), m->cell(i, 1)));
+        m->setCell(i, kQuantity,
+                   SpecGrouping::quantityTextOrStop(exactly(m->cell(i, kQuantity), replace->text()), m->cell(i, 0),
+                                                    m->cell(i, 1)));
     }
     if (!found)
         m->addRow(QString(), paired,
                   {articleOf(paired),
-                   SpecGrouping::quantityText(exactly(replace->text(), QString()), paired, articleOf(paired))});
+                   SpecGrouping::quantityTextOrStop(exactly(replace->text(), QString()), paired, articleOf(paired))});
 }
 
 void ReduceSpecQuantity(const QString &kit, platform::ReportListView *list, QLineEdit *remove)
@@ -110,8 +110,8 @@ void ReduceSpecQuantity(const QString &kit, platform::ReportListView *list, QLin
     for (int i = 1; i <= m->count(); ++i) {
         if (isKitRow(m, i, kit)) {
             m->setCell(i, kQuantity,
-                       SpecGrouping::quantityText(exactly(m->cell(i, kQuantity), QString(), remove->text()),
-                                                  m->cell(i, 0), m->cell(i, 1)));
+                       SpecGrouping::quantityTextOrStop(exactly(m->cell(i, kQuantity), QString(), remove->text()),
+                                                        m->cell(i, 0), m->cell(i, 1)));
             return;
         }
     }
@@ -122,13 +122,65 @@ void AddKitQuantity(const QString &kit, platform::ReportListView *list, QLineEdi
     platform::ReportModel *m = list->list();
     for (int i = 1; i <= m->count(); ++i) {
         if (isKitRow(m, i, kit)) {
-            m->setCell(
-                i, kQuantity,
-                SpecGrouping::quantityText(exactly(m->cell(i, kQuantity), add->text()), m->cell(i, 0), m->cell(i, 1)));
+            m->setCell(i, kQuantity,
+                       SpecGrouping::quantityTextOrStop(exactly(m->cell(i, kQuantity), add->text()), m->cell(i, 0),
+                                                        m->cell(i, 1)));
             return;
         }
     }
     m->addRow(QString(), kit, {articleOf(kit), add->text()});
+}
+
+bool KitChangeCountable(const QString &kit, const platform::ReportListView *list, const QString &count,
+                        const QString &replace, const QString &add)
+{
+    const platform::ReportModel *m = list->list();
+    const auto within = [](const platform::ExactSum &s) {
+        const std::optional<std::int64_t> n = s.whole();
+        return n && *n <= platform::kMaxCount && *n >= -platform::kMaxCount;
+    };
+    if (platform::numberOr0(replace) == 0) {
+        // Add: the first kit row, or a new row with the add box's text.
+        for (int i = 1; i <= m->count(); ++i) {
+            if (isKitRow(m, i, kit))
+                return within(exactly(m->cell(i, kQuantity), add));
+        }
+        return within(exactly(add, QString()));
+    }
+    // Replace: each kit row of the chosen kit takes the count box, which the row before it has
+    // just written; the paired kit gets the replaced number once for each of them.
+    QString written = count;
+    int chosen = 0;
+    for (int i = 1; i <= m->count(); ++i) {
+        if (!isKitRow(m, i, kit))
+            continue;
+        ++chosen;
+        const platform::ExactSum s = exactly(written, add, replace);
+        if (!within(s))
+            return false;
+        written = platform::formatInt(*s.whole());
+    }
+    if (chosen == 0)
+        return within(exactly(add, QString(), replace));
+    const QString paired = pairedKit(kit);
+    bool found = false;
+    for (int i = 1; i <= m->count(); ++i) {
+        if (!isKitRow(m, i, paired))
+            continue;
+        found = true;
+        platform::ExactSum s = exactly(m->cell(i, kQuantity), QString());
+        for (int k = 0; k < chosen; ++k)
+            s.add(numberText(replace));
+        if (!within(s))
+            return false;
+    }
+    if (!found) {
+        platform::ExactSum s;
+        for (int k = 0; k < chosen; ++k)
+            s.add(numberText(replace));
+        return within(s);
+    }
+    return true;
 }
 
 } // namespace Specification

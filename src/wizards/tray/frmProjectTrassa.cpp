@@ -936,16 +936,9 @@ void frmProjectTrassa::cmdPodtvZam_Click()
         kitRefusal(QStringLiteral("Нельзя заменить больше\t") + txtDost->text());
         return;
     }
-    // Every kit row after the change stays within what the program counts; the other products'
-    // sums are no concern of a kit correction.
-    double largest = platform::numberOr0(txtDost->text());
-    const platform::ReportModel *grouped = lvwSpecGroup->list();
-    for (int i = 1; i <= grouped->count(); ++i) {
-        if (grouped->cell(i, 0).startsWith(Specification::kSingleKit) ||
-            grouped->cell(i, 0).startsWith(Specification::kDoubleKit))
-            largest = std::max(largest, platform::numberOr0(grouped->cell(i, TrayPartsRows::kQuantityColumn)));
-    }
-    if (!platform::countable(largest + platform::numberOr0(txtDob->text()) + platform::numberOr0(txtZam->text()))) {
+    // Every kit row the change writes stays within what the program counts; the rows it leaves
+    // alone, and the other products' sums, are no concern of a kit correction.
+    if (!Specification::KitChangeCountable(kit, lvwSpecGroup, txtDost->text(), txtZam->text(), txtDob->text())) {
         uncountable(platform::NumberKind::Quantity);
         return;
     }
