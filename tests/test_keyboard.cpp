@@ -545,7 +545,6 @@ struct ListCase {
     int shownChosen;
 };
 
-// A failing case names itself, not its bytes.
 void PrintTo(const ListCase &c, std::ostream *os)
 {
     *os << c.name;
@@ -1295,7 +1294,6 @@ struct AddCase {
     int shown;
 };
 
-// A failing case names itself, not its bytes.
 void PrintTo(const AddCase &c, std::ostream *os)
 {
     *os << c.name;
@@ -1378,7 +1376,6 @@ struct EnterCase {
     std::function<bool(EnterTest &)> pressed;
 };
 
-// A failing case names itself, not its bytes.
 void PrintTo(const EnterCase &c, std::ostream *os)
 {
     *os << c.name;
@@ -1745,7 +1742,6 @@ struct ReferenceCase {
     const char *control;
 };
 
-// A failing case names itself, not its bytes.
 void PrintTo(const ReferenceCase &c, std::ostream *os)
 {
     *os << c.name;
