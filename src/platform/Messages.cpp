@@ -67,6 +67,11 @@ int messageBoxMinimumWidth(const QWidget *box, const QString &title)
     return QFontMetrics(font).horizontalAdvance(title) + squares;
 }
 
+int QtMessageService::exec(QMessageBox &box)
+{
+    return box.exec();
+}
+
 MsgAnswer QtMessageService::show(const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons)
 {
     QMessageBox box(messageBoxParent());
@@ -118,7 +123,7 @@ MsgAnswer QtMessageService::show(const QString &text, const QString &title, MsgI
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                       grid->columnCount());
     }
-    switch (box.exec()) {
+    switch (exec(box)) {
     case QMessageBox::Cancel:
         return MsgAnswer::Cancel;
     case QMessageBox::Yes:
