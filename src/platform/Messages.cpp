@@ -36,7 +36,11 @@ MsgAnswer msgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QS
 {
     // The window and control the user worked in keep the focus once the box has closed.
     const focus::Memo before = focus::remember();
-    const MsgAnswer answer = current()->show(text, title.isEmpty() ? kAppTitle : title, icon, buttons);
+    MsgAnswer answer;
+    {
+        const ModalScope modal;
+        answer = current()->show(text, title.isEmpty() ? kAppTitle : title, icon, buttons);
+    }
     focus::restore(before);
     return answer;
 }
