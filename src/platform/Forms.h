@@ -41,6 +41,11 @@ class Form : public QWidget
 
     bool isUnloading() const { return unloading_; }
 
+    // Another child window became active while this one was the active one, and the switch still
+    // stands once the area has finished it (childwindows): this window is not told when none is
+    // active (a message box, another program) or when it is itself brought back.
+    virtual void anotherWindowActivated() {}
+
     // The scale at which the window shows its pictures: their own size (1), unless the window
     // takes its fixed sizes at its controls' scale on a small screen.
     virtual double pictureScale() const { return 1.0; }
@@ -87,17 +92,6 @@ class Form : public QWidget
     bool closesOnEscape_ = false;
     QList<QPointer<QWidget>> stepFrames_;
     QObject *stepFrameWatch_ = nullptr;
-    // The child window the user worked in when this one was opened over it, and its control with
-    // the keys: whatever hides this window (its close box, Ctrl+F4, the program) while the keys
-    // are in it gives them back there (focus::leaveHidden). Every child window's frame is watched
-    // for it from the moment the window is made (forms::attachChild), so no window can miss it.
-    QPointer<Form> opener_;
-    QPointer<QWidget> openerControl_;
-    // The control that had the keys when the window was last hidden: a window put back as it was
-    // gets them there again.
-    QPointer<QWidget> keysWhenHidden_;
-    void noteOpener();
-    friend class FrameWatch;
 };
 
 // The picture scale of the window a control lies in; 1 outside any window.
