@@ -13,6 +13,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
+
+#include <utility>
 
 namespace platform
 {
@@ -22,6 +25,9 @@ namespace
 struct Registry {
     QPointer<QMdiArea> area;
     QList<QPointer<Form>> forms;
+    int modalLoops = 0;
+    // Windows and frames whose deletion waits for the modal loops to close.
+    QList<QPointer<QObject>> deleteAfterModal;
 };
 Registry &reg()
 {
@@ -38,6 +44,62 @@ Form::Form(const QString &name, QWidget *parent) : QWidget(parent)
 Form::~Form()
 {
     forms::forgetForm(this);
+}
+
+ModalScope::ModalScope()
+{
+    ++reg().modalLoops;
+}
+
+ModalScope::~ModalScope()
+{
+    if (--reg().modalLoops > 0)
+        return;
+    // Asked from the code that opened the loop: Qt deletes them once that code has returned to the
+    // event loop.
+    const QList<QPointer<QObject>> waiting = std::exchange(reg().deleteAfterModal, {});
+    for (const QPointer<QObject> &o : waiting)
+        if (o)
+            o->deleteLater();
+}
+
+bool ModalScope::open()
+{
+    return reg().modalLoops > 0;
+}
+
+namespace
+{
+// A deferred delete that comes while a modal loop is open waits for it to close.
+bool heldWhileModal(QObject *object, QEvent *event)
+{
+    if (event->type() != QEvent::DeferredDelete || !ModalScope::open())
+        return false;
+    if (!reg().deleteAfterModal.contains(object))
+        reg().deleteAfterModal.append(object);
+    return true;
+}
+} // namespace
+
+bool Form::event(QEvent *event)
+{
+    if (heldWhileModal(this, event))
+        return true;
+    return QWidget::event(event);
+}
+
+MsgAnswer Form::ask(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title)
+{
+    ++questions_;
+    const MsgAnswer answer = msgBox(text, buttons, icon, title);
+    if (--questions_ == 0 && unloadAfterQuestion_) {
+        unloadAfterQuestion_ = false;
+        QTimer::singleShot(0, this, [this] {
+            if (!unloading_ && !isAsking())
+                unload();
+        });
+    }
+    return answer;
 }
 
 QMdiSubWindow *Form::subWindow() const
@@ -107,6 +169,11 @@ void Form::closeEvent(QCloseEvent *event)
         return;
     }
     const CloseReason reason = pendingReason_;
+    if (isAsking()) {
+        unloadAfterQuestion_ = unloadAfterQuestion_ || reason == CloseReason::Program;
+        event->ignore();
+        return;
+    }
     // A failure while the window asks stops the close: the window stays.
     bool agreed = false;
     runHandler([&] { agreed = queryUnload(reason); });
@@ -336,6 +403,17 @@ QList<Form *> loadedInOrder()
     return out;
 }
 
+namespace
+{
+// The frame of a child window is deleted with it, never while a modal loop is open.
+class FrameHold : public QObject
+{
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override { return heldWhileModal(watched, event); }
+};
+} // namespace
+
 void attachChild(Form *form)
 {
     if (!mdiArea())
@@ -348,6 +426,7 @@ void attachChild(Form *form)
     focus::watchSubWindow(sw);
     sw->setObjectName(form->objectName() + QStringLiteral("_frame"));
     childwindows::adopt(form);
+    sw->installEventFilter(new FrameHold(form));
     // Ctrl+F4 is the main window's key (setMdiArea); where Qt gives it to the window's menu as well
     // the key would be ambiguous and close nothing.
     if (QMenu *menu = sw->systemMenu())
