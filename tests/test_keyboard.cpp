@@ -1964,6 +1964,9 @@ TEST_F(KeyboardTest, EveryWayOutOfTheSectionChooserGivesTheKeysBackWhereTheyCame
         {"Shift+F6", [&] { press(Qt::Key_F6, Qt::ShiftModifier); }, [&] { press(Qt::Key_F6, Qt::ShiftModifier); }},
         {"Escape", [&] { press(Qt::Key_F6); }, [&] { press(Qt::Key_Escape); }},
         {"F6 in, Shift+F6 out", [&] { press(Qt::Key_F6); }, [&] { press(Qt::Key_F6, Qt::ShiftModifier); }},
+        {"F6 in, Ctrl+F6 out", [&] { press(Qt::Key_F6); }, [&] { press(Qt::Key_F6, Qt::ControlModifier); }},
+        {"F6 in, Ctrl+Shift+F6 out", [&] { press(Qt::Key_F6); },
+         [&] { press(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier); }},
         {"a pick cancelled at the question", [&] { press(Qt::Key_F6); },
          [&] {
              msgs->expect(QStringLiteral("Текущий участок пуст. Операция невозможна! Удалить пустой участок?"),
@@ -2128,4 +2131,147 @@ TEST_F(KeyboardTest, AFixedSizeDialogKeepsItsSizeAndShowsOverAMaximisedWindow)
         under->subWindow()->showNormal();
         settle();
     }
+}
+
+TEST_F(KeyboardTest, AMaximisedWindowStaysMaximisedWhenAReferenceWindowOverItCloses)
+{
+    frmProjectTrassa *w = openTray();
+    ASSERT_NE(w, nullptr);
+    using M = app::MDIForm1;
+    const struct {
+        const char *name;
+        void (M::*menu)();
+        const char *window;
+    } windows[] = {
+        {"catalog", &M::Kat_Click, "frmKatalog"},
+        {"passports", &M::Pasport_Click, "frmPasport"},
+        {"certificates", &M::Sert_Click, "frmSert"},
+        {"calculator", &M::Sechenie_Click, "frmSecheniy"},
+    };
+    const struct {
+        const char *name;
+        std::function<void(Form *)> close;
+    } ways[] = {
+        {"Ctrl+F4", [&](Form *) { press(Qt::Key_F4, Qt::ControlModifier); }},
+        {"close box",
+         [&](Form *f) {
+             f->subWindow()->close();
+             settle();
+         }},
+    };
+    // Maximised, then restored by the user: the window comes back as the user left it, whatever
+    // state the reference window was hidden in.
+    for (const bool maximised : {true, false}) {
+        SCOPED_TRACE(maximised ? "maximised" : "normal");
+        if (maximised)
+            w->subWindow()->showMaximized();
+        else
+            w->subWindow()->showNormal();
+        settle();
+        for (const auto &c : windows) {
+            for (const auto &way : ways) {
+                SCOPED_TRACE(std::string(c.name) + ", " + way.name);
+                focusOn(w->txtDlinaTrassu);
+                (main->*c.menu)();
+                settle();
+                Form *reference = platform::forms::find(QString::fromLatin1(c.window));
+                ASSERT_NE(reference, nullptr);
+                ASSERT_EQ(activeName(), reference->objectName());
+                EXPECT_EQ(reference->subWindow()->isMaximized(), maximised);
+                way.close(reference);
+                EXPECT_TRUE(reference->subWindow()->isHidden());
+                expectFocusIn(w, QStringLiteral("txtDlinaTrassu"));
+                EXPECT_EQ(w->subWindow()->isMaximized(), maximised);
+                EXPECT_FALSE(w->subWindow()->isMinimized());
+            }
+        }
+    }
+}
+
+TEST_F(KeyboardTest, CtrlF6ReachesAMinimisedWindowAndEnterRestoresIt)
+{
+    frmProjectTrassa *w = openTray();
+    ASSERT_NE(w, nullptr);
+    auto *catalog = catalogFromMenu();
+    ASSERT_NE(catalog, nullptr);
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier)}) {
+        for (const bool maximised : {false, true}) {
+            SCOPED_TRACE(std::string(modifiers & Qt::ShiftModifier ? "Ctrl+Shift+F6" : "Ctrl+F6") +
+                         (maximised ? ", maximised before" : ", normal before"));
+            w->bringToFront();
+            settle();
+            focusOn(w->txtDlinaTrassu);
+            w->txtDlinaTrassu->setText(QStringLiteral("12"));
+            if (maximised)
+                w->subWindow()->showMaximized();
+            settle();
+            w->subWindow()->showMinimized();
+            settle();
+            catalog->bringToFront();
+            settle();
+            ASSERT_EQ(activeName(), catalog->objectName());
+
+            // Reached, the window stays minimised; no control of it has the keys, and a key
+            // changes nothing in it.
+            press(Qt::Key_F6, modifiers);
+            EXPECT_EQ(activeName(), w->objectName());
+            EXPECT_TRUE(w->subWindow()->isMinimized());
+            EXPECT_EQ(focused(), w->subWindow()) << focusName().toStdString();
+            for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_3, Qt::Key_Backspace}) {
+                QTest::keyClick(focused() ? focused() : main, key);
+                settle();
+            }
+            EXPECT_EQ(w->txtDlinaTrassu->text(), QStringLiteral("12"));
+            EXPECT_EQ(focused(), w->subWindow()) << focusName().toStdString();
+
+            // The keys go on round from it, and back.
+            press(Qt::Key_F6, modifiers);
+            EXPECT_EQ(activeName(), catalog->objectName());
+            press(Qt::Key_F6, modifiers);
+            EXPECT_EQ(activeName(), w->objectName());
+
+            // Enter restores it as it was, the keys on the control they had.
+            press(Qt::Key_Return);
+            EXPECT_FALSE(w->subWindow()->isMinimized());
+            EXPECT_EQ(w->subWindow()->isMaximized(), maximised);
+            expectFocusIn(w, QStringLiteral("txtDlinaTrassu"));
+            typeKeys(QStringLiteral("3"));
+            EXPECT_EQ(w->txtDlinaTrassu->text(), QStringLiteral("123"));
+            w->subWindow()->showNormal();
+            settle();
+        }
+    }
+}
+
+// The save dialog goes when the user makes another child window active, and stays when the wizard's
+// "Сохранить" brings it back (the click on the button makes the wizard active for a moment).
+TEST_F(KeyboardTest, TheSaveDialogGoesWhenAnotherWindowStaysActiveOnly)
+{
+    frmProjectTrassa *w = trayConfirmed();
+    ASSERT_NE(w, nullptr);
+    focusOn(w->cmdSave);
+    press(Qt::Key_Return);
+    auto *save = platform::forms::peek<storage::frmSave>();
+    ASSERT_NE(save, nullptr);
+    expectFocusIn(save, QStringLiteral("txtProjName"));
+    typeKeys(QStringLiteral("abc"));
+
+    test::userClick(w->cmdSave);
+    settle();
+    ASSERT_EQ(platform::forms::peek<storage::frmSave>(), save);
+    expectFocusIn(save, QStringLiteral("txtProjName"));
+    EXPECT_EQ(save->txtProjName->text(), QStringLiteral("abc"));
+
+    // The main window losing the keys for a while makes no other window active.
+    main->showMinimized();
+    settle();
+    main->showNormal();
+    settle();
+    ASSERT_EQ(platform::forms::peek<storage::frmSave>(), save);
+
+    press(Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_EQ(platform::forms::peek<storage::frmSave>(), nullptr);
+    EXPECT_EQ(activeName(), w->objectName());
+    EXPECT_TRUE(platform::focus::usable(focused(), w)) << focusName().toStdString();
 }

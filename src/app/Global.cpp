@@ -5,6 +5,7 @@
 #include "app/frmBanner.h"
 #include "app/frmSplash.h"
 #include "db/Db.h"
+#include "platform/ChildWindows.h"
 #include "platform/Forms.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
@@ -17,10 +18,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLockFile>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QSignalBlocker>
 #include <cstdio>
 #include <memory>
 
@@ -124,26 +123,22 @@ void ShowPicture(const QString &relative, const QString &link)
         return;
     BannerGifPath = relative;
     // The picture can come late, while the user already works in a window.
-    QMdiArea *area = platform::forms::mdiArea();
-    QMdiSubWindow *working = area ? area->activeSubWindow() : nullptr;
-    if (!working || working->isHidden() || platform::forms::peek<app::frmBanner>()) {
+    QMdiSubWindow *working = platform::childwindows::active();
+    if (!working || platform::forms::peek<app::frmBanner>()) {
         auto *banner = platform::forms::get<app::frmBanner>();
         banner->Text1->setText(relative);
         banner->Text3->setText(link);
         return banner->bringToFront();
     }
-    // A child window that shows becomes the active one. The activation goes straight back, and no
-    // window hears of it: the user's window keeps its keys, a dialog that closes when it loses the
-    // focus stays, and nothing is maximised in its place. The banner, behind it, plays as if
-    // activated.
-    const QSignalBlocker quiet(area);
-    const bool maximises = !area->testOption(QMdiArea::DontMaximizeSubWindowOnActivation);
-    area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
-    auto *banner = platform::forms::get<app::frmBanner>();
-    banner->Text1->setText(relative);
-    banner->Text3->setText(link);
-    area->setActiveSubWindow(working);
-    area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, !maximises);
+    // Shown behind the user's window, which keeps its keys, its size and its place as the active
+    // one (a dialog that closes when another window becomes active stays). The banner, behind it,
+    // plays as if activated.
+    app::frmBanner *banner = nullptr;
+    platform::childwindows::showBehind([&] {
+        banner = platform::forms::get<app::frmBanner>();
+        banner->Text1->setText(relative);
+        banner->Text3->setText(link);
+    });
     banner->Form_Activate();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include "platform/ChildWindows.h"
 #include "platform/Focus.h"
 #include "platform/Forms.h"
 #include "platform/Handlers.h"
@@ -434,9 +435,11 @@ void ValidatingEdit::focusOutEvent(QFocusEvent *event)
     auto *form = qobject_cast<Form *>(ownerWindow(this));
     if (inRule_ || (form && form->isUnloading()))
         return;
-    // A window minimised is left for another one, not for a control of its own.
+    // A window minimised is left for another one, not for a control of its own; a frame changing
+    // its size moves the keys by itself.
     const bool minimised = form && form->subWindow() && form->subWindow()->isMinimized();
-    if (minimised || event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) {
+    if (minimised || childwindows::changingSize() || event->reason() == Qt::ActiveWindowFocusReason ||
+        event->reason() == Qt::PopupFocusReason) {
         leftUnasked_ = true;
         return;
     }

@@ -1,5 +1,6 @@
 #include "platform/Focus.h"
 
+#include "platform/ChildWindows.h"
 #include "platform/Forms.h"
 #include "platform/Handlers.h"
 
@@ -175,9 +176,11 @@ Keeper &keeper()
 // to work with.
 Form *workingForm(QMdiArea *area, bool mayPickAnother)
 {
-    if (Form *f = formOf(area->activeSubWindow()))
+    QMdiSubWindow *active = childwindows::active();
+    if (Form *f = formOf(active))
         return f;
-    if (!mayPickAnother)
+    // The user is on a minimised window, the keys on its frame.
+    if (!mayPickAnother || (active && active->isMinimized()))
         return nullptr;
     const QList<QMdiSubWindow *> stack = area->subWindowList(QMdiArea::StackingOrder);
     for (auto it = stack.crbegin(); it != stack.crend(); ++it)
@@ -250,8 +253,7 @@ void Keeper::settle()
     if (!strictArea && !lenient && !created)
         return;
 
-    if (QMdiSubWindow *sw = form->subWindow(); sw && area->activeSubWindow() != sw)
-        area->setActiveSubWindow(sw);
+    childwindows::activate(form->subWindow());
     if (backTo && usable(backTo, form) && !created && !strictArea) {
         give(backTo, Qt::OtherFocusReason);
         return;
@@ -304,7 +306,7 @@ Memo remember()
     Memo m;
     m.window = QApplication::activeWindow();
     if (QMdiArea *area = forms::mdiArea()) {
-        m.subWindow = area->activeSubWindow();
+        m.subWindow = childwindows::active();
         m.control = area->window()->focusWidget();
     }
     return m;
@@ -315,10 +317,7 @@ void restore(const Memo &memo)
     // The window the box spoke for is active again, whether or not the desktop gives it back.
     if (memo.window && !QApplication::activeWindow() && memo.window->isVisible())
         memo.window->activateWindow();
-    QMdiArea *area = forms::mdiArea();
-    if (area && memo.subWindow && !memo.subWindow->isHidden() && memo.subWindow->mdiArea() == area &&
-        area->activeSubWindow() != memo.subWindow)
-        area->setActiveSubWindow(memo.subWindow);
+    childwindows::activate(memo.subWindow);
     if (QWidget *c = memo.control; c && c->isVisibleTo(c->window()) && c->isEnabled())
         give(c, Qt::OtherFocusReason);
     requestAny();
@@ -332,8 +331,7 @@ bool tabIntoActiveWindow(bool forward)
     Form *form = workingForm(area, true);
     if (!form)
         return true;
-    if (QMdiSubWindow *sw = form->subWindow(); sw && area->activeSubWindow() != sw)
-        area->setActiveSubWindow(sw);
+    childwindows::activate(form->subWindow());
     give(forward ? firstControl(form->workArea(), form) : lastControl(form),
          forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
@@ -392,8 +390,7 @@ QWidget *leaveHidden(QWidget *frame, Form *backTo, QWidget *backControl)
         requestAny();
         return focused;
     }
-    if (QMdiSubWindow *sw = to->subWindow(); area && sw && area->activeSubWindow() != sw)
-        area->setActiveSubWindow(sw);
+    childwindows::activate(to->subWindow());
     give(control, Qt::OtherFocusReason);
     // Settled again once the close or hide has run its course: the area may activate another window.
     request(to, Reason::Back, control);

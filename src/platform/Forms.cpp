@@ -1,5 +1,6 @@
 #include "platform/Forms.h"
 
+#include "platform/ChildWindows.h"
 #include "platform/Focus.h"
 #include "platform/Handlers.h"
 #include "platform/MdiKeys.h"
@@ -119,9 +120,8 @@ void Form::afterCreate()
     if (!showOnCreate() || unloading_)
         return;
     if (QMdiSubWindow *sw = subWindow()) {
-        noteOpener();
         sw->setWindowTitle(windowTitle());
-        sw->show();
+        childwindows::showInFront(this);
     } else {
         show();
     }
@@ -186,16 +186,6 @@ void Form::closeEvent(QCloseEvent *event)
     forms::forgetForm(this); // no longer loaded from this moment on
     runHandler([this] { formUnload(); });
     if (QMdiSubWindow *sw = subWindow()) {
-        // The area hands a maximised window's state on to the window it activates next. One that
-        // goes while another is the active one (set aside while its successor was made) would hand
-        // it to whichever window comes next, a dialog too, and restore the window maximised since.
-        QMdiArea *area = sw->mdiArea();
-        if (area && sw->isMaximized() && area->activeSubWindow() != sw &&
-            !area->testOption(QMdiArea::DontMaximizeSubWindowOnActivation)) {
-            area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
-            QTimer::singleShot(0, area,
-                               [area] { area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, false); });
-        }
         sw->setAttribute(Qt::WA_DeleteOnClose);
         if (!sw->isHidden())
             sw->hide();
@@ -227,110 +217,23 @@ void Form::hideWindow()
     hide();
 }
 
-namespace
-{
-const char *const kMaximisedBeforeMinimised = "maximisedBeforeMinimised";
-const char *const kKeptFromMaximised = "keptFromMaximised";
-
-// A frame of a fixed size (useFixedFrame): a dialog.
-bool hasFixedFrame(const QMdiSubWindow *sw)
-{
-    return sw->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint);
-}
-
-// A window shown while it, or the main window it lies in, is minimised would take the keys where
-// no one sees them.
-void restoreFromMinimised(QWidget *window)
-{
-    if (!window->isMinimized())
-        return;
-    if (auto *sw = qobject_cast<QMdiSubWindow *>(window)) {
-        if (sw->property(kMaximisedBeforeMinimised).toBool())
-            sw->showMaximized();
-        else
-            sw->setWindowState(sw->windowState() & ~Qt::WindowMinimized);
-        return;
-    }
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-}
-} // namespace
-
-void Form::noteOpener()
-{
-    QMdiArea *area = forms::mdiArea();
-    QMdiSubWindow *active = area ? area->activeSubWindow() : nullptr;
-    if (!active || active == subWindow() || active->isHidden())
-        return;
-    auto *form = qobject_cast<Form *>(active->widget());
-    if (!form || form->isUnloading() || form->isHidden())
-        return;
-    opener_ = form;
-    openerControl_ = form->focusWidget();
-}
-
-// Watches a child window's frame for the hides that take the keys out of sight.
-class FrameWatch : public QObject
-{
-  public:
-    explicit FrameWatch(Form *form) : QObject(form), form_(form) {}
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (heldWhileModal(watched, event))
-            return true;
-        switch (event->type()) {
-        case QEvent::WindowStateChange:
-            // The frame maximised or restored hides and shows itself again while it changes: no
-            // hide of the user's or the program's. Over when it shows, or once the change is done.
-            changingState_ = true;
-            QTimer::singleShot(0, this, [this] { changingState_ = false; });
-            break;
-        case QEvent::Show:
-            changingState_ = false;
-            break;
-        case QEvent::Hide:
-            // Sent before Qt moves the keys on by itself, which would be to the next control of
-            // the same hidden window. A frame hidden with the main window (minimised) hears it
-            // from the window system and keeps the keys.
-            if (!event->spontaneous() && !changingState_)
-                form_->keysWhenHidden_ =
-                    focus::leaveHidden(static_cast<QWidget *>(watched), form_->opener_, form_->openerControl_);
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-  private:
-    Form *form_;
-    bool changingState_ = false;
-};
-
 void Form::bringToFront(bool keepKeys)
 {
     // Hidden, the window kept the control its hiding moved the keys to, which is no choice of the
     // user's.
     const bool shownAgain = !keepKeys && (isHidden() || (subWindow() && subWindow()->isHidden()));
-    if (QMdiSubWindow *sw = subWindow()) {
-        restoreFromMinimised(sw->window());
-        noteOpener();
-        restoreFromMinimised(sw);
-        // Hidden with its frame (hideWindow): the frame alone would show empty.
-        if (isHidden() && !sw->isMinimized())
-            show();
-        sw->show();
-        sw->raise();
-        if (QMdiArea *a = sw->mdiArea())
-            a->setActiveSubWindow(sw);
+    if (subWindow()) {
+        childwindows::showInFront(this);
     } else {
-        restoreFromMinimised(this);
+        // Shown while minimised, it would take the keys where no one sees them.
+        if (isMinimized())
+            setWindowState(windowState() & ~Qt::WindowMinimized);
         show();
         raise();
         activateWindow();
     }
-    if (keepKeys && keysWhenHidden_)
-        focus::request(this, focus::Reason::Back, keysWhenHidden_);
+    if (QWidget *kept = keepKeys ? childwindows::keysWhenHidden(this) : nullptr)
+        focus::request(this, focus::Reason::Back, kept);
     else
         focus::request(this, shownAgain ? focus::Reason::Created : focus::Reason::Opened);
 }
@@ -446,6 +349,7 @@ QKeySequence closeChildKey()
 void setMdiArea(QMdiArea *area)
 {
     reg().area = area;
+    childwindows::own(area);
     mdikeys::watch(area);
     const QString name = QStringLiteral("closeChildKey");
     if (!area || area->findChild<QShortcut *>(name, Qt::FindDirectChildrenOnly))
@@ -456,7 +360,7 @@ void setMdiArea(QMdiArea *area)
     key->setObjectName(name);
     key->setContext(Qt::WindowShortcut);
     QObject::connect(key, &QShortcut::activated, area, [area] {
-        if (QMdiSubWindow *sw = area->activeSubWindow(); sw && !sw->isHidden())
+        if (QMdiSubWindow *sw = childwindows::active())
             sw->close();
     });
 }
@@ -499,6 +403,17 @@ QList<Form *> loadedInOrder()
     return out;
 }
 
+namespace
+{
+// The frame of a child window is deleted with it, never while a modal loop is open.
+class FrameHold : public QObject
+{
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override { return heldWhileModal(watched, event); }
+};
+} // namespace
+
 void attachChild(Form *form)
 {
     if (!mdiArea())
@@ -507,37 +422,11 @@ void attachChild(Form *form)
     auto *sw = new QMdiSubWindow;
     sw->setAttribute(Qt::WA_DeleteOnClose);
     sw->setWidget(form);
-    // The area shows a window it activates maximised when the one before it was: a fixed frame (a
-    // dialog) would be a grey field over the whole client area, its controls in a corner. It keeps
-    // its size and shows over the maximised window, which stays so: the area is told so for that
-    // activation only, before its own handling of it, which the second connection follows.
-    QObject::connect(sw, &QMdiSubWindow::aboutToActivate, area, [area, sw] {
-        if (hasFixedFrame(sw) && !area->testOption(QMdiArea::DontMaximizeSubWindowOnActivation)) {
-            area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
-            sw->setProperty(kKeptFromMaximised, true);
-        }
-    });
     area->addSubWindow(sw);
-    QObject::connect(sw, &QMdiSubWindow::aboutToActivate, area, [area, sw] {
-        if (sw->property(kKeptFromMaximised).toBool()) {
-            area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, false);
-            sw->setProperty(kKeptFromMaximised, false);
-        }
-    });
     focus::watchSubWindow(sw);
-    sw->installEventFilter(new FrameWatch(form));
     sw->setObjectName(form->objectName() + QStringLiteral("_frame"));
-    // Restored from minimised, the window comes back maximised when it was so before.
-    QObject::connect(sw, &QMdiSubWindow::windowStateChanged, sw, [sw](Qt::WindowStates was, Qt::WindowStates now) {
-        if ((now & Qt::WindowMinimized) && !(was & Qt::WindowMinimized))
-            sw->setProperty(kMaximisedBeforeMinimised, bool(was & Qt::WindowMaximized));
-        // Nor is a fixed frame maximised any other way; undone once the change has run its course.
-        if ((now & Qt::WindowMaximized) && !(was & Qt::WindowMaximized) && hasFixedFrame(sw))
-            QTimer::singleShot(0, sw, [sw] {
-                if (sw->isMaximized())
-                    sw->showNormal();
-            });
-    });
+    childwindows::adopt(form);
+    sw->installEventFilter(new FrameHold(form));
     // Ctrl+F4 is the main window's key (setMdiArea); where Qt gives it to the window's menu as well
     // the key would be ambiguous and close nothing.
     if (QMenu *menu = sw->systemMenu())

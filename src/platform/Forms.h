@@ -43,6 +43,11 @@ class Form : public QWidget
 
     bool isUnloading() const { return unloading_; }
 
+    // Another child window became active while this one was the active one, and the switch still
+    // stands once the area has finished it (childwindows): this window is not told when none is
+    // active (a message box, another program) or when it is itself brought back.
+    virtual void anotherWindowActivated() {}
+
     // A message box that is this window's own question. Until it closes the window stays: an
     // unload the program asks meanwhile (a queued handler of the window's own, another window)
     // waits, and runs once the question has closed and the code that asked it has given the event
@@ -102,17 +107,6 @@ class Form : public QWidget
     bool closesOnEscape_ = false;
     QList<QPointer<QWidget>> stepFrames_;
     QObject *stepFrameWatch_ = nullptr;
-    // The child window the user worked in when this one was opened over it, and its control with
-    // the keys: whatever hides this window (its close box, Ctrl+F4, the program) while the keys
-    // are in it gives them back there (focus::leaveHidden). Every child window's frame is watched
-    // for it from the moment the window is made (forms::attachChild), so no window can miss it.
-    QPointer<Form> opener_;
-    QPointer<QWidget> openerControl_;
-    // The control that had the keys when the window was last hidden: a window put back as it was
-    // gets them there again.
-    QPointer<QWidget> keysWhenHidden_;
-    void noteOpener();
-    friend class FrameWatch;
 };
 
 // While one lives a modal loop is open (a message box): no window is deleted until the last one

@@ -1,5 +1,6 @@
 #include "platform/MdiKeys.h"
 
+#include "platform/ChildWindows.h"
 #include "platform/Focus.h"
 #include "platform/Forms.h"
 
@@ -72,8 +73,13 @@ class Watch : public QObject
             return false;
         // The key is ours: no shortcut of a control takes it.
         event->accept();
-        if (event->type() == QEvent::KeyPress)
-            activateNext(area, forward);
+        if (event->type() != QEvent::KeyPress)
+            return true;
+        // Ctrl+F6 from the pane is a way out of it, as F6 is: back where the keys came from.
+        if (key->key() == Qt::Key_F6 && onPane(widget) && cameFrom.subWindow)
+            leavePane();
+        else
+            childwindows::activateNext(forward);
         return true;
     }
 
@@ -164,33 +170,6 @@ void setPane(QWidget *control)
     // After the pane's own handler, which has made its choice by now.
     if (auto *combo = qobject_cast<QComboBox *>(control))
         QObject::connect(combo, &QComboBox::activated, w, [w] { w->chosen(); });
-}
-
-bool activateNext(QMdiArea *area, bool forward)
-{
-    if (!area)
-        return false;
-    const QList<QMdiSubWindow *> windows = area->subWindowList(QMdiArea::CreationOrder);
-    const qsizetype n = windows.size();
-    if (n == 0)
-        return false;
-    QMdiSubWindow *active = area->activeSubWindow();
-    const qsizetype at = windows.indexOf(active);
-    const qsizetype start = at < 0 ? (forward ? -1 : 0) : at;
-    Form *to = nullptr;
-    // A child window the keys can go to: shown, and with a control to work with.
-    for (qsizetype step = 1; step <= n && !to; ++step) {
-        QMdiSubWindow *sw = windows[((start + (forward ? step : -step)) % n + n) % n];
-        if (sw != active)
-            to = focus::workableForm(sw);
-    }
-    if (!to) {
-        // Nothing else to go to: the window the user works in keeps (or gets back) the keys.
-        focus::requestAny();
-        return false;
-    }
-    to->bringToFront();
-    return true;
 }
 
 } // namespace platform::mdikeys

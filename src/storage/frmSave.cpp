@@ -97,23 +97,12 @@ void frmSave::formLoad()
     // Set once per opening: a comment typed and then left for a moment (a message box, another
     // program) is kept.
     txtComment->setPlainText(DefaultComment());
-    if (QMdiSubWindow *sw = subWindow()) {
-        // Queued: the dialog must not go while the frame is still switching windows.
-        connect(
-            sw->mdiArea(), &QMdiArea::subWindowActivated, this,
-            [this](QMdiSubWindow *w) { platform::runHandler([&] { onSubWindowActivated(w); }); }, Qt::QueuedConnection);
-    }
 }
 
-void frmSave::onSubWindowActivated(QMdiSubWindow *activated)
+void frmSave::anotherWindowActivated()
 {
-    // None active means the main window lost the focus (a message box, another program): no other
-    // child window became active. Nor did one when this dialog is the active one again by the time
-    // the news comes: a button ("Сохранить") has brought it back to the front.
-    QMdiSubWindow *own = subWindow();
-    if (!activated || activated == own || isUnloading() || (own && own->mdiArea()->activeSubWindow() == own))
-        return;
-    unl(this);
+    if (!isUnloading())
+        unl(this);
 }
 
 void frmSave::unl(platform::Form *form)

@@ -38,12 +38,14 @@ class frmSave : public platform::Form
     void SaveProjectFromDialogTrube();
     void SaveProjectFromDialogRukav();
 
+    // Another child window became active: the dialog goes.
+    void anotherWindowActivated() override;
+
   protected:
     void formLoad() override;
 
   private:
     void saveFamily(const ProjectFamily &f);
-    void onSubWindowActivated(QMdiSubWindow *activated);
 };
 
 } // namespace storage

@@ -1,0 +1,413 @@
+#include "platform/ChildWindows.h"
+
+#include "platform/Focus.h"
+#include "platform/Forms.h"
+#include "platform/Handlers.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace platform::childwindows
+{
+
+namespace
+{
+
+const char *const kMaximisedBeforeMinimised = "maximisedBeforeMinimised";
+constexpr Qt::WindowStates kSizeStates = Qt::WindowMinimized | Qt::WindowMaximized;
+
+// A frame of a fixed size (Form::useFixedFrame): a dialog.
+bool hasFixedFrame(const QMdiSubWindow *sw)
+{
+    return sw->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint);
+}
+
+Form *formIn(const QMdiSubWindow *sw)
+{
+    return sw ? qobject_cast<Form *>(sw->widget()) : nullptr;
+}
+
+class Owner : public QObject
+{
+  public:
+    using QObject::QObject;
+    QPointer<QMdiArea> area;
+    // The last window activated: the area names none while the main window is not the active one.
+    QPointer<QMdiSubWindow> current;
+    bool maximised = false;
+    // The owner's own changes of size state, which say nothing of the user's wish, and the
+    // activations they bring, which are no switch of the user's.
+    int adjusting = 0;
+    bool quiet = false;
+
+    void activated(QMdiSubWindow *to)
+    {
+        // None: the main window lost the keys (a message box, another program); no child window
+        // became active.
+        if (!to || quiet || adjusting || !area || to->mdiArea() != area)
+            return;
+        const QPointer<QMdiSubWindow> from = current;
+        current = to;
+        applyState(to);
+        // Told once the area has finished switching, and only when the switch still stands then.
+        if (from && from != to)
+            QMetaObject::invokeMethod(
+                this, [this, from] { tellLeft(from); }, Qt::QueuedConnection);
+    }
+
+    // The window that becomes active takes the set's state: only the active window is maximised.
+    void applyState(QMdiSubWindow *to)
+    {
+        if (to->isHidden() || to->isMinimized())
+            return;
+        ++adjusting;
+        if (hasFixedFrame(to)) {
+            if (to->isMaximized())
+                to->showNormal();
+        } else {
+            // The area raises a window it restores: the others first, then this one on top.
+            if (maximised)
+                for (QMdiSubWindow *other : area->subWindowList())
+                    if (other != to && !other->isHidden() && other->isMaximized())
+                        other->showNormal();
+            if (maximised && !to->isMaximized())
+                to->showMaximized();
+            else if (!maximised && to->isMaximized())
+                to->showNormal();
+            to->raise();
+        }
+        // A frame shows itself again as its state changes, and puts the keys in itself: the
+        // window that became active takes them back.
+        if (area->activeSubWindow() != to)
+            area->setActiveSubWindow(to);
+        --adjusting;
+    }
+
+    void stateChanged(QMdiSubWindow *sw, Qt::WindowStates was, Qt::WindowStates now)
+    {
+        if ((was & kSizeStates) == (now & kSizeStates))
+            return;
+        // Restored from minimised, the window comes back maximised when it was so before.
+        if ((now & Qt::WindowMinimized) && !(was & Qt::WindowMinimized))
+            sw->setProperty(kMaximisedBeforeMinimised, bool(was & Qt::WindowMaximized));
+        if (hasFixedFrame(sw)) {
+            // Nor is a fixed frame maximised any other way; undone once the change has run its course.
+            if ((now & Qt::WindowMaximized) && !(was & Qt::WindowMaximized))
+                QTimer::singleShot(0, sw, [sw] {
+                    if (sw->isMaximized())
+                        sw->showNormal();
+                });
+            return;
+        }
+        if (adjusting)
+            return;
+        if ((now & Qt::WindowMaximized) && !(now & Qt::WindowMinimized))
+            maximised = true;
+        else if (sw == current)
+            maximised = false;
+    }
+
+    // With no other window left on the screen to work in, the user works maximised no more.
+    void frameHidden(const QMdiSubWindow *sw)
+    {
+        if (!area)
+            return;
+        for (const QMdiSubWindow *other : area->subWindowList())
+            if (other != sw && !other->isHidden() && !other->isMinimized())
+                return;
+        maximised = false;
+    }
+
+    void restoreFrame(QMdiSubWindow *sw)
+    {
+        if (!sw->isMinimized())
+            return;
+        ++adjusting;
+        if (sw->property(kMaximisedBeforeMinimised).toBool()) {
+            maximised = true;
+            sw->showMaximized();
+        } else {
+            sw->setWindowState(sw->windowState() & ~Qt::WindowMinimized);
+        }
+        --adjusting;
+    }
+
+  private:
+    // A window the user left for another one hears of it, unless it has come back since or is
+    // gone from the screen (its own code hid it).
+    void tellLeft(const QPointer<QMdiSubWindow> &from)
+    {
+        if (!from || from == current || from->isHidden())
+            return;
+        const QPointer<Form> form = formIn(from);
+        if (!form || form->isUnloading() || form->isHidden())
+            return;
+        runHandler([&] { form->anotherWindowActivated(); });
+    }
+};
+
+Owner &owner()
+{
+    static QPointer<Owner> o;
+    if (!o)
+        o = new Owner(qApp);
+    return *o;
+}
+
+// A window shown while the main window it lies in is minimised would take the keys where no one
+// sees them.
+void restoreTopLevel(QWidget *window)
+{
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+}
+
+const char *const kFrameWatchName = "childWindowFrame";
+
+// Watches a child window's frame: its hides, which take the keys out of sight, and the keys that
+// reach it while it is the active window and minimised.
+class FrameWatch : public QObject
+{
+  public:
+    FrameWatch(Form *form, QMdiSubWindow *frame) : QObject(form), form_(form), frame_(frame)
+    {
+        setObjectName(QLatin1String(kFrameWatchName));
+    }
+
+    // The child window the user worked in when this one was shown over it, and its control with
+    // the keys: whatever hides this window (its close box, Ctrl+F4, the program) while the keys
+    // are in it gives them back there.
+    QPointer<Form> opener;
+    QPointer<QWidget> openerControl;
+    QPointer<QWidget> keysWhenHidden;
+
+    void noteOpener()
+    {
+        QMdiSubWindow *active = owner().current;
+        if (!active || active == frame_ || active->isHidden())
+            return;
+        Form *form = formIn(active);
+        if (!form || form->isUnloading() || form->isHidden())
+            return;
+        opener = form;
+        openerControl = form->focusWidget();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != frame_)
+            return false;
+        switch (event->type()) {
+        case QEvent::WindowStateChange:
+            // The frame maximised or restored hides and shows itself again while it changes: no
+            // hide of the user's or the program's. Over when it shows, or once the change is done.
+            changingState_ = true;
+            QTimer::singleShot(0, this, [this] { changingState_ = false; });
+            break;
+        case QEvent::Show:
+            changingState_ = false;
+            break;
+        case QEvent::Hide:
+            // Sent before Qt moves the keys on by itself, which would be to the next control of
+            // the same hidden window. A frame hidden with the main window (minimised) hears it
+            // from the window system and keeps the keys.
+            if (!event->spontaneous() && !changingState_) {
+                owner().frameHidden(frame_);
+                keysWhenHidden = focus::leaveHidden(frame_, opener, openerControl);
+            }
+            break;
+        case QEvent::KeyPress:
+            return minimisedKey(static_cast<QKeyEvent *>(event));
+        default:
+            break;
+        }
+        return false;
+    }
+
+  private:
+    // The keys on a minimised window's frame: Enter restores it, with the keys back on its control;
+    // Tab goes nowhere, as no control of it shows.
+    bool minimisedKey(const QKeyEvent *key)
+    {
+        if (!frame_->isMinimized() || (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)))
+            return false;
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            owner().restoreFrame(frame_);
+            if (form_->isHidden())
+                form_->show();
+            activate(frame_);
+            owner().applyState(frame_);
+            focus::request(form_, focus::Reason::Back, form_->focusWidget());
+            return true;
+        }
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    Form *form_;
+    QMdiSubWindow *frame_;
+    bool changingState_ = false;
+};
+
+FrameWatch *watchOf(const Form *form)
+{
+    return form ? form->findChild<FrameWatch *>(QLatin1String(kFrameWatchName), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+// A window the keys can go to by Ctrl+F6: shown (minimised too), with a control to work in.
+bool reachable(const QMdiSubWindow *sw)
+{
+    const Form *form = formIn(sw);
+    if (!form || sw->isHidden() || form->isUnloading() || (form->isHidden() && !sw->isMinimized()))
+        return false;
+    return focus::firstControl(const_cast<Form *>(form), const_cast<Form *>(form)) != nullptr;
+}
+
+} // namespace
+
+void own(QMdiArea *area)
+{
+    Owner &o = owner();
+    if (o.area == area)
+        return;
+    if (o.area)
+        QObject::disconnect(o.area, nullptr, &o, nullptr);
+    o.area = area;
+    o.current = nullptr;
+    o.maximised = false;
+    if (!area)
+        return;
+    area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
+    QObject::connect(area, &QMdiArea::subWindowActivated, &o, [&o](QMdiSubWindow *sw) { o.activated(sw); });
+}
+
+void adopt(Form *form)
+{
+    QMdiSubWindow *sw = form->subWindow();
+    if (!sw)
+        return;
+    sw->installEventFilter(new FrameWatch(form, sw));
+    QObject::connect(sw, &QMdiSubWindow::windowStateChanged, &owner(),
+                     [sw](Qt::WindowStates was, Qt::WindowStates now) { owner().stateChanged(sw, was, now); });
+}
+
+void showInFront(Form *form)
+{
+    QMdiSubWindow *sw = form->subWindow();
+    if (!sw)
+        return;
+    restoreTopLevel(sw->window());
+    if (FrameWatch *w = watchOf(form))
+        w->noteOpener();
+    owner().restoreFrame(sw);
+    // Hidden with its frame (Form::hideWindow): the frame alone would show empty.
+    if (form->isHidden() && !sw->isMinimized())
+        form->show();
+    sw->show();
+    sw->raise();
+    // Made before the main window shows (the catalog at start-up), it is activated when it shows.
+    if (sw->isVisible())
+        activate(sw);
+}
+
+void activate(QMdiSubWindow *frame)
+{
+    Owner &o = owner();
+    if (!frame || !o.area || frame->mdiArea() != o.area || frame->isHidden())
+        return;
+    if (o.area->activeSubWindow() != frame)
+        o.area->setActiveSubWindow(frame);
+    // The area still counts a window it has hidden as its active one: shown again, it brings no
+    // activation of the area's.
+    if (o.current != frame)
+        o.activated(frame);
+    else if (!o.quiet)
+        o.applyState(frame);
+}
+
+QMdiSubWindow *active()
+{
+    QMdiSubWindow *sw = owner().current;
+    return sw && !sw->isHidden() ? sw : nullptr;
+}
+
+bool maximised()
+{
+    return owner().maximised;
+}
+
+bool changingSize()
+{
+    return owner().adjusting > 0;
+}
+
+bool activateNext(bool forward)
+{
+    QMdiArea *area = owner().area;
+    if (!area)
+        return false;
+    const QList<QMdiSubWindow *> windows = area->subWindowList(QMdiArea::CreationOrder);
+    const qsizetype n = windows.size();
+    if (n == 0)
+        return false;
+    QMdiSubWindow *from = active();
+    const qsizetype at = windows.indexOf(from);
+    const qsizetype start = at < 0 ? (forward ? -1 : 0) : at;
+    QMdiSubWindow *to = nullptr;
+    for (qsizetype step = 1; step <= n && !to; ++step) {
+        QMdiSubWindow *sw = windows[((start + (forward ? step : -step)) % n + n) % n];
+        if (sw != from && reachable(sw))
+            to = sw;
+    }
+    if (!to) {
+        // Nothing else to go to: the window the user works in keeps (or gets back) the keys.
+        focus::requestAny();
+        return false;
+    }
+    if (!to->isMinimized()) {
+        formIn(to)->bringToFront();
+        return true;
+    }
+    to->raise();
+    activate(to);
+    to->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void showBehind(const std::function<void()> &show)
+{
+    Owner &o = owner();
+    QMdiArea *area = o.area;
+    QMdiSubWindow *working = active();
+    const QSignalBlocker blocker(area);
+    const bool wasQuiet = o.quiet;
+    o.quiet = true;
+    try {
+        show();
+    } catch (...) {
+        o.quiet = wasQuiet;
+        throw;
+    }
+    if (area && working && !working->isHidden())
+        area->setActiveSubWindow(working);
+    o.quiet = wasQuiet;
+}
+
+QWidget *keysWhenHidden(const Form *form)
+{
+    FrameWatch *w = watchOf(form);
+    return w ? w->keysWhenHidden.data() : nullptr;
+}
+
+} // namespace platform::childwindows
