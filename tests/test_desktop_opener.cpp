@@ -258,7 +258,8 @@ class DesktopFixture : public test::RefTest
         return path;
     }
 
-    // The files the program was given, once n of them have come (or after a bounded wait).
+    // The files the program was given, once n of them have come, or once the program has said
+    // anything (a file that does not open is said so), or after a bounded wait.
     QStringList openedFiles(int n) const
     {
         QStringList lines;
@@ -267,7 +268,7 @@ class DesktopFixture : public test::RefTest
             lines.clear();
             if (f.open(QIODevice::ReadOnly))
                 lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            return lines.size() >= n;
+            return lines.size() >= n || !msgs->shown.empty();
         });
         return lines;
     }
@@ -420,7 +421,6 @@ TEST_P(DesktopHandOffTest, ADocumentWhoseNameHoldsABackslashOpens)
     const QString file = desktop.path() + QStringLiteral("/Паспорт \\b лотки\\c.pdf");
     ASSERT_TRUE(QFile::copy(document("\\Txt\\Manual.pdf"), file));
     Sprav::OpenDocument(file);
-    ASSERT_TRUE(waitFor([&] { return !openedFiles(0).isEmpty() || !msgs->shown.empty(); }));
     EXPECT_EQ(openedFiles(1), QStringList{file});
     EXPECT_TRUE(msgs->shown.empty());
 }
@@ -447,6 +447,16 @@ TEST_F(DesktopToolsTest, ADesktopThatDoesNotAnswerInTimeIsStoppedStartsNothingAn
         bool workbook; // the export's workbook rather than the manual
     };
     const Case cases[] = {
+        {"the answers are heard after the question's deadline",
+         answers,
+         {.questionMs = 300, .associationMs = kOutOfReachMs},
+         false,
+         false},
+        {"the answers are heard after the deadline of both",
+         answers,
+         {.questionMs = kOutOfReachMs, .associationMs = 300},
+         false,
+         false},
         {"the type is never named", hangs, {.questionMs = 300, .associationMs = kOutOfReachMs}, true, false},
         {"the type is named, the program never",
          typeOnly + hangs,
@@ -457,16 +467,6 @@ TEST_F(DesktopToolsTest, ADesktopThatDoesNotAnswerInTimeIsStoppedStartsNothingAn
          typeOnly + hangs,
          {.questionMs = kOutOfReachMs, .associationMs = 300},
          true,
-         false},
-        {"the answers are heard after the question's deadline",
-         answers,
-         {.questionMs = 300, .associationMs = kOutOfReachMs},
-         false,
-         false},
-        {"the answers are heard after the deadline of both",
-         answers,
-         {.questionMs = kOutOfReachMs, .associationMs = 300},
-         false,
          false},
         {"never answers for the workbook", hangs, {.questionMs = 300, .associationMs = kOutOfReachMs}, true, true},
     };
@@ -518,7 +518,7 @@ TEST_F(DesktopToolsTest, ADesktopThatDoesNotAnswerInTimeIsStoppedStartsNothingAn
         }));
         for (const QString &id : ids)
             EXPECT_TRUE(processEnded(id.toLongLong())) << "process " << id.toStdString();
-        EXPECT_FALSE(QFileInfo::exists(gaveUp));
+        ASSERT_FALSE(QFileInfo::exists(gaveUp)) << "what the tool started outlived it";
         // Nothing is handed to the desktop after the deadline.
         for (int i = 0; i < 20; ++i) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -660,7 +660,7 @@ TEST_F(DesktopToolsTest, AHandOffOutlivesTheProgram)
     ASSERT_TRUE(program.end());
     QFile(viewerUp).open(QIODevice::WriteOnly);
     ASSERT_TRUE(waitFor([&] { return !openedFiles(0).isEmpty() || processEnded(xdgOpen.front().toLongLong()); }));
-    EXPECT_EQ(openedFiles(1), QStringList{manual});
+    EXPECT_EQ(openedFiles(0), QStringList{manual});
     // Nobody is told of a hand-off once the program has ended.
     EXPECT_EQ(program.told(), QByteArray());
 }
@@ -734,7 +734,7 @@ TEST_F(DesktopToolsTest, AHelperThatFloodsItsAnswerIsCutOffAndTheFileStillOpens)
         const auto asked = programFor(manual);
         ASSERT_TRUE(asked.has_value());
         const bool answers = std::string(name).find("errors") != std::string::npos;
-        EXPECT_EQ(asked->said, answers ? Said::Program : Said::Unknown);
+        ASSERT_EQ(asked->said, answers ? Said::Program : Said::Unknown);
         // The desktop's own opener still gets the file, and nothing is said.
         main()->Spr_Click();
         EXPECT_EQ(openedFiles(1), QStringList{manual});
@@ -852,7 +852,7 @@ TEST_F(DesktopToolsTest, AHandOffThatEndsAtOnceSaysWhetherTheFileOpened)
         // Handed once, as it is named.
         EXPECT_EQ(openedFiles(1), QStringList{manual});
         // The viewer is never waited for: the hand-off is told while it is still open.
-        EXPECT_FALSE(QFileInfo::exists(ended));
+        ASSERT_FALSE(QFileInfo::exists(ended));
         ASSERT_TRUE(msgs->allAnswered());
         EXPECT_EQ(msgs->shown.size(), c.message.isEmpty() ? 0u : 1u);
         if (!c.message.isEmpty()) {

@@ -182,9 +182,6 @@ class AssociationQuery : public QObject
             return;
         finished_ = true;
         deadline_.stop();
-        for (QProcess *p : findChildren<QProcess *>(Qt::FindDirectChildrenOnly))
-            if (p->state() != QProcess::NotRunning)
-                stop(p);
         const Answer answer = std::move(answer_);
         deleteLater();
         answer(program);
