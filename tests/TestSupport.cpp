@@ -141,6 +141,37 @@ void PrintTo(MsgAnswer answer, std::ostream *os)
     *os << "MsgAnswer::" << names[static_cast<int>(answer)];
 }
 
+// Named case by case, so that a value added to the enum and not here is printed by number rather
+// than read from past the end of a table.
+static const char *openResultName(OpenResult result)
+{
+    switch (result) {
+    case OpenResult::Ok:
+        return "Ok";
+    case OpenResult::NoAssociation:
+        return "NoAssociation";
+    case OpenResult::Failed:
+        return "Failed";
+    case OpenResult::NoAnswer:
+        return "NoAnswer";
+    case OpenResult::CannotStart:
+        return "CannotStart";
+    case OpenResult::InProgress:
+        return "InProgress";
+    case OpenResult::Refused:
+        return "Refused";
+    }
+    return nullptr;
+}
+
+void PrintTo(OpenResult result, std::ostream *os)
+{
+    if (const char *name = openResultName(result))
+        *os << "OpenResult::" << name;
+    else
+        *os << "OpenResult(" << static_cast<int>(result) << ")";
+}
+
 } // namespace platform
 
 namespace test

@@ -49,6 +49,8 @@ class OptionButton;
 void PrintTo(MsgIcon icon, std::ostream *os);
 void PrintTo(MsgButtons buttons, std::ostream *os);
 void PrintTo(MsgAnswer answer, std::ostream *os);
+// An outcome of the document opener by name; a value it does not name, by number.
+void PrintTo(OpenResult result, std::ostream *os);
 } // namespace platform
 
 namespace test

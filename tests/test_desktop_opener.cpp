@@ -20,19 +20,11 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
+#include <limits>
 #include <tuple>
 
 using platform::MsgAnswer;
-
-namespace platform
-{
-// A failed comparison of outcomes names them.
-static void PrintTo(OpenResult r, std::ostream *os)
-{
-    static const char *const names[] = {"Ok", "NoAssociation", "Failed", "NoAnswer", "CannotStart", "InProgress"};
-    *os << names[static_cast<int>(r)];
-}
-} // namespace platform
 
 namespace
 {
@@ -90,6 +82,26 @@ bool waitFor(const std::function<bool()> &done)
         QThread::msleep(5);
     }
     return done();
+}
+
+// A stand-in tool that hangs does not hang for ever: it gives up by itself after this, and says
+// so by the file it writes then. Far past the short deadlines the tests give the opener, so only
+// an opener that failed to stop it lets it get there, and that opener fails its test in seconds
+// rather than at the tools' bound.
+constexpr int kStandInGivesUpS = 30;
+
+// A deadline the test cannot outwait: the other deadline of the case is the one tested.
+constexpr int kOutOfReachMs = std::numeric_limits<int>::max();
+
+// The process ids a stand-in wrote, as far as it has written whole lines.
+QStringList idsIn(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray all = f.readAll();
+    all.truncate(all.lastIndexOf('\n') + 1);
+    return QString::fromUtf8(all).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
 // What the desktop says of the file's program, once it has answered.
@@ -246,7 +258,8 @@ class DesktopFixture : public test::RefTest
         return path;
     }
 
-    // The files the program was given, once n of them have come (or after a bounded wait).
+    // The files the program was given, once n of them have come, or once the program has said
+    // anything (a file that does not open is said so), or after a bounded wait.
     QStringList openedFiles(int n) const
     {
         QStringList lines;
@@ -255,7 +268,7 @@ class DesktopFixture : public test::RefTest
             lines.clear();
             if (f.open(QIODevice::ReadOnly))
                 lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            return lines.size() >= n;
+            return lines.size() >= n || !msgs->shown.empty();
         });
         return lines;
     }
@@ -401,64 +414,111 @@ TEST_P(DesktopHandOffTest, TheRegisteredProgramOpensTheDocumentsAndTheWorkbook)
     EXPECT_TRUE(msgs->shown.empty());
 }
 
+// A name that the real xdg-open's echo misreads ("\b" a backspace, "\c" the end of its output).
+TEST_P(DesktopHandOffTest, ADocumentWhoseNameHoldsABackslashOpens)
+{
+    registerProgram({kPdf});
+    const QString file = desktop.path() + QStringLiteral("/Паспорт \\b лотки\\c.pdf");
+    ASSERT_TRUE(QFile::copy(document("\\Txt\\Manual.pdf"), file));
+    Sprav::OpenDocument(file);
+    EXPECT_EQ(openedFiles(1), QStringList{file});
+    EXPECT_TRUE(msgs->shown.empty());
+}
+
 TEST_F(DesktopToolsTest, ADesktopThatDoesNotAnswerInTimeIsStoppedStartsNothingAndTheUserIsTold)
 {
     const QString manual = document("\\Txt\\Manual.pdf");
     const QString noAnswer = QStringLiteral(": система не ответила вовремя.");
     const QString pids = desktop.path() + QStringLiteral("/pids.txt");
-    // xdg-mime writes down its own process and the one it waits on, which never ends by itself.
-    const QByteArray hangs = "sleep 600 &\necho $$ $! >> '" + QFile::encodeName(pids) + "'\nwait\n";
+    const QString gaveUp = desktop.path() + QStringLiteral("/gave-up.txt");
+    // xdg-mime writes down its own process and the one it waits on, which ends only when it gives
+    // up (and then says so).
+    const QByteArray hangs = "{ sleep " + QByteArray::number(kStandInGivesUpS) + "; echo >> '" +
+                             QFile::encodeName(gaveUp) + "'; } &\necho $$ $! >> '" + QFile::encodeName(pids) +
+                             "'\nwait\n";
     const QByteArray typeOnly = "[ \"$2\" = filetype ] && echo application/pdf && exit 0\n";
+    const QByteArray answers = "[ \"$2\" = filetype ] && echo application/pdf || echo viewer.desktop\n";
     struct Case {
         const char *name;
         QByteArray xdgMime;
         platform::DesktopWaits waits;
-        bool busy;     // the program is busy past the deadline right after the command
+        bool hangs;    // xdg-mime never answers; else it answers at once, but the program is busy past
+                       // the deadline right after the command
         bool workbook; // the export's workbook rather than the manual
     };
     const Case cases[] = {
-        {"the type is never named", hangs, {.questionMs = 2000}, false, false},
-        {"the type is named, the program never", typeOnly + hangs, {.questionMs = 300}, false, false},
-        {"each answer in time, not both", typeOnly + hangs, {.associationMs = 300}, false, false},
-        {"the answers come only after the deadline",
-         "[ \"$2\" = filetype ] && echo application/pdf || echo viewer.desktop\n",
-         {.questionMs = 300, .associationMs = 300},
+        {"the answers are heard after the question's deadline",
+         answers,
+         {.questionMs = 300, .associationMs = kOutOfReachMs},
+         false,
+         false},
+        {"the answers are heard after the deadline of both",
+         answers,
+         {.questionMs = kOutOfReachMs, .associationMs = 300},
+         false,
+         false},
+        {"the type is never named", hangs, {.questionMs = 300, .associationMs = kOutOfReachMs}, true, false},
+        {"the type is named, the program never",
+         typeOnly + hangs,
+         {.questionMs = 300, .associationMs = kOutOfReachMs},
          true,
          false},
-        {"never answers for the workbook", hangs, {.questionMs = 300}, false, true},
+        {"the program is never named, and both questions run out of time",
+         typeOnly + hangs,
+         {.questionMs = kOutOfReachMs, .associationMs = 300},
+         true,
+         false},
+        {"never answers for the workbook", hangs, {.questionMs = 300, .associationMs = kOutOfReachMs}, true, true},
     };
     startMain();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(marker());
         QFile::remove(pids);
+        QFile::remove(gaveUp);
         installTools("#!/bin/sh\n" + c.xdgMime);
         platform::services().opener = platform::makeDesktopOpener(c.waits);
         msgs->expectContaining(noAnswer);
+        // Anything the opener or the tools do ends a wait: a broken opener fails in seconds.
+        const auto anyOutcome = [&] {
+            return !msgs->shown.empty() || QFileInfo::exists(marker()) || QFileInfo::exists(gaveUp);
+        };
         QString file = manual;
-        if (c.workbook) {
-            const Excel88::ExportResult r = exportList();
-            ASSERT_TRUE(r.ok);
-            file = QFileInfo(r.workbook).absoluteFilePath();
-        } else {
-            main()->Spr_Click();
+        {
+            // No deadline is heard of until the tool that hangs has written down what it started:
+            // the processes checked below are the ones the opener has to stop.
+            test::HeldTimers held([](const QTimer *) { return true; });
+            if (c.workbook) {
+                const Excel88::ExportResult r = exportList();
+                ASSERT_TRUE(r.ok);
+                file = QFileInfo(r.workbook).absoluteFilePath();
+            } else {
+                main()->Spr_Click();
+            }
+            // The command returns while the desktop is still being asked.
+            EXPECT_TRUE(msgs->shown.empty());
+            if (c.hangs) {
+                ASSERT_TRUE(waitFor([&] { return idsIn(pids).size() >= 2 || anyOutcome(); }));
+                ASSERT_EQ(idsIn(pids).size(), 2) << "the tool was stopped before it said what it started";
+            } else {
+                // Busy: no events handled until the deadline has long passed.
+                QThread::msleep(static_cast<unsigned long>(qMin(c.waits.questionMs, c.waits.associationMs)) * 3);
+            }
         }
-        // The command returns while the desktop is still being asked.
-        EXPECT_TRUE(msgs->shown.empty());
-        if (c.busy)
-            QThread::msleep(static_cast<unsigned long>(c.waits.associationMs) * 3); // no events handled meanwhile
-        ASSERT_TRUE(waitFor([&] { return msgs->allAnswered(); }));
+        ASSERT_TRUE(waitFor(anyOutcome));
         ASSERT_EQ(msgs->shown.size(), 1u);
         EXPECT_EQ(msgs->shown.back().text, QStringLiteral("Не удалось открыть файл ") + file + noAnswer);
         EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Kanvelo"));
         EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::Critical);
-        // The tool given up on is stopped, and so is what it started (as far as it got).
-        QFile started(pids);
-        if (started.open(QIODevice::ReadOnly)) {
-            for (const QString &pid : QString::fromLatin1(started.readAll())
-                                          .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-                EXPECT_TRUE(waitFor([&] { return processEnded(pid.toLongLong()); })) << "process " << pid.toStdString();
-        }
+        // The tool given up on is stopped, and so is what it started.
+        const QStringList ids = idsIn(pids);
+        EXPECT_TRUE(waitFor([&] {
+            return QFileInfo::exists(gaveUp) ||
+                   std::all_of(ids.begin(), ids.end(), [](const QString &id) { return processEnded(id.toLongLong()); });
+        }));
+        for (const QString &id : ids)
+            EXPECT_TRUE(processEnded(id.toLongLong())) << "process " << id.toStdString();
+        ASSERT_FALSE(QFileInfo::exists(gaveUp)) << "what the tool started outlived it";
         // Nothing is handed to the desktop after the deadline.
         for (int i = 0; i < 20; ++i) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -467,6 +527,7 @@ TEST_F(DesktopToolsTest, ADesktopThatDoesNotAnswerInTimeIsStoppedStartsNothingAn
         EXPECT_FALSE(QFileInfo::exists(marker()));
         msgs->shown.clear();
     }
+    // What the desktop said, for whoever asks it.
     const auto asked = programFor(manual, {.questionMs = 200});
     ASSERT_TRUE(asked.has_value());
     EXPECT_EQ(asked->said, Said::Late);
@@ -483,7 +544,7 @@ TEST_F(DesktopToolsTest, ASlowDesktopStillOpensTheDocumentAndSaysNothing)
     EXPECT_TRUE(msgs->shown.empty());
 }
 
-TEST_F(DesktopToolsTest, ADocumentClickedAgainWhileOnItsWayIsOpenedOnce)
+TEST_F(DesktopToolsTest, ADocumentClickedAgainIsOpenedOnceWhileTheDesktopIsAskedAndAgainOnceItHasAnswered)
 {
     const QString manual = document("\\Txt\\Manual.pdf");
     const QString table = document("\\Txt\\Замены.xls");
@@ -510,21 +571,76 @@ TEST_F(DesktopToolsTest, ADocumentClickedAgainWhileOnItsWayIsOpenedOnce)
     EXPECT_TRUE(opened.contains(manual));
     EXPECT_TRUE(opened.contains(table));
 
-    // While the viewer it started is still open, a repeat is dropped too.
+    // Once the desktop has answered, the document is the viewer's: a click hands it again while
+    // the first viewer is still open.
     Sprav::OpenDocument(manual);
-    EXPECT_EQ(recording->results, (std::vector<OpenResult>{OpenResult::InProgress, OpenResult::InProgress}));
+    ASSERT_TRUE(waitFor([&] { return openedFiles(0).size() == 3 || recording->results.size() > 1; }));
+    EXPECT_EQ(openedFiles(0).value(2), manual);
+    EXPECT_EQ(recording->results, std::vector<OpenResult>{OpenResult::InProgress});
 
-    // Once the viewer is closed, the document opens again.
+    // The viewers close: each hand-off went well, and nothing is said.
     QFile(closed).open(QIODevice::WriteOnly);
     ASSERT_TRUE(waitFor([&] { return recording->results.size() == 4; }));
-    EXPECT_EQ(recording->results[2], OpenResult::Ok);
-    EXPECT_EQ(recording->results[3], OpenResult::Ok);
-    m->Spr_Click();
-    EXPECT_EQ(openedFiles(3).value(2), manual);
-    ASSERT_TRUE(waitFor([&] { return recording->results.size() == 5; }));
-    EXPECT_EQ(recording->results[4], OpenResult::Ok);
-    EXPECT_EQ(openedFiles(3).size(), 3);
+    EXPECT_EQ(recording->results,
+              (std::vector<OpenResult>{OpenResult::InProgress, OpenResult::Ok, OpenResult::Ok, OpenResult::Ok}));
+    EXPECT_EQ(openedFiles(0).size(), 3);
     EXPECT_TRUE(msgs->shown.empty());
+}
+
+// The program, in small, run as a program of its own: it opens the file with the desktop's
+// opener, writes each outcome it is told on a line, and ends as the program ends when told to.
+class ProgramRun
+{
+  public:
+    explicit ProgramRun(const QString &file)
+    {
+        process_.setProgram(QStringLiteral(KANVELO_OPENER_CHILD));
+        process_.setArguments({file});
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start();
+    }
+    bool running() const { return process_.state() != QProcess::NotRunning; }
+    // Ends it as the user ends the program, and waits until it has ended; false if it did not end
+    // well.
+    bool end()
+    {
+        process_.write("end\n");
+        process_.closeWriteChannel();
+        return process_.waitForFinished(kToolsWaitMs) && process_.exitStatus() == QProcess::NormalExit &&
+               process_.exitCode() == 0;
+    }
+    // The outcomes it was told.
+    QByteArray told() { return process_.readAllStandardOutput(); }
+
+  private:
+    QProcess process_;
+};
+
+TEST_F(DesktopToolsTest, EndingTheProgramWhileTheDesktopIsAskedStopsTheToolAndAllItStarted)
+{
+    const QString manual = document("\\Txt\\Manual.pdf");
+    const QString pids = desktop.path() + QStringLiteral("/pids.txt");
+    const QString gaveUp = desktop.path() + QStringLiteral("/gave-up.txt");
+    // xdg-mime starts a shell that starts a sleep, as the real one starts its helpers, writes down
+    // its own process and that shell's, and waits for them; they end only when they give up.
+    installTools("#!/bin/sh\n{ sleep " + QByteArray::number(kStandInGivesUpS) + "; echo >> '" +
+                 QFile::encodeName(gaveUp) + "'; } &\necho $$ $! >> '" + QFile::encodeName(pids) + "'\nwait\n");
+    ProgramRun program(manual);
+    ASSERT_TRUE(waitFor([&] { return idsIn(pids).size() >= 2 || !program.running(); }));
+    const QStringList ids = idsIn(pids);
+    ASSERT_EQ(ids.size(), 2);
+
+    ASSERT_TRUE(program.end());
+    // Nobody was told anything, and nothing the desktop was asked with is left running.
+    EXPECT_EQ(program.told(), QByteArray());
+    EXPECT_TRUE(waitFor([&] {
+        return QFileInfo::exists(gaveUp) ||
+               std::all_of(ids.begin(), ids.end(), [](const QString &id) { return processEnded(id.toLongLong()); });
+    }));
+    for (const QString &id : ids)
+        EXPECT_TRUE(processEnded(id.toLongLong())) << "process " << id.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(gaveUp));
+    EXPECT_FALSE(QFileInfo::exists(marker()));
 }
 
 TEST_F(DesktopToolsTest, AHandOffOutlivesTheProgram)
@@ -532,27 +648,21 @@ TEST_F(DesktopToolsTest, AHandOffOutlivesTheProgram)
     const QString manual = document("\\Txt\\Manual.pdf");
     const QString started = desktop.path() + QStringLiteral("/started");
     const QString viewerUp = desktop.path() + QStringLiteral("/viewer-up");
-    // xdg-open says it has started, then starts its viewer only once the program has ended.
+    // xdg-open writes down its process, then starts its viewer only once the program has ended.
     installTools("#!/bin/sh\n[ \"$2\" = filetype ] && echo application/pdf || echo viewer.desktop\n",
-                 "#!/bin/sh\necho > '" + QFile::encodeName(started) + "'\nwhile [ ! -e '" +
+                 "#!/bin/sh\necho $$ > '" + QFile::encodeName(started) + "'\nwhile [ ! -e '" +
                      QFile::encodeName(viewerUp) + "' ]; do sleep 0.05; done\n" + writeDownTheFile());
-    std::vector<platform::OpenResult> results;
-    std::shared_ptr<platform::DocumentOpener> desktopOpener = platform::makeDesktopOpener();
-    desktopOpener->open(manual, [&results](platform::OpenResult r) { results.push_back(r); });
-    ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(started); }));
+    ProgramRun program(manual);
+    ASSERT_TRUE(waitFor([&] { return !idsIn(started).isEmpty() || !program.running(); }));
+    const QStringList xdgOpen = idsIn(started);
+    ASSERT_EQ(xdgOpen.size(), 1);
 
-    // The program ends: the opener goes, and with the application whatever watches a hand-off.
-    desktopOpener.reset();
-    const QList<QObject *> watches = QCoreApplication::instance()->findChildren<QObject *>(
-        QLatin1String(platform::kHandOffName), Qt::FindDirectChildrenOnly);
-    EXPECT_FALSE(watches.isEmpty());
-    qDeleteAll(watches);
-
+    ASSERT_TRUE(program.end());
     QFile(viewerUp).open(QIODevice::WriteOnly);
-    EXPECT_EQ(openedFiles(1), QStringList{manual});
+    ASSERT_TRUE(waitFor([&] { return !openedFiles(0).isEmpty() || processEnded(xdgOpen.front().toLongLong()); }));
+    EXPECT_EQ(openedFiles(0), QStringList{manual});
     // Nobody is told of a hand-off once the program has ended.
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(program.told(), QByteArray());
 }
 
 TEST_F(DesktopToolsTest, AHandOffThatCannotStartIsSaid)
@@ -624,7 +734,7 @@ TEST_F(DesktopToolsTest, AHelperThatFloodsItsAnswerIsCutOffAndTheFileStillOpens)
         const auto asked = programFor(manual);
         ASSERT_TRUE(asked.has_value());
         const bool answers = std::string(name).find("errors") != std::string::npos;
-        EXPECT_EQ(asked->said, answers ? Said::Program : Said::Unknown);
+        ASSERT_EQ(asked->said, answers ? Said::Program : Said::Unknown);
         // The desktop's own opener still gets the file, and nothing is said.
         main()->Spr_Click();
         EXPECT_EQ(openedFiles(1), QStringList{manual});
@@ -690,49 +800,69 @@ TEST_F(DesktopToolsTest, ADocumentWhoseTypeNobodyCanNameIsNeverAskedAboutAndHasN
     }
 }
 
-TEST_F(DesktopToolsTest, AHandOffThatEndsAtOnceWithNoWayToOpenTheFileIsSaidToHaveNoProgram)
+TEST_F(DesktopToolsTest, AHandOffThatEndsAtOnceSaysWhetherTheFileOpened)
 {
     const QString manual = document("\\Txt\\Manual.pdf");
     const QString ended = desktop.path() + QStringLiteral("/ended.txt");
+    const QString release = desktop.path() + QStringLiteral("/release");
     const QByteArray named = "#!/bin/sh\n[ \"$2\" = filetype ] && echo application/pdf || echo viewer.desktop\n";
     const QByteArray unknown = "#!/bin/sh\n[ \"$2\" = filetype ] && echo application/pdf || exit 4\n";
-    const QByteArray stays = "sleep 2\necho >> '" + QFile::encodeName(ended) + "'\n";
+    // The viewer stays open until the test closes it (or gives up by itself), then xdg-open ends.
+    const QByteArray stays = "n=0\nwhile [ ! -e '" + QFile::encodeName(release) + "' ] && [ $n -lt " +
+                             QByteArray::number(kStandInGivesUpS * 20) +
+                             " ]; do sleep 0.05; n=$((n+1)); done\necho >> '" + QFile::encodeName(ended) + "'\n";
+    const QString refused = QStringLiteral("Не удалось открыть файл ") + manual +
+                            QStringLiteral(": программа xdg-open сообщила об ошибке.");
     struct Case {
         const char *name;
         QByteArray xdgMime;
         QByteArray xdgOpenEnd; // what xdg-open does once it has been given the file
         int watchMs;           // 0: the program's own
         platform::OpenResult result;
+        QString message; // empty: nothing is said
     };
     using platform::OpenResult;
     const Case cases[] = {
-        {"no method, for a type with a program", named, "exit 3\n", 0, OpenResult::NoAssociation},
-        {"no method, the desktop's program unknown", unknown, "exit 3\n", 0, OpenResult::NoAssociation},
-        {"the program it started failed", named, "exit 4\n", 0, OpenResult::Failed},
-        {"opened, the viewer still open", named, stays, 300, OpenResult::Ok},
-        {"no method, but only after the watch", named, stays + "exit 3\n", 300, OpenResult::Ok},
+        {"no method, for a type with a program", named, "exit 3\n", 0, OpenResult::NoAssociation, kNoProgram},
+        {"no method, the desktop's program unknown", unknown, "exit 3\n", 0, OpenResult::NoAssociation, kNoProgram},
+        {"a wrong argument", named, "exit 1\n", 0, OpenResult::Refused, refused},
+        {"the file not found under the name it read", named, "exit 2\n", 0, OpenResult::Refused, refused},
+        {"the program it started failed", named, "exit 4\n", 0, OpenResult::Refused, refused},
+        {"the file not readable", named, "exit 5\n", 0, OpenResult::Refused, refused},
+        {"opened, and the viewer closed at once", named, "exit 0\n", 0, OpenResult::Ok, {}},
+        {"opened, the viewer still open", named, stays, 300, OpenResult::Ok, {}},
+        {"no method, but only after the watch", named, stays + "exit 3\n", 300, OpenResult::Ok, {}},
     };
     startMain();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(marker());
         QFile::remove(ended);
+        QFile::remove(release);
         installTools(c.xdgMime, "#!/bin/sh\n" + writeDownTheFile() + c.xdgOpenEnd);
         auto *recording = new RecordingOpener(c.watchMs ? platform::makeDesktopOpener({.watchMs = c.watchMs})
                                                         : platform::makeDesktopOpener());
         platform::services().opener = std::shared_ptr<platform::DocumentOpener>(recording);
-        if (c.result == OpenResult::NoAssociation)
-            msgs->expect(kNoProgram);
+        if (!c.message.isEmpty())
+            msgs->expect(c.message);
         main()->Spr_Click();
-        ASSERT_TRUE(waitFor([&] { return !recording->results.empty(); }));
+        ASSERT_TRUE(waitFor([&] { return !recording->results.empty() || QFileInfo::exists(ended); }));
+        ASSERT_EQ(recording->results.size(), 1u);
         EXPECT_EQ(recording->results.front(), c.result);
+        // Handed once, as it is named.
         EXPECT_EQ(openedFiles(1), QStringList{manual});
         // The viewer is never waited for: the hand-off is told while it is still open.
-        EXPECT_FALSE(QFileInfo::exists(ended));
+        ASSERT_FALSE(QFileInfo::exists(ended));
         ASSERT_TRUE(msgs->allAnswered());
-        EXPECT_EQ(msgs->shown.size(), c.result == OpenResult::NoAssociation ? 1u : 0u);
+        EXPECT_EQ(msgs->shown.size(), c.message.isEmpty() ? 0u : 1u);
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Kanvelo"));
+            EXPECT_EQ(msgs->shown.back().icon,
+                      c.message == kNoProgram ? platform::MsgIcon::None : platform::MsgIcon::Critical);
+        }
         // An xdg-open that ends later changes nothing, and says nothing.
-        if (c.xdgOpenEnd.contains("sleep")) {
+        if (c.xdgOpenEnd.contains("while")) {
+            QFile(release).open(QIODevice::WriteOnly);
             ASSERT_TRUE(waitFor([&] { return QFileInfo::exists(ended); }));
         }
         for (int i = 0; i < 20; ++i) {
@@ -740,7 +870,52 @@ TEST_F(DesktopToolsTest, AHandOffThatEndsAtOnceWithNoWayToOpenTheFileIsSaidToHav
             QThread::msleep(10);
         }
         EXPECT_EQ(recording->results.size(), 1u);
-        EXPECT_EQ(msgs->shown.size(), c.result == OpenResult::NoAssociation ? 1u : 0u);
+        EXPECT_EQ(msgs->shown.size(), c.message.isEmpty() ? 0u : 1u);
+        msgs->shown.clear();
+    }
+}
+
+// A name with a backslash, which xdg-open's own echo would misread ("\b" a backspace, "\c" the end
+// of its output): the desktop gets the file it was asked for.
+TEST_F(DesktopToolsTest, ANameWithABackslashIsHandedInAFormXdgOpenReadsWhole)
+{
+    const QString file = desktop.path() + QStringLiteral("/Паспорт \\b лотки\\c.pdf");
+    ASSERT_TRUE(QFile::copy(document("\\Txt\\Manual.pdf"), file));
+    const QByteArray named = "#!/bin/sh\n[ \"$2\" = filetype ] && echo application/pdf || echo viewer.desktop\n";
+    const QByteArray url = "file://" + QFile::encodeName(file).toPercentEncoding("/").replace("%5C", "%5C%5C");
+    struct Case {
+        const char *name;
+        QByteArray xdgOpenEnd;
+        QStringList handed; // what xdg-open is given, in turn
+        QString message;    // empty: nothing is said
+    };
+    const Case cases[] = {
+        // A desktop's own opener reads the plain name whole: it is not given another.
+        {"read whole", "exit 0\n", {file}, {}},
+        // One that misreads it finds no such file: it gets the form that passes its echo.
+        {"misread", "case \"$1\" in file://*) exit 0 ;; esac\nexit 2\n", {file, QString::fromLatin1(url)}, {}},
+        {"not found either way",
+         "exit 2\n",
+         {file, QString::fromLatin1(url)},
+         QStringLiteral("Не удалось открыть файл ") + file +
+             QStringLiteral(": программа xdg-open сообщила об ошибке.")},
+    };
+    startMain();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(marker());
+        installTools(named, "#!/bin/sh\n" + writeDownTheFile() + c.xdgOpenEnd);
+        auto *recording = new RecordingOpener(platform::makeDesktopOpener());
+        platform::services().opener = std::shared_ptr<platform::DocumentOpener>(recording);
+        if (!c.message.isEmpty())
+            msgs->expect(c.message);
+        Sprav::OpenDocument(file);
+        ASSERT_TRUE(waitFor([&] { return !recording->results.empty(); }));
+        EXPECT_EQ(recording->results.front(),
+                  c.message.isEmpty() ? platform::OpenResult::Ok : platform::OpenResult::Refused);
+        EXPECT_EQ(openedFiles(0), c.handed);
+        ASSERT_TRUE(msgs->allAnswered());
+        EXPECT_EQ(msgs->shown.size(), c.message.isEmpty() ? 0u : 1u);
         msgs->shown.clear();
     }
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QPointer>
@@ -25,9 +26,6 @@ namespace platform
 namespace
 {
 
-// xdg-open's exit status when it has no way at all to open the file ("no method available").
-constexpr int kNoMethodExit = 3;
-
 // A MIME type as the desktop's tools name one ("major/minor"). An empty answer, or an error line,
 // names nothing: xdg-mime would only refuse it, and xdg-open would go on blind.
 bool isTypeName(const QString &s)
@@ -44,6 +42,14 @@ void ownSession(QProcess &p)
     p.setChildProcessModifier([] { ::setsid(); });
 }
 
+// Kills a desktop tool's session: the tool and whatever it started.
+void killSession(QProcess &p)
+{
+    if (const qint64 pid = p.processId(); pid > 0)
+        ::kill(-static_cast<pid_t>(pid), SIGKILL);
+    p.kill();
+}
+
 // Two questions to xdg-mime, one after the other, each under its own deadline and both under one
 // more: the file's type as the desktop sees it (as xdg-open will), then the type's default
 // program.
@@ -56,10 +62,17 @@ class AssociationQuery : public QObject
         : QObject(QCoreApplication::instance()), file_(file), answer_(std::move(answer)), questionMs_(waits.questionMs),
           association_(waits.associationMs)
     {
+        // A precise timer does not wake before its time, and should it wake early all the same it
+        // sleeps again for what is left: a question is given up on only once a deadline has passed.
         deadline_.setSingleShot(true);
+        deadline_.setTimerType(Qt::PreciseTimer);
         connect(&deadline_, &QTimer::timeout, this, [this] {
-            qWarning().noquote() << "The desktop did not name a program for" << file_ << "in time";
-            finish({DesktopProgram::Said::Late, {}});
+            if (!pastDeadline())
+                return arm();
+            for (QProcess *p : findChildren<QProcess *>(Qt::FindDirectChildrenOnly))
+                if (p->state() != QProcess::NotRunning)
+                    stop(p);
+            ended(std::nullopt);
         });
         ask({QStringLiteral("query"), QStringLiteral("filetype"), file_}, [this](std::optional<QString> type) {
             QString mime = type.value_or(QString()).section(QLatin1Char(';'), 0, 0).trimmed();
@@ -79,14 +92,33 @@ class AssociationQuery : public QObject
         });
     }
 
+    ~AssociationQuery() override
+    {
+        // The program ends while a question still waits: the tool goes with everything it started,
+        // not the tool alone (its own end is what the process object sees to).
+        for (QProcess *p : findChildren<QProcess *>(Qt::FindDirectChildrenOnly)) {
+            p->disconnect(this);
+            if (p->state() != QProcess::NotRunning) {
+                killSession(*p);
+                p->waitForFinished(1000);
+            }
+        }
+    }
+
   private:
     using Line = std::function<void(std::optional<QString>)>;
+
+    bool pastDeadline() const { return question_.hasExpired() || association_.hasExpired(); }
+
+    void arm() { deadline_.start(static_cast<int>(qMin(question_.remainingTime(), association_.remainingTime()))); }
 
     // The first line of xdg-mime's answer; nothing when it did not start, failed, or said more
     // than an answer can be (such a helper is stopped: its output is never gathered whole).
     void ask(const QStringList &args, const Line &then)
     {
-        deadline_.start(static_cast<int>(qMin<qint64>(questionMs_, association_.remainingTime())));
+        then_ = then;
+        question_ = QDeadlineTimer(questionMs_);
+        arm();
         auto *p = new QProcess(this);
         p->setProcessEnvironment(desktopToolEnvironment());
         p->setStandardInputFile(QProcess::nullDevice());
@@ -97,25 +129,41 @@ class AssociationQuery : public QObject
             *heard += p->read(kHelperAnswerMaxBytes + 1 - heard->size());
             return heard->size() <= kHelperAnswerMaxBytes;
         };
-        connect(p, &QProcess::readyReadStandardOutput, this, [this, p, take, then] {
+        connect(p, &QProcess::readyReadStandardOutput, this, [this, p, take] {
             if (take())
                 return;
             stop(p);
-            then(std::nullopt);
+            ended(std::nullopt);
         });
-        connect(p, &QProcess::finished, this, [p, heard, take, then](int code, QProcess::ExitStatus status) {
+        connect(p, &QProcess::finished, this, [this, p, heard, take](int code, QProcess::ExitStatus status) {
             p->deleteLater();
             if (status != QProcess::NormalExit || code != 0 || !take())
-                return then(std::nullopt);
-            then(QString::fromLocal8Bit(*heard).section(QLatin1Char('\n'), 0, 0).trimmed());
+                return ended(std::nullopt);
+            ended(QString::fromLocal8Bit(*heard).section(QLatin1Char('\n'), 0, 0).trimmed());
         });
-        connect(p, &QProcess::errorOccurred, this, [p, then](QProcess::ProcessError e) {
+        connect(p, &QProcess::errorOccurred, this, [this, p](QProcess::ProcessError e) {
             if (e != QProcess::FailedToStart)
                 return;
             p->deleteLater();
-            then(std::nullopt);
+            ended(std::nullopt);
         });
         p->start(QStringLiteral("xdg-mime"), args);
+    }
+
+    // Every question ends here, answered or given up on, and here alone it is decided that its end
+    // came too late: an answer handled once a deadline has passed (a busy machine) counts for
+    // nothing, whichever the program heard first, the answer or its deadline.
+    void ended(const std::optional<QString> &answer)
+    {
+        if (finished_)
+            return;
+        if (pastDeadline()) {
+            qWarning().noquote() << "The desktop did not name a program for" << file_ << "in time";
+            return finish({DesktopProgram::Said::Late, {}});
+        }
+        const Line then = std::move(then_);
+        then_ = nullptr;
+        then(answer);
     }
 
     // A question given up on: the tool and everything it started go, and the process is let go
@@ -123,9 +171,7 @@ class AssociationQuery : public QObject
     void stop(QProcess *p)
     {
         p->disconnect(this);
-        if (const qint64 pid = p->processId(); pid > 0)
-            ::kill(-static_cast<pid_t>(pid), SIGKILL);
-        p->kill();
+        killSession(*p);
         p->setParent(QCoreApplication::instance());
         connect(p, &QProcess::finished, p, &QObject::deleteLater);
     }
@@ -136,9 +182,6 @@ class AssociationQuery : public QObject
             return;
         finished_ = true;
         deadline_.stop();
-        for (QProcess *p : findChildren<QProcess *>(Qt::FindDirectChildrenOnly))
-            if (p->state() != QProcess::NotRunning)
-                stop(p);
         const Answer answer = std::move(answer_);
         deleteLater();
         answer(program);
@@ -146,11 +189,26 @@ class AssociationQuery : public QObject
 
     QString file_;
     Answer answer_;
+    Line then_;
     int questionMs_;
+    QDeadlineTimer question_;
     QDeadlineTimer association_;
     QTimer deadline_;
     bool finished_ = false;
 };
+
+// The file as xdg-open reads it whole where its shell's echo mangles backslashes (dash's echo
+// reads "\b" in a name as a backspace, and xdg-open then finds no such file): a file:// URL,
+// every byte but the unreserved ones percent-encoded, so that the echo sees no backslash until
+// xdg-open has decoded the URL, and each backslash written twice, as that same echo then halves
+// them. Only where the plain name was not found: a desktop's own opener (gio, kde-open) reads
+// the plain name whole and would take the doubled one literally.
+QString echoProofUrl(const QString &file)
+{
+    QByteArray url = "file://" + QFile::encodeName(file).toPercentEncoding("/");
+    url.replace("%5C", "%5C%5C");
+    return QString::fromLatin1(url);
+}
 
 // xdg-open, watched for a while but never waited for: on a plain desktop it runs as long as the
 // viewer it started, yet one that ends early says by its exit status whether there was any way
@@ -163,52 +221,68 @@ class HandOff : public QObject
     using Report = std::function<void(OpenResult)>;
 
     HandOff(const QString &xdgOpen, const QString &file, int watchMs, Report report)
-        : QObject(QCoreApplication::instance()), report_(std::move(report))
+        : QObject(QCoreApplication::instance()), xdgOpen_(xdgOpen), file_(file), report_(std::move(report))
     {
-        setObjectName(QLatin1String(kHandOffName));
         watch_.setSingleShot(true);
         // Still running: the viewer is up, or on its way; it is left to run.
         connect(&watch_, &QTimer::timeout, this, [this] { tell(OpenResult::Ok); });
-        connect(&shell_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
-            const bool normal = status == QProcess::NormalExit;
-            tell(!normal                                               ? OpenResult::Failed
-                 : code == 0                                           ? OpenResult::Ok
-                 : code == kNoMethodExit                               ? OpenResult::NoAssociation
-                 : code == kNotExecutableExit || code == kNotFoundExit ? OpenResult::CannotStart
-                                                                       : OpenResult::Failed);
-            deleteLater();
-        });
-        connect(&shell_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
-            if (e != QProcess::FailedToStart)
-                return;
-            tell(OpenResult::CannotStart);
-            deleteLater();
-        });
-        shell_.setProcessEnvironment(desktopToolEnvironment());
-        shell_.setStandardInputFile(QProcess::nullDevice());
-        shell_.setProcessChannelMode(QProcess::ForwardedChannels);
-        ownSession(shell_);
         watch_.start(watchMs);
-        shell_.start(QStringLiteral("/bin/sh"),
-                     {QStringLiteral("-c"), QStringLiteral("\"$0\" \"$1\" & wait \"$!\""), xdgOpen, file});
+        start(file_);
     }
 
     ~HandOff() override
     {
         // The program ends while xdg-open still starts its viewer: only the shell that waits for
         // it goes.
-        if (shell_.state() != QProcess::NotRunning) {
-            shell_.disconnect(this);
-            shell_.kill();
-            shell_.waitForFinished(1000);
+        if (shell_ && shell_->state() != QProcess::NotRunning) {
+            shell_->disconnect(this);
+            shell_->kill();
+            shell_->waitForFinished(1000);
         }
     }
 
   private:
+    // xdg-open's own exit statuses: no way at all to open the file ("no method available"), and
+    // the file not found (under the name as it read it).
+    static constexpr int kNoMethodExit = 3;
+    static constexpr int kFileMissingExit = 2;
     // The shell's own exit statuses for a command it found but could not run, and for one it did
-    // not find; xdg-open itself ends with 0 to 4.
+    // not find; xdg-open itself ends with 0 to 5.
     static constexpr int kNotExecutableExit = 126;
     static constexpr int kNotFoundExit = 127;
+
+    void start(const QString &argument)
+    {
+        argument_ = argument;
+        if (shell_) {
+            shell_->disconnect(this);
+            shell_->deleteLater();
+        }
+        shell_ = new QProcess(this);
+        connect(shell_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
+            if (status == QProcess::NormalExit && code == kFileMissingExit && argument_ == file_ &&
+                file_.contains(QLatin1Char('\\')) && QFileInfo(file_).isFile())
+                return start(echoProofUrl(file_));
+            tell(status != QProcess::NormalExit                        ? OpenResult::Failed
+                 : code == 0                                           ? OpenResult::Ok
+                 : code == kNoMethodExit                               ? OpenResult::NoAssociation
+                 : code == kNotExecutableExit || code == kNotFoundExit ? OpenResult::CannotStart
+                                                                       : OpenResult::Refused);
+            deleteLater();
+        });
+        connect(shell_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
+            if (e != QProcess::FailedToStart)
+                return;
+            tell(OpenResult::CannotStart);
+            deleteLater();
+        });
+        shell_->setProcessEnvironment(desktopToolEnvironment());
+        shell_->setStandardInputFile(QProcess::nullDevice());
+        shell_->setProcessChannelMode(QProcess::ForwardedChannels);
+        ownSession(*shell_);
+        shell_->start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), QStringLiteral("\"$0\" \"$1\" & wait \"$!\""), xdgOpen_, argument});
+    }
 
     void tell(OpenResult r)
     {
@@ -220,9 +294,12 @@ class HandOff : public QObject
         report(r);
     }
 
+    QString xdgOpen_;
+    QString file_;
+    QString argument_;
     Report report_;
     QTimer watch_;
-    QProcess shell_;
+    QProcess *shell_ = nullptr;
 };
 
 class DesktopOpener : public DocumentOpener
@@ -241,39 +318,37 @@ class DesktopOpener : public DocumentOpener
         const QString file = QFileInfo(pathOrUrl).absoluteFilePath();
         if (!QFileInfo(file).isFile())
             return report(OpenResult::Failed);
-        // A second click on a document the desktop is still slow with would otherwise bring up
-        // a second viewer of it once the desktop catches up.
+        // A second click on a document the desktop is still slow to answer for would otherwise
+        // bring up a second viewer of it once the desktop catches up. Once it has answered, the
+        // file is the viewer's: a click hands it again (xdg-open may stay for as long as the
+        // viewer is open, and a viewer already open brings its window up).
         if (waiting_->contains(file))
             return report(OpenResult::InProgress);
         waiting_->insert(file);
-        auto ended = [waiting = waiting_, file, report](OpenResult r) {
-            waiting->remove(file);
-            report(r);
-        };
-        const QDeadlineTimer deadline(waits_.associationMs);
         const int watchMs = waits_.watchMs;
-        askDesktopProgram(file, waits_, [file, ended, deadline, watchMs](const DesktopProgram &program) {
+        askDesktopProgram(file, waits_, [waiting = waiting_, file, report, watchMs](const DesktopProgram &program) {
+            waiting->remove(file);
             using Said = DesktopProgram::Said;
-            // An answer that comes once the deadline has passed (a busy machine) starts nothing
-            // either: the user has been told that the file did not open.
-            if (program.said == Said::Late || deadline.hasExpired())
-                return ended(OpenResult::NoAnswer);
+            // Nothing is started once the deadline has passed, whenever the answer came: the user
+            // has been told that the file did not open.
+            if (program.said == Said::Late)
+                return report(OpenResult::NoAnswer);
             if (program.said == Said::NoProgram || program.said == Said::NoType)
-                return ended(OpenResult::NoAssociation);
+                return report(OpenResult::NoAssociation);
             const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
             if (xdgOpen.isEmpty()) {
                 // Without the desktop's tools nothing on this system opens the file; with a
                 // program named, it is the hand-off that cannot start.
-                return ended(program.said == Said::Program ? OpenResult::CannotStart : OpenResult::NoAssociation);
+                return report(program.said == Said::Program ? OpenResult::CannotStart : OpenResult::NoAssociation);
             }
-            new HandOff(xdgOpen, file, watchMs, ended);
+            new HandOff(xdgOpen, file, watchMs, report);
         });
     }
 
   private:
     DesktopWaits waits_;
-    // The files whose request still waits for the desktop; shared with the requests, which may
-    // end after this opener.
+    // The files whose request still waits for the desktop's answer; shared with the requests,
+    // which may end after this opener.
     std::shared_ptr<QSet<QString>> waiting_ = std::make_shared<QSet<QString>>();
 };
 

@@ -54,18 +54,15 @@ struct DesktopProgram {
 // UTF-8 whatever the locale, and nothing else of the locale changes.
 QProcessEnvironment desktopToolEnvironment();
 
-// Asks the desktop; answer runs later, from the event loop, once. A question given up on is
-// stopped, with every process it started.
+// Asks the desktop; answer runs later, from the event loop, once. A question given up on, or
+// still waiting when the program ends, is stopped with every process it started.
 void askDesktopProgram(const QString &file, const DesktopWaits &waits, std::function<void(DesktopProgram)> answer);
-
-// The name of each object that watches a hand-off: a child of the application, it goes when the
-// application does, and xdg-open does not go with it.
-constexpr char kHandOffName[] = "desktop-hand-off";
 
 // The opener the program uses: asks the association, then hands the file to xdg-open, unless
 // the association's deadline has passed by then, and watches the hand-off. The hand-off outlives
 // the program: ending it neither stops nor waits for an xdg-open still starting its viewer. A
-// file asked for again while its first request still waits is not asked for twice (InProgress).
+// file asked for again while the desktop has not yet answered for it is not asked for twice
+// (InProgress); once it has been handed to xdg-open, it is handed again.
 std::shared_ptr<DocumentOpener> makeDesktopOpener(const DesktopWaits &waits = {});
 
 } // namespace platform

@@ -90,7 +90,8 @@ std::shared_ptr<FileWriter> makeRealFileWriter();
 // NoAnswer: the desktop did not answer within its deadline, and nothing was started.
 // CannotStart: the desktop named a program, but the tool that starts it does not run.
 // InProgress: the same file's earlier request still waits for the desktop; this one did nothing.
-enum class OpenResult { Ok, NoAssociation, Failed, NoAnswer, CannotStart, InProgress };
+// Refused: the desktop's opener took the file and ended saying it could not open it.
+enum class OpenResult { Ok, NoAssociation, Failed, NoAnswer, CannotStart, InProgress, Refused };
 
 class DocumentOpener
 {

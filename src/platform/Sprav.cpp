@@ -8,9 +8,10 @@
 void Sprav::OpenDocument(const QString &path)
 {
     // A missing association is reported (a type nobody can name has none either), and so are a
-    // desktop too slow to answer and a desktop whose opener does not run, either of which would
-    // otherwise leave the user waiting for a file that never opens; a missing file or any other
-    // failure is silent, and so is a second click on a file still on its way.
+    // desktop too slow to answer, a desktop whose opener does not run and one whose opener says it
+    // failed, any of which would otherwise leave the user waiting for a file that never opens; a
+    // missing file or any other failure is silent, and so is a second click on a file still on its
+    // way.
     platform::services().opener->open(path, [path](platform::OpenResult r) {
         const auto failed = [&path](const QString &why) {
             platform::msgBox(QStringLiteral("Не удалось открыть файл ") + QDir::toNativeSeparators(path) + why,
@@ -22,5 +23,7 @@ void Sprav::OpenDocument(const QString &path)
             failed(QStringLiteral(": система не ответила вовремя."));
         else if (r == platform::OpenResult::CannotStart)
             failed(QStringLiteral(": программа xdg-open не запускается."));
+        else if (r == platform::OpenResult::Refused)
+            failed(QStringLiteral(": программа xdg-open сообщила об ошибке."));
     });
 }
