@@ -39,6 +39,9 @@
 # at scale 1 the frame must equal the work area. No edge may ever reach past the work area.
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
+# The titles read back (xprop) are Russian: without a UTF-8 locale (CI's bare environment) they
+# come as escapes.
+export LC_ALL=C.UTF-8
 packages="xvfb openbox tint2 xdotool x11-utils wmctrl imagemagick dbus-daemon dbus-bin at-spi2-core python3-pyatspi procps"
 # Debian's own Python, whose pyatspi reads the accessibility bus, whatever python3 comes first.
 python=/usr/bin/python3
@@ -353,28 +356,33 @@ keys_walk
 # window shown again holds what it held (screenshots hidden-*.png, look at them).
 hidden_walk() {
     local program panel win
-    start_program || return 0
-    sleep 1
-    # The menu title's place from the left, and the keys that choose something in the window.
-    local -a windows=("passports 4 Down Tab" "certificates 5 Down Tab Down Tab" "catalog 1 Tab"
-        "calculator 6 Down Tab")
-    local w title rights
+    start_program QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 || return 0
+    wait_for 30 a11y focus || fail "the program is not on the accessibility bus"
+    # The window's title, the menu title's place from the left, and the keys that choose something
+    # in the window.
+    local -a windows=("passports Паспорта 4 Down Tab" "certificates Сертификаты 5 Down Tab Down Tab"
+        "catalog Каталог 1 Tab" "calculator Сечения 6 Down Tab")
+    local w shot title rights step
     for w in "${windows[@]}"; do
         read -r -a w <<<"$w"
-        title=${w[0]}
-        rights=$(printf 'Right %.0s' $(seq "${w[1]}"))
+        shot=${w[0]} title=${w[1]} step=${w[0]}
+        rights=$(printf 'Right %.0s' $(seq "${w[2]}"))
         # shellcheck disable=SC2086
         keys alt $rights Return
-        sleep 1
-        keys "${w[@]:2}" ctrl+F4 Down Return Down Return
-        sleep 0.5
+        window_is "$title" shown
+        keys "${w[@]:3}" ctrl+F4
+        window_is "$title" hidden
+        keys Down Return Down Return
+        # The program has read the keys once it answers on the accessibility bus.
+        a11y focus >/dev/null || true
         [ "$(wmctrl -l | grep -cv -e tint2 -e ' Kanvelo$')" = 0 ] || fail "$title: a window shows after its close"
         pgrep -P $program >/dev/null && fail "$title: something was handed to the desktop after its close"
         # shellcheck disable=SC2086
         keys alt $rights Return
-        sleep 1
-        import -window root "$out/hidden-$title.png"
+        window_is "$title" shown
+        import -window root "$out/hidden-$shot.png"
         keys ctrl+F4
+        window_is "$title" hidden
     done
     kill $program $panel
     wait $program $panel 2>/dev/null || true
