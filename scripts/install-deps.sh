@@ -21,6 +21,10 @@ packages=(
   # The exported workbook checked in a real reader: LibreOffice prints it to PDF, poppler reads
   # the PDF; Carlito has the metrics of the workbook's default font.
   libreoffice-calc-nogui poppler-utils fonts-crosextra-carlito
+  # The program walked on a real desktop (tests/desktop/check_desktop.sh): a window manager, a
+  # panel, keys and screenshots, and what it shows read through the accessibility bus.
+  openbox tint2 xdotool x11-utils wmctrl imagemagick dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+  procps
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -9,7 +9,11 @@
 #                                     one of shown, maximised, minimised or hidden, X Y W H its
 #                                     frame on the screen and TOP the top of its contents (its title
 #                                     bar's height is TOP - Y)
-#   a11y.py window TITLE STATE        exits 0 when the child window is in that state
+#   a11y.py window TITLE STATE        exits 0 when the child window is in that state ("gone": no
+#                                     such window at all, which "hidden" includes)
+#   a11y.py box                       the message box shown: "TITLE<TAB>TEXT", or nothing
+#   a11y.py box TEXT                  exits 0 when a message box with that text (a pattern the whole
+#                                     text must match) is shown
 # The program must run with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 on the same session bus.
 import re
 import sys
@@ -112,7 +116,16 @@ def window_state(app, title):
         top = extents(contents)[1]
         # Maximised, the window gives its title bar to the main window's menu bar.
         return "maximised" if top <= y else "shown", (x, y, width, height, top)
-    return "hidden", None
+    return "gone", None
+
+
+def message_box(app):
+    """The title and text of the message box shown, if any."""
+    for top in children(app):
+        if top.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) and has(top, pyatspi.STATE_SHOWING):
+            texts = [c.name for c in children(top) if c.getRole() == pyatspi.ROLE_LABEL and c.name]
+            return top.name, "\n".join(texts)
+    return None
 
 
 def main(argv):
@@ -131,8 +144,15 @@ def main(argv):
         if len(argv) == 2:
             print(state, *(geometry or ()))
             return 0
-        return 0 if state == argv[2] else 1
-    sys.exit("usage: a11y.py focus [ROLE WINDOW [TEXT]] | window TITLE [STATE]")
+        return 0 if state == argv[2] or (state, argv[2]) == ("gone", "hidden") else 1
+    if argv[:1] == ["box"] and len(argv) in (1, 2):
+        box = message_box(app)
+        if len(argv) == 1:
+            if box:
+                print(*box, sep="\t")
+            return 0
+        return 0 if box and re.fullmatch(argv[1], box[1], re.S) else 1
+    sys.exit("usage: a11y.py focus [ROLE WINDOW [TEXT]] | window TITLE [STATE] | box [TEXT]")
 
 
 if __name__ == "__main__":

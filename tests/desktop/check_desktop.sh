@@ -19,12 +19,19 @@
 # "Ошибка" shows, and after it the wizard shown again with the keys in its box, twice.
 # Then each reference window from the menu's keys, something chosen in it and closed with Ctrl+F4:
 # Down and Enter afterwards open no window and hand nothing to the desktop.
+# Then a pipe project by the keys alone ("Новый", the kind's option, a section confirmed), saved
+# with "Сохранить" under one name four times (the first save, then three overwrites: "Уже существуе!
+# Переписать?" OK) and then by the close question (Ctrl+F4, "Вы хотите сохранить проект?" OK, the
+# same name, the overwrite OK), every message box answered with Enter 1.5 s after it shows, as a
+# person does: each box shows and is the active window, the program lives, the project's rows in
+# the database are there and as many after each overwrite, the save dialog goes after each save, and
+# the close question's save closes the project.
 # Prints the measured geometries, leaves two screenshots of each case in OUTDIR (the main window,
 # then the exit question) and exits non-zero when a case fails.
 #
 # Usage: tests/desktop/check_desktop.sh BUILD_APP_DIR [OUTDIR] [SCALE...]   (default scales: 1 1.5 2)
 # Needs: Xvfb, openbox, tint2, xdotool, x11-utils (xprop, xwininfo), wmctrl, imagemagick (import),
-# dbus-daemon, dbus-bin (dbus-send), at-spi2-core and python3-pyatspi.
+# dbus-daemon, dbus-bin (dbus-send), at-spi2-core, python3-pyatspi and procps (pgrep).
 # It starts its own X server, on display :$XDISPLAY when that is set, else on a free display number,
 # and its own session and accessibility buses.
 # At a scale other than 1 the window's place and size are whole numbers of scaled pixels, so each
@@ -32,11 +39,14 @@
 # at scale 1 the frame must equal the work area. No edge may ever reach past the work area.
 set -euo pipefail
 here=$(dirname "$(realpath "$0")")
-packages="xvfb openbox tint2 xdotool x11-utils wmctrl imagemagick dbus-daemon dbus-bin at-spi2-core python3-pyatspi"
+# The titles read back (xprop) are Russian: without a UTF-8 locale (CI's bare environment) they
+# come as escapes.
+export LC_ALL=C.UTF-8
+packages="xvfb openbox tint2 xdotool x11-utils wmctrl imagemagick dbus-daemon dbus-bin at-spi2-core python3-pyatspi procps"
 # Debian's own Python, whose pyatspi reads the accessibility bus, whatever python3 comes first.
 python=/usr/bin/python3
 bus_launcher=/usr/libexec/at-spi-bus-launcher
-for tool in Xvfb openbox tint2 xdotool xprop xwininfo wmctrl import dbus-daemon dbus-send $bus_launcher; do
+for tool in Xvfb openbox tint2 xdotool xprop xwininfo wmctrl import dbus-daemon dbus-send pgrep $bus_launcher; do
     command -v $tool >/dev/null || {
         echo "missing $tool: apt-get install $packages"
         exit 2
@@ -346,34 +356,196 @@ keys_walk
 # window shown again holds what it held (screenshots hidden-*.png, look at them).
 hidden_walk() {
     local program panel win
-    start_program || return 0
-    sleep 1
-    # The menu title's place from the left, and the keys that choose something in the window.
-    local -a windows=("passports 4 Down Tab" "certificates 5 Down Tab Down Tab" "catalog 1 Tab"
-        "calculator 6 Down Tab")
-    local w title rights
+    start_program QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 || return 0
+    wait_for 30 a11y focus || fail "the program is not on the accessibility bus"
+    # The window's title, the menu title's place from the left, and the keys that choose something
+    # in the window.
+    local -a windows=("passports Паспорта 4 Down Tab" "certificates Сертификаты 5 Down Tab Down Tab"
+        "catalog Каталог 1 Tab" "calculator Сечения 6 Down Tab")
+    local w shot title rights step
     for w in "${windows[@]}"; do
         read -r -a w <<<"$w"
-        title=${w[0]}
-        rights=$(printf 'Right %.0s' $(seq "${w[1]}"))
+        shot=${w[0]} title=${w[1]} step=${w[0]}
+        rights=$(printf 'Right %.0s' $(seq "${w[2]}"))
         # shellcheck disable=SC2086
         keys alt $rights Return
-        sleep 1
-        keys "${w[@]:2}" ctrl+F4 Down Return Down Return
-        sleep 0.5
+        window_is "$title" shown
+        keys "${w[@]:3}" ctrl+F4
+        window_is "$title" hidden
+        keys Down Return Down Return
+        # The program has read the keys once it answers on the accessibility bus.
+        a11y focus >/dev/null || true
         [ "$(wmctrl -l | grep -cv -e tint2 -e ' Kanvelo$')" = 0 ] || fail "$title: a window shows after its close"
         pgrep -P $program >/dev/null && fail "$title: something was handed to the desktop after its close"
         # shellcheck disable=SC2086
         keys alt $rights Return
-        sleep 1
-        import -window root "$out/hidden-$title.png"
+        window_is "$title" shown
+        import -window root "$out/hidden-$shot.png"
         keys ctrl+F4
+        window_is "$title" hidden
     done
     kill $program $panel
     wait $program $panel 2>/dev/null || true
 }
 name=hidden
 hidden_walk
+
+
+# Saving a pipe project under one name, over and over, then by the close question, with the keys
+# alone and every message box answered at a person's pace: each box shows, is the active window
+# and is answered 1.5 s after it shows; the program lives through every answer; the project is in
+# the database whole after each save (screenshots save-*.png).
+pace=1.5
+save_walk() {
+    local program panel win step wizard=Пластиковые\ трубы dialog=Сохранение\ Проекта project=Base
+    start_program QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 || return 0
+    # The program still runs; once it has ended, its exit status is told, once.
+    alive() { [ -d /proc/$program ] && ! grep -q '^[^)]*) Z' /proc/$program/stat 2>/dev/null; }
+    ended() {
+        local rc=0
+        wait $program 2>/dev/null || rc=$?
+        fail "$step: the program ended (exit status $rc)"
+    }
+    # Like wait_for, but gives up at once when the program has ended (status 2).
+    wait_alive() {
+        local seconds=$1
+        shift
+        local end=$((SECONDS + seconds))
+        until "$@" >/dev/null 2>&1; do
+            alive || return 2
+            [ $SECONDS -lt $end ] || return 1
+            sleep 0.1
+        done
+    }
+    # The keys on ROLE in WINDOW holding TEXT (see keys_on), or the walk ends.
+    on() {
+        local rc=0
+        wait_alive 30 a11y focus "$@" || rc=$?
+        [ $rc = 0 ] && return 0
+        if [ $rc = 2 ]; then ended; else
+            fail "$step: the keys are on $(a11y focus | sed 's/\t/ in "/; s/\t/" holding "/; s/$/"/'), not on $1 in \"$2\"${3+ holding \"$3\"}"
+        fi
+        return 1
+    }
+    # A key, then the keys where it takes them.
+    press() {
+        local key=$1
+        shift
+        xdotool key "$key"
+        on "$@"
+    }
+    focus_left() { [ "$(a11y focus)" != "$1" ]; }
+    # Tab until the keys are on the control given, each press waited for.
+    tab_to() {
+        local i before
+        for i in $(seq 20); do
+            a11y focus "$@" && return 0
+            before=$(a11y focus)
+            xdotool key Tab
+            wait_alive 30 focus_left "$before" || break
+        done
+        on "$@"
+    }
+    box_gone() { ! a11y box "$1"; }
+    active_is() { xprop -id "$(active)" WM_NAME | grep -qF "\"$1\""; }
+    # The message box saying TEXT shows and is the active window; at a person's pace (a screenshot
+    # taken meanwhile) Enter, its default button (OK), answers it, and the box goes.
+    answer() {
+        local text=$1 shot=$2 rc=0 title timer
+        wait_alive 30 a11y box "$text" || rc=$?
+        if [ $rc = 2 ]; then ended; elif [ $rc != 0 ]; then fail "$step: no box \"$text\" (shown: \"$(a11y box)\")"; fi
+        [ $rc = 0 ] || return 1
+        title=$(a11y box | cut -f1)
+        wait_alive 30 active_is "$title" || rc=$?
+        if [ $rc = 2 ]; then ended; elif [ $rc != 0 ]; then fail "$step: the box \"$text\" is not the active window"; fi
+        [ $rc = 0 ] || return 1
+        sleep $pace &
+        timer=$!
+        import -window root "$out/save-$shot.png"
+        wait $timer
+        xdotool key Return
+        wait_alive 30 box_gone "$text" || rc=$?
+        if [ $rc = 2 ]; then ended; elif [ $rc != 0 ]; then fail "$step: the box \"$text\" stays after Enter"; fi
+        [ $rc = 0 ]
+    }
+    # The child window TITLE goes (hidden, or unloaded when STATE is "gone").
+    gone() {
+        local rc=0
+        wait_alive 30 a11y window "$1" "${2:-hidden}" || rc=$?
+        if [ $rc = 2 ]; then ended; elif [ $rc != 0 ]; then
+            fail "$step: \"$1\" is $(a11y window "$1" | cut -d' ' -f1), not ${2:-hidden}"
+        fi
+        [ $rc = 0 ]
+    }
+    # The rows the project holds in the database: its steps and its specification.
+    saved() {
+        $python - "$work/NormDB.sqlite" "$project" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(f"file:{sys.argv[1]}?mode=ro", uri=True, timeout=30)
+print(*(db.execute(f"SELECT count(*) FROM {t} WHERE ИмяПроекта = ?", (sys.argv[2],)).fetchone()[0]
+        for t in ("ПроектТруба", "ПроектСпецификацияТруба")))
+PY
+    }
+    # "Проект", "Новый", the pipe kind (an arrow up from the conduit, chosen first), "Выбрать".
+    step="new pipe project"
+    press alt "menu item" Kanvelo Проект || return 0
+    press Return "menu item" Kanvelo Новый || return 0
+    press Return "check box" "Выбор проекта" Металлорукав || return 0
+    press Up "check box" "Выбор проекта" "Пластиковые трубы" || return 0
+    press Tab "push button" "Выбор проекта" Выбрать || return 0
+    press Return "combo box" "$wizard" || return 0
+    # Step 1: the first execution, its first pipe type, the first pipe of the list, confirmed;
+    # step 2 confirmed as it stands: the section goes to the specification.
+    step="a confirmed section"
+    press Down "combo box" "$wizard" '.+' || return 0
+    press Tab "combo box" "$wizard" || return 0
+    xdotool key Down
+    tab_to tree "$wizard" || return 0
+    xdotool key Down
+    press shift+Tab "push button" "$wizard" "Подтвердить Выбор" || return 0
+    press Return tree "$wizard" || return 0
+    tab_to "push button" "$wizard" "Подтвердить Выбор" || return 0
+    press Return tree "$wizard" || return 0
+    tab_to "push button" "$wizard" Сохранить || return 0
+    local first="" rows round
+    for round in 1 2 3 4; do
+        step="save $round"
+        press Return text "$dialog" '' || return 0
+        xdotool type --delay 100 $project
+        on text "$dialog" $project || return 0
+        xdotool key Return
+        if [ $round -gt 1 ]; then answer "Уже существуе! Переписать\?" "$round-overwrite" || return 0; fi
+        wait_alive 30 a11y box "Проект успешно сохранен!" || true
+        rows=$(saved)
+        [ -n "$first" ] || first=$rows
+        [[ "$rows" != 0* && "$rows" != *" 0" && "$rows" = "$first" ]] ||
+            fail "$step: \"$project\" holds $rows rows (steps, specification) in the database, not $first"
+        answer "Проект успешно сохранен!" "$round-saved" || return 0
+        gone "$dialog" || return 0
+        on "push button" "$wizard" Сохранить || return 0
+    done
+    # The close question's save over the same name: the project is saved and closed.
+    step="close question"
+    xdotool key ctrl+F4
+    answer "Вы хотите сохранить проект\?" 5-close-question || return 0
+    on text "$dialog" '' || return 0
+    xdotool type --delay 100 $project
+    on text "$dialog" $project || return 0
+    xdotool key Return
+    answer "Уже существуе! Переписать\?" 5-overwrite || return 0
+    wait_alive 30 a11y box "Проект успешно сохранен!" || true
+    rows=$(saved)
+    [ "$rows" = "$first" ] || fail "$step: \"$project\" holds $rows rows (steps, specification) in the database, not $first"
+    answer "Проект успешно сохранен!" 5-saved || return 0
+    gone "$wizard" gone || return 0
+    gone "$dialog" || return 0
+    import -window root "$out/save-6-closed.png"
+    alive || ended
+    kill $program $panel
+    wait $program $panel 2>/dev/null || true
+}
+name=save
+save_walk
 
 echo "screenshots in $out"
 exit $failed
