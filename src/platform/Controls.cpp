@@ -460,22 +460,33 @@ bool validateFromOutside(QWidget *window)
         return true;
     // The focused box; a window that lost its focus to another child window may no longer say
     // which box had it, so the box the focus left unasked is asked too.
-    QList<ValidatingEdit *> boxes;
+    // A refusal's message runs the event loop: the window may go meanwhile, and with it its boxes.
+    // Gone, it has nothing left to refuse, but the command that asked stops all the same.
+    const QPointer<QWidget> owner(window);
+    const auto *form = qobject_cast<Form *>(window);
+    const bool wasUnloading = form && form->isUnloading();
+    const auto gone = [&] { return !owner || (form && form->isUnloading() && !wasUnloading); };
+    QList<QPointer<ValidatingEdit>> boxes;
     if (auto *focused = qobject_cast<ValidatingEdit *>(window->focusWidget()))
         boxes.append(focused);
     for (ValidatingEdit *box : window->findChildren<ValidatingEdit *>()) {
         if (box->leftUnasked() && !boxes.contains(box))
             boxes.append(box);
     }
-    for (ValidatingEdit *box : boxes) {
+    for (const QPointer<ValidatingEdit> &box : boxes) {
+        if (!box)
+            continue;
         if (!box->isVisibleTo(window) || !box->isEnabledTo(window) || box->validateOnLeaving())
             continue;
-        if (auto *form = qobject_cast<Form *>(window))
-            form->bringToFront();
-        box->setFocus(Qt::OtherFocusReason);
+        if (gone())
+            return false;
+        if (auto *f = qobject_cast<Form *>(window))
+            f->bringToFront();
+        if (box)
+            box->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    return true;
+    return !gone();
 }
 
 bool recheck(std::initializer_list<ValidatingEdit *> boxes, bool askEmpty)
