@@ -7,6 +7,7 @@
 #include "platform/Forms.h"
 #include "platform/Paths.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -15,6 +16,8 @@
 #include <QGroupBox>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -180,15 +183,111 @@ platform::MsgAnswer ScriptedMessages::show(const QString &text, const QString &t
                                            platform::MsgButtons buttons)
 {
     shown.push_back({text, title, icon, buttons});
+    platform::MsgAnswer answer = buttons == platform::MsgButtons::Ok      ? platform::MsgAnswer::Ok
+                                 : buttons == platform::MsgButtons::YesNo ? platform::MsgAnswer::No
+                                                                          : platform::MsgAnswer::Cancel;
     if (queue.empty()) {
         ADD_FAILURE() << "unexpected message box: " << text.toStdString();
-        return buttons == platform::MsgButtons::Ok ? platform::MsgAnswer::Ok : platform::MsgAnswer::Cancel;
+    } else {
+        const Expect e = queue.front();
+        queue.pop_front();
+        const bool match = e.partial ? text.contains(e.text) : text == e.text;
+        EXPECT_TRUE(match) << "message box: " << text.toStdString() << "\nexpected: " << e.text.toStdString();
+        answer = e.answer;
     }
-    const Expect e = queue.front();
-    queue.pop_front();
-    const bool match = e.partial ? text.contains(e.text) : text == e.text;
-    EXPECT_TRUE(match) << "message box: " << text.toStdString() << "\nexpected: " << e.text.toStdString();
-    return e.answer;
+    answering_.push_back(answer);
+    const platform::MsgAnswer given = platform::QtMessageService::show(text, title, icon, buttons);
+    answering_.pop_back();
+    return given;
+}
+
+namespace
+{
+
+QMessageBox::StandardButton buttonOf(platform::MsgAnswer answer)
+{
+    switch (answer) {
+    case platform::MsgAnswer::Ok:
+        return QMessageBox::Ok;
+    case platform::MsgAnswer::Cancel:
+        return QMessageBox::Cancel;
+    case platform::MsgAnswer::Yes:
+        return QMessageBox::Yes;
+    case platform::MsgAnswer::No:
+        return QMessageBox::No;
+    }
+    return QMessageBox::NoButton;
+}
+
+// Clicks a box's button once the program has had its turn: every event delivered while the box is
+// up counts as something still going on, and the answer comes after two rounds of the box's loop
+// in which nothing but this timer ran. A box shown over this one is answered first.
+class BoxAnswer : public QObject
+{
+  public:
+    BoxAnswer(QMessageBox *box, QAbstractButton *button) : QObject(box), box_(box), button_(button)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        timer_.setSingleShot(true);
+        timer_.setInterval(0);
+        connect(&timer_, &QTimer::timeout, this, [this] { round(); });
+        timer_.start();
+    }
+    ~BoxAnswer() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *) override
+    {
+        if (watched != &timer_)
+            ++events_;
+        return false;
+    }
+
+  private:
+    // Beyond any program's own work: a loop that never settles still gets its answer.
+    static constexpr int kMaxRounds = 100000;
+
+    void round()
+    {
+        quietRounds_ = events_ == 0 ? quietRounds_ + 1 : 0;
+        events_ = 0;
+        ++rounds_;
+        const bool settled = quietRounds_ >= 2 || rounds_ >= kMaxRounds;
+        if (!settled || QApplication::activeModalWidget() != box_) {
+            timer_.start();
+            return;
+        }
+        button_->click();
+    }
+
+    QMessageBox *box_;
+    QAbstractButton *button_;
+    QTimer timer_;
+    int events_ = 0;
+    int quietRounds_ = 0;
+    int rounds_ = 0;
+};
+
+} // namespace
+
+int ScriptedMessages::exec(QMessageBox &box)
+{
+    QAbstractButton *button = box.button(buttonOf(answering_.back()));
+    if (!button) {
+        ADD_FAILURE() << "the box offers no such answer: " << box.text().toStdString();
+        button = box.buttons().value(0);
+    }
+    new BoxAnswer(&box, button);
+    const QPointer<QWidget> before = QApplication::activeWindow();
+    const QPointer<QWidget> over = box.parentWidget() ? box.parentWidget()->window() : nullptr;
+    const int result = box.exec();
+    // The window manager gives the activation back to the window the box stood over, as soon as
+    // the box has gone: the desktop's way, which the headless platform leaves out.
+    QWidget *back = over && over->isVisible() ? over.data() : before.data();
+    if (back && back->isVisible() && !QApplication::activeWindow()) {
+        back->activateWindow();
+        QApplication::setActiveWindow(back);
+    }
+    return result;
 }
 
 void FakeClock::waitTick()

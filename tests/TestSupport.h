@@ -83,8 +83,12 @@ struct Prompt {
     platform::MsgButtons buttons;
 };
 
-// Answers message boxes from a queue of expected prompts; a prompt nobody expected fails.
-class ScriptedMessages : public platform::MessageService
+// Answers message boxes from a queue of expected prompts; a prompt nobody expected fails. Each box
+// is the program's real one, shown modal over the window it belongs to, and it runs its own event
+// loop as on the desktop: it takes the activation, and whatever the program has to do while it is
+// up (queued signals, due zero-delay timers, deferred deletes) happens before it is answered. The
+// answer is a click on its button, given once nothing more is left to do and no other box is over it.
+class ScriptedMessages : public platform::QtMessageService
 {
   public:
     struct Expect {
@@ -99,6 +103,13 @@ class ScriptedMessages : public platform::MessageService
     std::vector<Prompt> shown;
     std::deque<Expect> queue;
     bool allAnswered() const { return queue.empty(); }
+
+  protected:
+    int exec(QMessageBox &box) override;
+
+  private:
+    // The answers of the boxes shown and not yet answered, the innermost last.
+    std::vector<platform::MsgAnswer> answering_;
 };
 
 class FakeClock : public platform::Clock

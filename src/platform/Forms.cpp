@@ -14,6 +14,8 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <utility>
+
 namespace platform
 {
 
@@ -22,6 +24,9 @@ namespace
 struct Registry {
     QPointer<QMdiArea> area;
     QList<QPointer<Form>> forms;
+    int modalLoops = 0;
+    // Windows and frames whose deletion waits for the modal loops to close.
+    QList<QPointer<QObject>> deleteAfterModal;
 };
 Registry &reg()
 {
@@ -38,6 +43,62 @@ Form::Form(const QString &name, QWidget *parent) : QWidget(parent)
 Form::~Form()
 {
     forms::forgetForm(this);
+}
+
+ModalScope::ModalScope()
+{
+    ++reg().modalLoops;
+}
+
+ModalScope::~ModalScope()
+{
+    if (--reg().modalLoops > 0)
+        return;
+    // Asked from the code that opened the loop: Qt deletes them once that code has returned to the
+    // event loop.
+    const QList<QPointer<QObject>> waiting = std::exchange(reg().deleteAfterModal, {});
+    for (const QPointer<QObject> &o : waiting)
+        if (o)
+            o->deleteLater();
+}
+
+bool ModalScope::open()
+{
+    return reg().modalLoops > 0;
+}
+
+namespace
+{
+// A deferred delete that comes while a modal loop is open waits for it to close.
+bool heldWhileModal(QObject *object, QEvent *event)
+{
+    if (event->type() != QEvent::DeferredDelete || !ModalScope::open())
+        return false;
+    if (!reg().deleteAfterModal.contains(object))
+        reg().deleteAfterModal.append(object);
+    return true;
+}
+} // namespace
+
+bool Form::event(QEvent *event)
+{
+    if (heldWhileModal(this, event))
+        return true;
+    return QWidget::event(event);
+}
+
+MsgAnswer Form::ask(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title)
+{
+    ++questions_;
+    const MsgAnswer answer = msgBox(text, buttons, icon, title);
+    if (--questions_ == 0 && unloadAfterQuestion_) {
+        unloadAfterQuestion_ = false;
+        QTimer::singleShot(0, this, [this] {
+            if (!unloading_ && !isAsking())
+                unload();
+        });
+    }
+    return answer;
 }
 
 QMdiSubWindow *Form::subWindow() const
@@ -108,6 +169,11 @@ void Form::closeEvent(QCloseEvent *event)
         return;
     }
     const CloseReason reason = pendingReason_;
+    if (isAsking()) {
+        unloadAfterQuestion_ = unloadAfterQuestion_ || reason == CloseReason::Program;
+        event->ignore();
+        return;
+    }
     // A failure while the window asks stops the close: the window stays.
     bool agreed = false;
     runHandler([&] { agreed = queryUnload(reason); });
@@ -210,6 +276,8 @@ class FrameWatch : public QObject
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (heldWhileModal(watched, event))
+            return true;
         switch (event->type()) {
         case QEvent::WindowStateChange:
             // The frame maximised or restored hides and shows itself again while it changes: no

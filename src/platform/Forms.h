@@ -1,6 +1,8 @@
 #pragma once
 // The program's windows: each has a name, exists once, is created on first reference and shown when
 // created; looking it up never creates it.
+#include "platform/Messages.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -41,6 +43,16 @@ class Form : public QWidget
 
     bool isUnloading() const { return unloading_; }
 
+    // A message box that is this window's own question. Until it closes the window stays: an
+    // unload the program asks meanwhile (a queued handler of the window's own, another window)
+    // waits, and runs once the question has closed and the code that asked it has given the event
+    // loop its turn; a close the user asks is refused. The code after the box finds the window as
+    // it left it.
+    MsgAnswer ask(const QString &text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
+                  const QString &title = QString());
+    // One of the window's own questions is open.
+    bool isAsking() const { return questions_ > 0; }
+
     // The scale at which the window shows its pictures: their own size (1), unless the window
     // takes its fixed sizes at its controls' scale on a small screen.
     virtual double pictureScale() const { return 1.0; }
@@ -80,10 +92,13 @@ class Form : public QWidget
     void setClosesOnEscape(bool on) { closesOnEscape_ = on; }
     // Enter presses the focused button, else the window's default button; Escape closes a dialog.
     void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
 
   private:
     CloseReason pendingReason_ = CloseReason::User;
     bool unloading_ = false;
+    int questions_ = 0;
+    bool unloadAfterQuestion_ = false;
     bool closesOnEscape_ = false;
     QList<QPointer<QWidget>> stepFrames_;
     QObject *stepFrameWatch_ = nullptr;
@@ -98,6 +113,21 @@ class Form : public QWidget
     QPointer<QWidget> keysWhenHidden_;
     void noteOpener();
     friend class FrameWatch;
+};
+
+// While one lives a modal loop is open (a message box): no window is deleted until the last one
+// has ended. A window unloaded meanwhile leaves the screen and the loaded windows at once; its object,
+// frame and controls go once every such loop has closed and the code that opened it has given the
+// event loop its turn, so that code never touches freed memory after its box.
+class ModalScope
+{
+  public:
+    ModalScope();
+    ~ModalScope();
+    ModalScope(const ModalScope &) = delete;
+    ModalScope &operator=(const ModalScope &) = delete;
+    // A modal loop is open.
+    static bool open();
 };
 
 // The picture scale of the window a control lies in; 1 outside any window.

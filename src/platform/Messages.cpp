@@ -36,7 +36,11 @@ MsgAnswer msgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QS
 {
     // The window and control the user worked in keep the focus once the box has closed.
     const focus::Memo before = focus::remember();
-    const MsgAnswer answer = current()->show(text, title.isEmpty() ? kAppTitle : title, icon, buttons);
+    MsgAnswer answer;
+    {
+        const ModalScope modal;
+        answer = current()->show(text, title.isEmpty() ? kAppTitle : title, icon, buttons);
+    }
     focus::restore(before);
     return answer;
 }
@@ -65,6 +69,11 @@ int messageBoxMinimumWidth(const QWidget *box, const QString &title)
     font.setBold(true);
     const int squares = 6 * box->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
     return QFontMetrics(font).horizontalAdvance(title) + squares;
+}
+
+int QtMessageService::exec(QMessageBox &box)
+{
+    return box.exec();
 }
 
 MsgAnswer QtMessageService::show(const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons)
@@ -118,7 +127,7 @@ MsgAnswer QtMessageService::show(const QString &text, const QString &title, MsgI
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
                       grid->columnCount());
     }
-    switch (box.exec()) {
+    switch (exec(box)) {
     case QMessageBox::Cancel:
         return MsgAnswer::Cancel;
     case QMessageBox::Yes:

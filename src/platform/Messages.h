@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace platform
@@ -39,6 +40,10 @@ class QtMessageService : public MessageService
 {
   public:
     MsgAnswer show(const QString &text, const QString &title, MsgIcon icon, MsgButtons buttons) override;
+
+  protected:
+    // Runs the box's own modal loop until it is answered; returns the button that answered it.
+    virtual int exec(QMessageBox &box);
 };
 
 } // namespace platform

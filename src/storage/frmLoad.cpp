@@ -6,6 +6,7 @@
 #include "sections/NewPart_Step5.h"
 #include "sections/frmContainer.h"
 #include "storage/SaveLoad.h"
+#include "storage/frmSave.h"
 #include "wizards/WizardForm.h"
 
 #include <QGuiApplication>
@@ -93,8 +94,8 @@ void frmLoad::cboTypeProj_Click()
         try {
             fillSavedProjectNames(*f, cboNameLoad);
         } catch (const db::DbError &e) {
-            platform::msgBox(QStringLiteral("Список проектов не прочитан: ") + e.message(), MsgButtons::Ok,
-                             MsgIcon::Critical, QStringLiteral("Загрузка..."));
+            ask(QStringLiteral("Список проектов не прочитан: ") + e.message(), MsgButtons::Ok, MsgIcon::Critical,
+                QStringLiteral("Загрузка..."));
         }
     }
 }
@@ -152,21 +153,20 @@ bool frmLoad::loadFamily(const ProjectFamily &f)
     // no longer naming it: that project has to be closed first.
     for (const ProjectFamily &other : families()) {
         if (other.formName != f.formName && platform::forms::isLoaded(other.formName)) {
-            platform::msgBox(QStringLiteral("Вначале необходимо закрыть текущий проект!"), MsgButtons::Ok,
-                             MsgIcon::Critical, QStringLiteral("Предупреждение..."));
+            ask(QStringLiteral("Вначале необходимо закрыть текущий проект!"), MsgButtons::Ok, MsgIcon::Critical,
+                QStringLiteral("Предупреждение..."));
             return false;
         }
     }
     const bool open = platform::forms::isLoaded(f.formName);
     const QString name = cboNameLoad->text();
     if (name.isEmpty()) {
-        platform::msgBox(QStringLiteral("Вы не выбрали проект!"), MsgButtons::Ok, MsgIcon::Critical,
-                         QStringLiteral("Предупреждение!"));
+        ask(QStringLiteral("Вы не выбрали проект!"), MsgButtons::Ok, MsgIcon::Critical,
+            QStringLiteral("Предупреждение!"));
         return false;
     }
-    if (open &&
-        platform::msgBox(QStringLiteral("Несохранённый проект будет потерян!\r Вы хотите продолжить?"),
-                         MsgButtons::OkCancel, MsgIcon::Question, QStringLiteral("Проверка")) != MsgAnswer::Ok) {
+    if (open && ask(QStringLiteral("Несохранённый проект будет потерян!\r Вы хотите продолжить?"), MsgButtons::OkCancel,
+                    MsgIcon::Question, QStringLiteral("Проверка")) != MsgAnswer::Ok) {
         unload();
         return false;
     }
@@ -191,11 +191,14 @@ bool frmLoad::loadFamily(const ProjectFamily &f)
     } catch (const db::DbError &e) {
         // The progress bar the copy moved is back where it was.
         sections::container()->ProgressBar1->setValueD(progress);
-        platform::msgBox(QStringLiteral("Проект не загружен: ") + e.message(), MsgButtons::Ok, MsgIcon::Critical,
-                         QStringLiteral("Загрузка..."));
+        ask(QStringLiteral("Проект не загружен: ") + e.message(), MsgButtons::Ok, MsgIcon::Critical,
+            QStringLiteral("Загрузка..."));
         return false;
     }
     unload();
+    // The save dialog belonged to the project the loaded one replaced.
+    if (auto *save = platform::forms::peek<frmSave>())
+        save->unload();
     if (platform::Form *w = platform::forms::find(f.formName)) {
         if (QMdiSubWindow *sw = w->subWindow()) {
             sw->setWindowState(sw->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));

@@ -108,8 +108,10 @@ void frmSave::formLoad()
 void frmSave::onSubWindowActivated(QMdiSubWindow *activated)
 {
     // None active means the main window lost the focus (a message box, another program): no other
-    // child window became active.
-    if (!activated || activated == subWindow() || isUnloading())
+    // child window became active. Nor did one when this dialog is the active one again by the time
+    // the news comes: a button ("Сохранить") has brought it back to the front.
+    QMdiSubWindow *own = subWindow();
+    if (!activated || activated == own || isUnloading() || (own && own->mdiArea()->activeSubWindow() == own))
         return;
     unl(this);
 }
@@ -161,18 +163,21 @@ void frmSave::SaveProjectFromDialogRukav()
 
 void frmSave::saveFamily(const ProjectFamily &f)
 {
+    // Every box below is the dialog's own question: while one is open the dialog stays, and an
+    // unload asked meanwhile (another child window became active) waits for it to close. The
+    // project's window may go meanwhile, so it is looked at again after each box.
     const ProjectName checked = checkProjectName(txtProjName->text());
     if (!checked.refusal.isEmpty()) {
-        platform::msgBox(checked.refusal, MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Некорректные данные!"));
+        ask(checked.refusal, MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Некорректные данные!"));
         return;
     }
-    const QString &name = checked.name;
+    const QString name = checked.name;
     // The kind's own window must be the open project: without it the store would add nothing and
     // an empty or stale project would be reported as saved.
-    auto *wizard = qobject_cast<wizards::WizardForm *>(platform::forms::find(f.formName));
+    const QPointer<wizards::WizardForm> wizard = qobject_cast<wizards::WizardForm *>(platform::forms::find(f.formName));
     if (!wizard || wizard->sectionList()->list()->count() == 0) {
-        platform::msgBox(QStringLiteral("Текущий участок пуст. Операция невозможна!"), MsgButtons::Ok,
-                         MsgIcon::Critical, QStringLiteral("Некорректные данные!"));
+        ask(QStringLiteral("Текущий участок пуст. Операция невозможна!"), MsgButtons::Ok, MsgIcon::Critical,
+            QStringLiteral("Некорректные данные!"));
         return;
     }
     // The same name saved by an earlier version in another form of its letters is this project.
@@ -180,13 +185,15 @@ void frmSave::saveFamily(const ProjectFamily &f)
     try {
         stored = savedNameForms(f, name);
     } catch (const db::DbError &e) {
-        platform::msgBox(QStringLiteral("Проект не сохранён: ") + e.message(), MsgButtons::Ok, MsgIcon::Critical,
-                         kTitle);
+        ask(QStringLiteral("Проект не сохранён: ") + e.message(), MsgButtons::Ok, MsgIcon::Critical, kTitle);
         return;
     }
     const bool overwrite = !stored.isEmpty();
-    if (overwrite && platform::msgBox(QStringLiteral("Уже существуе! Переписать?"), MsgButtons::OkCancel,
-                                      MsgIcon::Question, QStringLiteral("Проверка")) != MsgAnswer::Ok)
+    if (overwrite && ask(QStringLiteral("Уже существуе! Переписать?"), MsgButtons::OkCancel, MsgIcon::Question,
+                         QStringLiteral("Проверка")) != MsgAnswer::Ok)
+        return;
+    // The project closed while the question was open: there is nothing left to save.
+    if (!wizard || wizard->isUnloading() || platform::forms::find(f.formName) != wizard)
         return;
 
     // A save asked for by the close question closes the project once it is saved.
@@ -211,8 +218,7 @@ void frmSave::saveFamily(const ProjectFamily &f)
         }
         tx.commit();
     } catch (const db::DbError &e) {
-        platform::msgBox(QStringLiteral("Проект не сохранён: ") + e.message(), MsgButtons::Ok, MsgIcon::Critical,
-                         kTitle);
+        ask(QStringLiteral("Проект не сохранён: ") + e.message(), MsgButtons::Ok, MsgIcon::Critical, kTitle);
         return;
     }
 
@@ -220,12 +226,11 @@ void frmSave::saveFamily(const ProjectFamily &f)
         hideWindow();
         txtProjName->clear();
     }
-    platform::msgBox(QStringLiteral("Проект успешно сохранен!"), MsgButtons::Ok, MsgIcon::None, kTitle);
-    QPointer<wizards::WizardForm> window = wizard;
+    ask(QStringLiteral("Проект успешно сохранен!"), MsgButtons::Ok, MsgIcon::None, kTitle);
     unl(this);
-    if (!window || !closing)
+    if (!wizard || wizard->isUnloading() || !closing)
         return;
-    window->unload();
+    wizard->unload();
     platform::setPanelText(5, QStringLiteral("Участок №"));
     platform::setPanelText(7, QStringLiteral("0"));
     sections::container()->cboPart->clearEntries();

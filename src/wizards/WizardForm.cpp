@@ -68,7 +68,9 @@ void WizardForm::formUnload()
 {
     if (!projectClosed_)
         return;
-    // The project is gone: caption, count and chooser reset.
+    // The project is gone, and its save dialog with it: caption, count and chooser reset.
+    if (auto *save = platform::forms::peek<storage::frmSave>())
+        save->unload();
     platform::setPanelText(5, QStringLiteral("Участок №"));
     platform::setPanelText(7, QStringLiteral("0"));
     sections::container()->cboPart->clearEntries();
