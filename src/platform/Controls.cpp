@@ -460,30 +460,27 @@ bool validateFromOutside(QWidget *window)
         return true;
     // The focused box; a window that lost its focus to another child window may no longer say
     // which box had it, so the box the focus left unasked is asked too.
-    // A refusal's message runs the event loop: the window may go meanwhile, and with it its boxes.
-    // Gone, it has nothing left to refuse, but the command that asked stops all the same.
-    const QPointer<QWidget> owner(window);
-    const auto *form = qobject_cast<Form *>(window);
+    // A refusal's message runs the event loop: the window may be unloaded meanwhile (no window is
+    // deleted while a box is up). Gone, it is not brought back to show its box, and the command
+    // that asked stops all the same.
+    auto *form = qobject_cast<Form *>(window);
     const bool wasUnloading = form && form->isUnloading();
-    const auto gone = [&] { return !owner || (form && form->isUnloading() && !wasUnloading); };
-    QList<QPointer<ValidatingEdit>> boxes;
+    const auto gone = [&] { return form && form->isUnloading() && !wasUnloading; };
+    QList<ValidatingEdit *> boxes;
     if (auto *focused = qobject_cast<ValidatingEdit *>(window->focusWidget()))
         boxes.append(focused);
     for (ValidatingEdit *box : window->findChildren<ValidatingEdit *>()) {
         if (box->leftUnasked() && !boxes.contains(box))
             boxes.append(box);
     }
-    for (const QPointer<ValidatingEdit> &box : boxes) {
-        if (!box)
-            continue;
+    for (ValidatingEdit *box : boxes) {
         if (!box->isVisibleTo(window) || !box->isEnabledTo(window) || box->validateOnLeaving())
             continue;
         if (gone())
             return false;
-        if (auto *f = qobject_cast<Form *>(window))
-            f->bringToFront();
-        if (box)
-            box->setFocus(Qt::OtherFocusReason);
+        if (form)
+            form->bringToFront();
+        box->setFocus(Qt::OtherFocusReason);
         return false;
     }
     return !gone();

@@ -281,13 +281,8 @@ void newSection(const SectionKind &kind)
 
 bool projectInputAccepted()
 {
-    // A box's refusal runs the event loop, in which another window may go (the save dialog, when
-    // the wizard becomes the active one).
-    QList<QPointer<platform::Form>> open;
-    for (platform::Form *f : platform::forms::loadedInOrder())
-        open.append(f);
-    for (const QPointer<platform::Form> &f : open) {
-        if (f && qobject_cast<wizards::WizardForm *>(f) && !platform::validateFromOutside(f))
+    for (platform::Form *f : platform::forms::loadedInOrder()) {
+        if (qobject_cast<wizards::WizardForm *>(f) && !platform::validateFromOutside(f))
             return false;
     }
     return true;
