@@ -71,7 +71,8 @@ TEST_F(BoxLoopTest, ExitRefusedGoesOnPastTheSaveDialogThatWentDuringTheProjectsQ
     app::MDIForm1::instance()->close();
     EXPECT_TRUE(msgs->allAnswered());
     EXPECT_EQ(exitHook->code, -1);
-    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(test::saveDialog(), nullptr);
+    EXPECT_TRUE(test::waitUntil([&] { return dialog.isNull(); }));
     EXPECT_EQ(platform::forms::peek<frmProjectTrube>(), w);
     EXPECT_TRUE(app::MDIForm1::instance()->isVisible());
 }
@@ -86,11 +87,11 @@ TEST_F(BoxLoopTest, SaveAnswerToTheCloseQuestionOpensTheSaveDialogThatWentMeanwh
     ASSERT_FALSE(dialog.isNull());
     msgs->expect(kSaveQuestion, MsgAnswer::Ok, activate(w));
     w->requestClose();
-    QCoreApplication::processEvents();
     EXPECT_TRUE(msgs->allAnswered());
-    EXPECT_TRUE(dialog.isNull());
     storage::frmSave *again = test::saveDialog();
     ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, dialog.data());
+    EXPECT_TRUE(test::waitUntil([&] { return dialog.isNull(); }));
     EXPECT_TRUE(again->subWindow()->isVisible());
     EXPECT_EQ(platform::forms::peek<frmProjectTrube>(), w);
     // Saved from the new dialog, the project closes, as the close question asked.
