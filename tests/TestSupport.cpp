@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <utility>
 
 namespace
 {
@@ -202,12 +203,17 @@ bool HeldTimers::eventFilter(QObject *watched, QEvent *event)
 
 void ScriptedMessages::expect(const QString &text, platform::MsgAnswer answer)
 {
-    queue.push_back({text, answer, false});
+    queue.push_back({text, answer, false, {}});
+}
+
+void ScriptedMessages::expect(const QString &text, platform::MsgAnswer answer, std::function<void()> whileShown)
+{
+    queue.push_back({text, answer, false, std::move(whileShown)});
 }
 
 void ScriptedMessages::expectContaining(const QString &part, platform::MsgAnswer answer)
 {
-    queue.push_back({part, answer, true});
+    queue.push_back({part, answer, true, {}});
 }
 
 platform::MsgAnswer ScriptedMessages::show(const QString &text, const QString &title, platform::MsgIcon icon,
@@ -217,6 +223,7 @@ platform::MsgAnswer ScriptedMessages::show(const QString &text, const QString &t
     platform::MsgAnswer answer = buttons == platform::MsgButtons::Ok      ? platform::MsgAnswer::Ok
                                  : buttons == platform::MsgButtons::YesNo ? platform::MsgAnswer::No
                                                                           : platform::MsgAnswer::Cancel;
+    std::function<void()> whileShown;
     if (queue.empty()) {
         ADD_FAILURE() << "unexpected message box: " << text.toStdString();
     } else {
@@ -225,9 +232,12 @@ platform::MsgAnswer ScriptedMessages::show(const QString &text, const QString &t
         const bool match = e.partial ? text.contains(e.text) : text == e.text;
         EXPECT_TRUE(match) << "message box: " << text.toStdString() << "\nexpected: " << e.text.toStdString();
         answer = e.answer;
+        whileShown = e.whileShown;
     }
     answering_.push_back(answer);
+    whileShown_.push_back(std::move(whileShown));
     const platform::MsgAnswer given = platform::QtMessageService::show(text, title, icon, buttons);
+    whileShown_.pop_back();
     answering_.pop_back();
     return given;
 }
@@ -256,7 +266,8 @@ QMessageBox::StandardButton buttonOf(platform::MsgAnswer answer)
 class BoxAnswer : public QObject
 {
   public:
-    BoxAnswer(QMessageBox *box, QAbstractButton *button) : QObject(box), box_(box), button_(button)
+    BoxAnswer(QMessageBox *box, QAbstractButton *button, std::function<void()> whileShown)
+        : QObject(box), box_(box), button_(button), whileShown_(std::move(whileShown))
     {
         QCoreApplication::instance()->installEventFilter(this);
         timer_.setSingleShot(true);
@@ -279,6 +290,12 @@ class BoxAnswer : public QObject
 
     void round()
     {
+        if (whileShown_) {
+            // Run from the box's own loop, as anything that happens while a box is up.
+            const std::function<void()> act = std::exchange(whileShown_, nullptr);
+            act();
+            ++events_;
+        }
         quietRounds_ = events_ == 0 ? quietRounds_ + 1 : 0;
         events_ = 0;
         ++rounds_;
@@ -292,6 +309,7 @@ class BoxAnswer : public QObject
 
     QMessageBox *box_;
     QAbstractButton *button_;
+    std::function<void()> whileShown_;
     QTimer timer_;
     int events_ = 0;
     int quietRounds_ = 0;
@@ -307,7 +325,7 @@ int ScriptedMessages::exec(QMessageBox &box)
         ADD_FAILURE() << "the box offers no such answer: " << box.text().toStdString();
         button = box.buttons().value(0);
     }
-    new BoxAnswer(&box, button);
+    new BoxAnswer(&box, button, whileShown_.back());
     const QPointer<QWidget> before = QApplication::activeWindow();
     const QPointer<QWidget> over = box.parentWidget() ? box.parentWidget()->window() : nullptr;
     const int result = box.exec();

@@ -97,8 +97,12 @@ class ScriptedMessages : public platform::QtMessageService
         QString text; // the whole text, or the part that must appear when partial
         platform::MsgAnswer answer;
         bool partial = false;
+        // What happens while the box is up, before it is answered (the activation moving to another
+        // window, a timer's work); what it sets going runs its course before the answer.
+        std::function<void()> whileShown;
     };
     void expect(const QString &text, platform::MsgAnswer answer = platform::MsgAnswer::Ok);
+    void expect(const QString &text, platform::MsgAnswer answer, std::function<void()> whileShown);
     void expectContaining(const QString &part, platform::MsgAnswer answer = platform::MsgAnswer::Ok);
     platform::MsgAnswer show(const QString &text, const QString &title, platform::MsgIcon icon,
                              platform::MsgButtons buttons) override;
@@ -112,6 +116,7 @@ class ScriptedMessages : public platform::QtMessageService
   private:
     // The answers of the boxes shown and not yet answered, the innermost last.
     std::vector<platform::MsgAnswer> answering_;
+    std::vector<std::function<void()>> whileShown_;
 };
 
 class FakeClock : public platform::Clock

@@ -470,8 +470,10 @@ bool MDIForm1::MDIForm_QueryUnload()
     if (auto *load = platform::forms::peek<storage::frmLoad>())
         load->unload();
     // The close goes on to the child windows: a reference window only hides, a wizard asks its own questions.
+    // A window that went while a wizard asked (the save dialog, when the wizard became the active one)
+    // is asked nothing.
     for (platform::Form *f : platform::forms::loadedInOrder()) {
-        if (kWizards.contains(f->objectName()) || qobject_cast<reference::ReferenceForm *>(f))
+        if (!f->isUnloading() && (kWizards.contains(f->objectName()) || qobject_cast<reference::ReferenceForm *>(f)))
             f->requestClose();
     }
     return false;

@@ -463,6 +463,12 @@ bool validateFromOutside(QWidget *window)
         return true;
     // The focused box; a window that lost its focus to another child window may no longer say
     // which box had it, so the box the focus left unasked is asked too.
+    // A refusal's message runs the event loop: the window may be unloaded meanwhile (no window is
+    // deleted while a box is up). Gone, it is not brought back to show its box, and the command
+    // that asked stops all the same.
+    auto *form = qobject_cast<Form *>(window);
+    const bool wasUnloading = form && form->isUnloading();
+    const auto gone = [&] { return form && form->isUnloading() && !wasUnloading; };
     QList<ValidatingEdit *> boxes;
     if (auto *focused = qobject_cast<ValidatingEdit *>(window->focusWidget()))
         boxes.append(focused);
@@ -473,12 +479,14 @@ bool validateFromOutside(QWidget *window)
     for (ValidatingEdit *box : boxes) {
         if (!box->isVisibleTo(window) || !box->isEnabledTo(window) || box->validateOnLeaving())
             continue;
-        if (auto *form = qobject_cast<Form *>(window))
+        if (gone())
+            return false;
+        if (form)
             form->bringToFront();
         box->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    return true;
+    return !gone();
 }
 
 bool recheck(std::initializer_list<ValidatingEdit *> boxes, bool askEmpty)

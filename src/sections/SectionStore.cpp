@@ -302,14 +302,17 @@ void showActiveSectionInChooser()
 
 void goToSection(const SectionKind &kind)
 {
-    platform::ReportListView *list = kind.sectionList();
-    if (!list)
+    if (!kind.sectionList())
         return;
     // Picked in the status bar, the focus left the project's window without asking its box.
     if (!projectInputAccepted()) {
         showActiveSectionInChooser();
         return;
     }
+    // Looked up after the box's question: a project closed while a box was up is not switched.
+    platform::ReportListView *list = kind.sectionList();
+    if (!list)
+        return;
     const QString target = sections::container()->cboPart->text();
     const QString active = platform::panelText(5);
     const int n = sectionNumber(target);
@@ -336,6 +339,9 @@ void goToSection(const SectionKind &kind)
         showActiveSectionInChooser();
         return;
     }
+    // The project closed while the question was up: there is no section left to leave.
+    if (!kind.window())
+        return;
     if (n == c && c == m) {
         platform::msgBox(QStringLiteral("Выберите другой участок для перехода!"), MsgButtons::Ok, MsgIcon::Critical,
                          QStringLiteral("Некорректные данные!"));

@@ -38,8 +38,9 @@ bool WizardForm::queryUnload(platform::CloseReason reason)
     if (reason == platform::CloseReason::Program)
         return true;
     closeFlag_->setText(QStringLiteral("1"));
-    if (platform::msgBox(QStringLiteral("Вы хотите сохранить проект?"), MsgButtons::OkCancel, MsgIcon::Question,
-                         QStringLiteral("Сохранение...")) == MsgAnswer::Ok) {
+    // The window's own questions: it stays until they are answered, whatever comes meanwhile.
+    if (ask(QStringLiteral("Вы хотите сохранить проект?"), MsgButtons::OkCancel, MsgIcon::Question,
+            QStringLiteral("Сохранение...")) == MsgAnswer::Ok) {
         // The save stores the active section: the box being edited is asked first, as on leaving
         // it. Closing without saving needs no value of the window.
         if (!platform::validateFromOutside(this))
@@ -47,12 +48,12 @@ bool WizardForm::queryUnload(platform::CloseReason reason)
         if (sectionList_->list()->count() > 0)
             platform::forms::get<storage::frmSave>()->bringToFront();
         else
-            platform::msgBox(QStringLiteral("Текущий участок пуст. Операция невозможна!"), MsgButtons::Ok,
-                             MsgIcon::Critical, QStringLiteral("Некорректные данные!"));
+            ask(QStringLiteral("Текущий участок пуст. Операция невозможна!"), MsgButtons::Ok, MsgIcon::Critical,
+                QStringLiteral("Некорректные данные!"));
         return false;
     }
-    if (platform::msgBox(QStringLiteral("Вы хотите закрыть проект?"), MsgButtons::OkCancel, MsgIcon::Question,
-                         QStringLiteral("Сохранение...")) != MsgAnswer::Ok)
+    if (ask(QStringLiteral("Вы хотите закрыть проект?"), MsgButtons::OkCancel, MsgIcon::Question,
+            QStringLiteral("Сохранение...")) != MsgAnswer::Ok)
         return false;
     // The working tables are emptied while the window still stands: a refusal keeps the project open.
     db::Transaction tx;
