@@ -269,6 +269,9 @@ class KeyboardTest : public test::AppTest
     // Where the focus is must be a control of the window the user works in.
     void expectFocusIn(const Form *window, const QString &control)
     {
+        // The keys may reach the control a few events after the move (a switch hands them on once
+        // the area has finished it): wait for that, not for a number of rounds of the loop.
+        test::waitUntil([&] { return focusName() == control && activeName() == window->objectName(); });
         EXPECT_EQ(focusName().toStdString(), control.toStdString());
         EXPECT_EQ(activeName().toStdString(), window->objectName().toStdString());
         EXPECT_TRUE(platform::focus::usable(focused(), window)) << focusName().toStdString();
