@@ -50,6 +50,13 @@ struct Move {
 
 class KeyboardTest : public test::AppTest
 {
+  public:
+    // The fixture's steps for the helpers outside it.
+    void focusOnControl(QWidget *w) { focusOn(w); }
+    QString activeWindowName() const { return activeName(); }
+    void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) { press(key, modifiers); }
+    void expectKeysIn(const Form *window, const QString &control) { expectFocusIn(window, control); }
+
   protected:
     void SetUp() override
     {
@@ -2136,6 +2143,31 @@ TEST_F(KeyboardTest, AFixedSizeDialogKeepsItsSizeAndShowsOverAMaximisedWindow)
     }
 }
 
+// One reference window opened from the menu over the tray wizard, in the state the user left the
+// wizard in, then closed by Ctrl+F4 or its close box: the wizard comes back as it was, the keys in
+// its length box.
+void closeReferenceOverTray(KeyboardTest &t, frmProjectTrassa *w, void (app::MDIForm1::*menu)(), const char *window,
+                            bool byKeys, bool maximised)
+{
+    t.focusOnControl(w->txtDlinaTrassu);
+    (app::MDIForm1::instance()->*menu)();
+    QCoreApplication::processEvents();
+    Form *reference = platform::forms::find(QString::fromLatin1(window));
+    ASSERT_NE(reference, nullptr);
+    ASSERT_EQ(t.activeWindowName(), reference->objectName());
+    EXPECT_EQ(reference->subWindow()->isMaximized(), maximised);
+    if (byKeys) {
+        t.pressKey(Qt::Key_F4, Qt::ControlModifier);
+    } else {
+        reference->subWindow()->close();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(reference->subWindow()->isHidden());
+    t.expectKeysIn(w, QStringLiteral("txtDlinaTrassu"));
+    EXPECT_EQ(w->subWindow()->isMaximized(), maximised);
+    EXPECT_FALSE(w->subWindow()->isMinimized());
+}
+
 TEST_F(KeyboardTest, AMaximisedWindowStaysMaximisedWhenAReferenceWindowOverItCloses)
 {
     frmProjectTrassa *w = openTray();
@@ -2151,20 +2183,10 @@ TEST_F(KeyboardTest, AMaximisedWindowStaysMaximisedWhenAReferenceWindowOverItClo
         {"certificates", &M::Sert_Click, "frmSert"},
         {"calculator", &M::Sechenie_Click, "frmSecheniy"},
     };
-    const struct {
-        const char *name;
-        std::function<void(Form *)> close;
-    } ways[] = {
-        {"Ctrl+F4", [&](Form *) { press(Qt::Key_F4, Qt::ControlModifier); }},
-        {"close box",
-         [&](Form *f) {
-             f->subWindow()->close();
-             settle();
-         }},
-    };
     // Maximised, then restored by the user: the window comes back as the user left it, whatever
     // state the reference window was hidden in.
-    for (const bool maximised : {true, false}) {
+    const bool states[] = {true, false};
+    for (const bool maximised : states) {
         SCOPED_TRACE(maximised ? "maximised" : "normal");
         if (maximised)
             w->subWindow()->showMaximized();
@@ -2172,20 +2194,9 @@ TEST_F(KeyboardTest, AMaximisedWindowStaysMaximisedWhenAReferenceWindowOverItClo
             w->subWindow()->showNormal();
         settle();
         for (const auto &c : windows) {
-            for (const auto &way : ways) {
-                SCOPED_TRACE(std::string(c.name) + ", " + way.name);
-                focusOn(w->txtDlinaTrassu);
-                (main->*c.menu)();
-                settle();
-                Form *reference = platform::forms::find(QString::fromLatin1(c.window));
-                ASSERT_NE(reference, nullptr);
-                ASSERT_EQ(activeName(), reference->objectName());
-                EXPECT_EQ(reference->subWindow()->isMaximized(), maximised);
-                way.close(reference);
-                EXPECT_TRUE(reference->subWindow()->isHidden());
-                expectFocusIn(w, QStringLiteral("txtDlinaTrassu"));
-                EXPECT_EQ(w->subWindow()->isMaximized(), maximised);
-                EXPECT_FALSE(w->subWindow()->isMinimized());
+            for (const bool byKeys : states) {
+                SCOPED_TRACE(std::string(c.name) + (byKeys ? ", Ctrl+F4" : ", close box"));
+                closeReferenceOverTray(*this, w, c.menu, c.window, byKeys, maximised);
             }
         }
     }
