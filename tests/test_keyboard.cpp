@@ -96,6 +96,8 @@ class KeyboardTest : public test::AppTest
 
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
+        // A person presses once the keys are somewhere: a window just shown gets them a moment later.
+        test::waitUntil([&] { return focused() != nullptr; });
         QWidget *f = focused();
         ASSERT_NE(f, nullptr) << "no control has the keys for "
                               << QKeySequence(QKeyCombination(modifiers, key)).toString().toStdString();
