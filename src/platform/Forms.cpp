@@ -359,7 +359,7 @@ void setMdiArea(QMdiArea *area)
     auto *key = new QShortcut(closeChildKey(), area);
     key->setObjectName(name);
     key->setContext(Qt::WindowShortcut);
-    QObject::connect(key, &QShortcut::activated, area, [area] {
+    QObject::connect(key, &QShortcut::activated, area, [] {
         if (QMdiSubWindow *sw = childwindows::active())
             sw->close();
     });
