@@ -170,6 +170,12 @@ struct SaveCase {
     Way way;
 };
 
+// A failing case names itself, not its bytes.
+void PrintTo(const SaveCase &c, std::ostream *os)
+{
+    *os << c.kind.name << ", " << c.name;
+}
+
 class SaveWaysTest : public BoxesTest, public ::testing::WithParamInterface<SaveCase>
 {
 };
