@@ -4,6 +4,7 @@
 #include "app/MDIForm1.h"
 #include "db/Db.h"
 #include "platform/Controls.h"
+#include "platform/Focus.h"
 #include "platform/Forms.h"
 #include "platform/Paths.h"
 
@@ -524,6 +525,11 @@ int rowCount(const QString &table)
 
 void userClick(QWidget *control)
 {
+    userClick(control, control->rect().center());
+}
+
+void userClick(QWidget *control, QPoint at)
+{
     ASSERT_TRUE(control->isVisible()) << control->objectName().toStdString() << " is not shown";
     ASSERT_TRUE(control->isEnabled()) << control->objectName().toStdString() << " is disabled";
     QWidget *window = control->window();
@@ -531,7 +537,18 @@ void userClick(QWidget *control)
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window, kWaitMs)) << control->objectName().toStdString();
     }
-    QTest::mouseClick(control, Qt::LeftButton);
+    // A person's click: the pointer comes to the control, the button goes down, stays down for a
+    // moment while the program goes on (queued work, timers, activations), then comes up.
+    // The window as the person sees it: what the program had still to do is done before the hand
+    // moves.
+    QCoreApplication::processEvents();
+    if (!QApplication::activeModalWidget()) {
+        EXPECT_TRUE(waitUntil([] { return !platform::focus::settling(); })) << "the keys never settled";
+    }
+    QTest::mouseMove(control, at);
+    QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::qWait(kHoldMs);
+    QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, at);
 }
 
 } // namespace test

@@ -4,6 +4,7 @@
 #include "platform/Services.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -239,10 +240,15 @@ int rowCount(const QString &table);
 // What the system menu of a child window's frame offers, captions without their "&".
 QStringList systemMenuEntries(const QWidget *form);
 
+// How long a person holds the mouse button down in a click.
+constexpr int kHoldMs = 100;
+
 // A user's click on a control: the mouse pressed and released on it, its window active. The focus
 // moves to the control first (a box being left asks its rule), then the control's own signals
 // run. A control no user could click (hidden or disabled) fails the test.
 void userClick(QWidget *control);
+// The same at a point of the control (a tab of a tab strip, a row of a list's viewport).
+void userClick(QWidget *control, QPoint at);
 
 } // namespace test
 

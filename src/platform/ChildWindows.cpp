@@ -5,12 +5,15 @@
 #include "platform/Handlers.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QTimer>
+
+#include <utility>
 
 namespace platform::childwindows
 {
@@ -137,13 +140,45 @@ class Owner : public QObject
         --adjusting;
     }
 
+    // A press of the mouse activates the window it lands in at once, but the user has left the
+    // window before only if the other one is still the active one when the button comes up: a
+    // button that shows this window again (the save dialog's own "Сохранить") takes nothing away.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && !leftDuringPress.isEmpty() &&
+            QGuiApplication::mouseButtons() == Qt::NoButton) {
+            // Looked at once the release has done its work (the click it makes).
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (QGuiApplication::mouseButtons() != Qt::NoButton)
+                        return;
+                    const QList<QPointer<QMdiSubWindow>> left = std::exchange(leftDuringPress, {});
+                    qApp->removeEventFilter(this);
+                    for (const QPointer<QMdiSubWindow> &from : left)
+                        tellLeft(from);
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
   private:
+    QList<QPointer<QMdiSubWindow>> leftDuringPress;
+
     // A window the user left for another one hears of it, unless it has come back since or is
     // gone from the screen (its own code hid it).
     void tellLeft(const QPointer<QMdiSubWindow> &from)
     {
         if (!from || from == current || from->isHidden())
             return;
+        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+            if (leftDuringPress.isEmpty())
+                qApp->installEventFilter(this);
+            if (!leftDuringPress.contains(from))
+                leftDuringPress.append(from);
+            return;
+        }
         const QPointer<Form> form = formIn(from);
         if (!form || form->isUnloading() || form->isHidden())
             return;

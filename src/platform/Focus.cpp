@@ -294,6 +294,11 @@ void request(Form *form, Reason reason, QWidget *widget)
     k.schedule();
 }
 
+bool settling()
+{
+    return keeper().scheduled;
+}
+
 void requestAny()
 {
     Keeper &k = keeper();

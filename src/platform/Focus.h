@@ -51,6 +51,9 @@ enum class Reason {
 // whatever took the activation meanwhile (the menu bar giving the keys back to where they were);
 // else the window a closed one gives the keys back to; else the active one.
 void request(Form *form, Reason reason, QWidget *widget = nullptr);
+// Where the keys go is still to be settled (a window just shown, a box just closed): what the
+// user sees is not yet what they will work in.
+bool settling();
 // Some window closed or hid, or a message box closed: the window the user now works in keeps or
 // gets the focus.
 void requestAny();
