@@ -138,6 +138,68 @@ TEST(Numbers, CountsAreExactOrRefused)
     EXPECT_EQ(uncountableMessage(NumberKind::Quantity), QStringLiteral("Слишком большое количество!"));
 }
 
+// A quantity box keeps the number as typed made whole, halves to even, without its sign: on its
+// digits, never on the double nearest to them, which would round once on the way in and again to
+// the whole number (2,5000000000000001 is the double 2,5, and 999999999999997,45 the double
+// 999999999999997,5). Beyond the largest count there is no quantity; text is none either.
+TEST(Numbers, QuantitiesAreMadeWholeAsTyped)
+{
+    const QString zeros = QString(40, QLatin1Char('0'));
+    const struct {
+        QString typed;
+        std::optional<std::int64_t> kept;
+    } cases[] = {
+        {QStringLiteral("999999999999998,55"), 999999999999999},
+        {QStringLiteral("999999999999997,45"), 999999999999997},
+        {QStringLiteral("2,5000000000000001"), 3},
+        {QStringLiteral("999999999999999,49999999"), 999999999999999},
+        {QStringLiteral("999999999999999,4999999999999999999999"), 999999999999999},
+        {QStringLiteral("1,4999999999999999999"), 1},
+        {QStringLiteral("2,5"), 2},
+        {QStringLiteral("3,5"), 4},
+        {QStringLiteral("0,5"), 0},
+        {QStringLiteral("-2,5"), 2},
+        {QStringLiteral("-3,5000000000000001"), 4},
+        {QStringLiteral("2,50000000000000001"), 3},
+        {QStringLiteral("2.50000000000000001"), 3},
+        {QStringLiteral("25000000000000001E-16"), 3},
+        {QStringLiteral("0,25E1"), 2},
+        // Beyond the 30 digits a number keeps: what they leave out still decides a half.
+        {QStringLiteral("2,5") + zeros + QStringLiteral("1"), 3},
+        {QStringLiteral("4,") + QString(40, QLatin1Char('9')), 5},
+        {QStringLiteral("3,4") + QString(40, QLatin1Char('9')), 3},
+        {QStringLiteral("3,5") + zeros, 4},
+        {QStringLiteral("0,") + zeros + QStringLiteral("5"), 0},
+        {QStringLiteral("1E-308"), 0},
+        {QStringLiteral("7"), 7},
+        {QStringLiteral("999999999999999"), 999999999999999},
+        {QStringLiteral("999999999999999,5"), std::nullopt},
+        {QStringLiteral("999999999999999,50000000000000001"), std::nullopt},
+        {QStringLiteral("-999999999999999,5"), std::nullopt},
+        {QStringLiteral("1000000000000000"), std::nullopt},
+        {QStringLiteral("1E+30"), std::nullopt},
+        {QStringLiteral("1E400"), std::nullopt},
+        {QStringLiteral("1E-400"), std::nullopt},
+        {QStringLiteral("2,5x"), std::nullopt},
+        {QString(), std::nullopt},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        EXPECT_EQ(quantityValue(c.typed), c.kept);
+        // A box refuses as uncountable exactly the numbers it would not keep.
+        EXPECT_EQ(countableText(NumberKind::Quantity, c.typed), c.kept.has_value());
+    }
+    // Lengths keep their own rule: the number as read, up to the largest count, never made whole.
+    const std::pair<QString, bool> lengths[] = {
+        {QStringLiteral("999999999999999"), true},
+        {QStringLiteral("999999999999998,55"), true},
+        {QStringLiteral("1000000000000000"), false},
+        {QStringLiteral("abc"), false},
+    };
+    for (const auto &[typed, accepted] : lengths)
+        EXPECT_EQ(countableText(NumberKind::Length, typed), accepted) << typed.toStdString();
+}
+
 // What a box accepts is what is counted: the input's reading and the counting's are one. Leading
 // and trailing zeros are no digits, however many; a number with more significant digits than any
 // box keeps is taken to 30 of them; what is no number to one is no number to the other.

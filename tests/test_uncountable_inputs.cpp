@@ -5,6 +5,7 @@
 
 #include "app/MDIForm1.h"
 #include "db/Db.h"
+#include "reference/Secheniy.h"
 #include "reference/frmSecheniy.h"
 #include "sections/NewPart_Step5_Rukav.h"
 #include "wizards/channel/frmProjectKK.h"
@@ -789,6 +790,181 @@ TEST_P(LongFormTest, CountedAsItsValueOrRefused)
 
 INSTANTIATE_TEST_SUITE_P(LongForms, LongFormTest, testing::ValuesIn(kLongCases),
                          [](const testing::TestParamInfo<LongCase> &i) { return std::string(i.param.name); });
+
+// ---- Quantities as typed ----
+
+// A quantity box and the count its button makes of it. The box keeps the number as typed made
+// whole (halves to even, no sign) up to its largest count, and the button counts what it keeps.
+struct QuantityBox {
+    const char *name;
+    std::function<Counted(WizardBoxes &)> reach;
+    std::int64_t largest = platform::kMaxCount;
+    QString beyondLargest = kQuantity; // the box's own message for a whole number beyond it
+};
+
+// The tray's kit panel with a kit chosen: one the list holds none of (present false), or the one
+// it holds, raised to the largest count by the add box, so that any count can be taken from it
+// and given to its pair, of which the list holds none.
+frmProjectTrassa *trayKit(WizardBoxes &t, bool present)
+{
+    frmProjectTrassa *w = t.trayKits();
+    const QStringList kits = w->cmbKS->entries();
+    for (int i = 0; i < kits.size(); ++i) {
+        EXPECT_TRUE(w->cmbKS->selectIndex(i));
+        if ((w->txtDost->text() != QStringLiteral("0")) == present)
+            break;
+    }
+    EXPECT_EQ(w->txtDost->text() != QStringLiteral("0"), present);
+    if (present) {
+        w->txtDob->setFocus();
+        w->txtDob->setText(platform::formatInt(platform::kMaxCount - *platform::quantityValue(w->txtDost->text())));
+        test::userClick(w->cmdPodtvZam);
+        EXPECT_EQ(w->txtDost->text(), platform::formatInt(platform::kMaxCount));
+        w->txtDob->setText(QStringLiteral("0"));
+    }
+    return w;
+}
+
+// The change of the kit count a press makes, as a count.
+std::function<QString()> kitChange(frmProjectTrassa *w, int sign)
+{
+    const std::int64_t before = *platform::quantityValue(w->txtDost->text());
+    return [w, before, sign] {
+        return platform::formatInt(sign * (*platform::quantityValue(w->txtDost->text()) - before));
+    };
+}
+
+const QuantityBox kQuantityBoxes[] = {
+    {"TrayAccessory",
+     [](WizardBoxes &t) {
+         frmProjectTrassa *w = t.trayStep4();
+         w->txtKol88->setFocus();
+         return Counted{w->txtKol88, [w] { test::userClick(w->cmdPomen); },
+                        [w] { return cell(w->lvwAks, rowNamed(w->lvwAks, QStringLiteral("Поворот 90° 200х60 ПР"))); }};
+     }},
+    {"TrayKitsAdded",
+     [](WizardBoxes &t) {
+         frmProjectTrassa *w = trayKit(t, false);
+         w->txtDob->setFocus();
+         return Counted{w->txtDob, [w] { test::userClick(w->cmdPodtvZam); }, kitChange(w, 1)};
+     }},
+    {"TrayKitsReplaced",
+     [](WizardBoxes &t) {
+         frmProjectTrassa *w = trayKit(t, true);
+         w->txtZam->setFocus();
+         return Counted{w->txtZam, [w] { test::userClick(w->cmdPodtvZam); }, kitChange(w, -1)};
+     }},
+    {"TrayKitsRemoved",
+     [](WizardBoxes &t) {
+         frmProjectTrassa *w = trayKit(t, true);
+         w->txtUd->setFocus();
+         return Counted{w->txtUd, [w] { test::userClick(w->cmdUd); }, kitChange(w, -1)};
+     }},
+    {"ChannelAccessory",
+     [](WizardBoxes &t) {
+         frmProjectKK *w = t.channelStep3();
+         w->txtKolAksKK->setFocus();
+         return Counted{
+             w->txtKolAksKK, [w] { test::userClick(w->cmdAksKK); },
+             [w] { return cell(w->lvwAkskk, rowNamed(w->lvwAkskk, QStringLiteral("Угол внешний 100х60"))); }};
+     }},
+    {"ChannelDevice",
+     [](WizardBoxes &t) {
+         frmProjectKK *w = t.channelStep4();
+         w->txtKolKKeui->setFocus();
+         return Counted{
+             w->txtKolKKeui, [w] { test::userClick(w->cmdKKeui); },
+             [w] { return cell(w->lvwAksKKeui, rowNamed(w->lvwAksKKeui, QStringLiteral("Розетка 2К+З 45х45"))); }};
+     }},
+    {"PipeAccessory",
+     [](WizardBoxes &t) {
+         frmProjectTrube *w = t.pipeStep1(QStringLiteral("10"));
+         test::userClick(w->cmdYes1Trube);
+         w->lvwAksTrube_ItemClick(2);
+         w->txtKolAksTrube->setFocus();
+         return Counted{w->txtKolAksTrube, [w] { test::userClick(w->cmdAksTrube); },
+                        [w] { return cell(w->lvwAksTrube, 2); }};
+     }},
+    {"CalculatorCables",
+     [](WizardBoxes &t) {
+         reference::frmSecheniy *w = t.calculator();
+         w->txtColKab->setFocus();
+         return Counted{w->txtColKab, [w] { test::userClick(w->cmdVspisok); },
+                        [w] { return w->lvwKabeli->list()->count() > 0 ? cell(w->lvwKabeli, 1) : QString(); }};
+     },
+     Secheniy::kMaxCount, QStringLiteral("Количество кабелей не может превышать 32767!")},
+};
+
+// What is typed and the whole number it stands for; none beyond every count. A double made of the
+// text would take each of these elsewhere: to the neighbour, or past the largest count.
+const struct TypedQuantity {
+    const char *typed;
+    std::optional<std::int64_t> whole;
+} kTypedQuantities[] = {
+    {"999999999999998,55", 999999999999999},
+    {"999999999999997,45", 999999999999997},
+    {"2,5000000000000001", 3},
+    {"999999999999999,49999999", 999999999999999},
+    {"2,50000000000000001", 3},
+    {"-1,4999999999999999999", 1},
+    {"32767,49999999999999", 32767},
+    // Halves as typed go to the even neighbour; one beyond the largest count is refused.
+    {"2,5", 2},
+    {"3,5", 4},
+    {"999999999999999,5", std::nullopt},
+};
+
+void PrintTo(const QuantityBox &b, std::ostream *os)
+{
+    *os << b.name;
+}
+
+void PrintTo(const TypedQuantity &q, std::ostream *os)
+{
+    *os << q.typed;
+}
+
+class QuantityAsTypedTest : public WizardBoxes,
+                            public testing::WithParamInterface<std::tuple<QuantityBox, TypedQuantity>>
+{
+};
+
+// Typed and pressed as a user does: the box keeps the whole number and the press counts it; a
+// whole number beyond what the box keeps is refused where it is typed, and nothing is counted.
+TEST_P(QuantityAsTypedTest, TheBoxKeepsAndCountsTheNumberAsTyped)
+{
+    const auto &[box, q] = GetParam();
+    const Counted p = box.reach(*this);
+    ASSERT_NE(p.box, nullptr);
+    ASSERT_TRUE(msgs->allAnswered()) << "the way to the box asked something";
+    const QString before = p.count();
+    const QString typed = QString::fromUtf8(q.typed);
+    p.box->setText(typed);
+    const bool kept = q.whole && *q.whole <= box.largest;
+    if (!kept)
+        msgs->expect(q.whole ? box.beyondLargest : kQuantity);
+    p.press();
+    ASSERT_TRUE(msgs->allAnswered());
+    if (kept) {
+        EXPECT_EQ(p.box->text(), platform::formatInt(*q.whole));
+        EXPECT_EQ(p.box->palette().color(QPalette::Text), QColor(0, 0, 0));
+        EXPECT_EQ(p.count(), platform::formatInt(*q.whole));
+    } else {
+        EXPECT_EQ(p.box->text(), typed);
+        EXPECT_EQ(p.box->palette().color(QPalette::Text), QColor(255, 0, 0));
+        EXPECT_EQ(p.box->window()->focusWidget(), p.box);
+        EXPECT_EQ(p.count(), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, QuantityAsTypedTest,
+                         testing::Combine(testing::ValuesIn(kQuantityBoxes), testing::ValuesIn(kTypedQuantities)),
+                         [](const testing::TestParamInfo<std::tuple<QuantityBox, TypedQuantity>> &i) {
+                             std::string name = std::string(std::get<0>(i.param).name) + "_";
+                             for (const char *c = std::get<1>(i.param).typed; *c; ++c)
+                                 name += *c == ',' ? 'c' : (*c == '-' ? 'm' : *c);
+                             return name;
+                         });
 
 // ---- Confirmations ask again what they read ----
 

@@ -364,7 +364,7 @@ bool ValidatingEdit::validateNow()
         // A rule that fails leaves the box able to validate again.
         const QScopedValueRollback inRule(inRule_, true);
         const std::optional<double> v = kind_ ? parseNumber(text()) : std::nullopt;
-        if (v && !countableInput(*kind_, *v)) {
+        if (v && !countableText(*kind_, text())) {
             // What cannot be counted is refused for every box alike, before the box's own rule.
             setRefusedLook(true);
             msgBox(uncountableMessage(*kind_), MsgButtons::Ok, MsgIcon::Critical, QStringLiteral("Ошибка"));

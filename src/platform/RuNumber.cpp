@@ -54,13 +54,16 @@ constexpr int kExponentLimit = 100000;
 struct Reading {
     Decimal decimal;
     double value = 0;
+    int rest = 0; // the digits beyond the 30 kept, as readDecimal tells them
 };
 
 // The digits of a text in plain decimal notation: an optional sign, digits with at most one
 // decimal comma or point, an optional exponent. Leading and trailing zeros are no digits: they
 // only place the separator, so 10,000…0 is 10 whatever the number of zeros. Beyond 30 significant
 // digits the number is taken to 30, halves to the even neighbour.
-std::optional<Decimal> readDecimal(const QString &s)
+// *rest, when asked, says what the digits left out amounted to: 0 none, 1 some (the kept number
+// is below the written one), -1 the kept number rounded up past the written one.
+std::optional<Decimal> readDecimal(const QString &s, int *rest = nullptr)
 {
     int i = 0;
     bool negative = false;
@@ -138,8 +141,11 @@ std::optional<Decimal> readDecimal(const QString &s)
     }
     if (i < s.size())
         return std::nullopt;
-    if (dropped > 5 || (dropped == 5 && (droppedRest || units % 2 != 0)))
+    const bool roundedUp = dropped > 5 || (dropped == 5 && (droppedRest || units % 2 != 0));
+    if (roundedUp)
         units += 1;
+    if (rest)
+        *rest = roundedUp ? -1 : (dropped > 0 || droppedRest ? 1 : 0);
     // One way of writing each number: no zeros at the end of the units.
     while (units != 0 && units % 10 == 0) {
         units /= 10;
@@ -156,7 +162,8 @@ std::optional<Reading> read(const QString &text)
     QString s = text.trimmed();
     if (s.isEmpty())
         return std::nullopt;
-    std::optional<Decimal> d = readDecimal(s);
+    int rest = 0;
+    std::optional<Decimal> d = readDecimal(s, &rest);
     if (!d)
         return std::nullopt;
     s.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -165,7 +172,7 @@ std::optional<Reading> read(const QString &text)
     // Beyond a double, or below its smallest number: no number the program works with.
     if (!ok || !std::isfinite(v) || ((v == 0) != (d->units == 0)))
         return std::nullopt;
-    return Reading{*d, v};
+    return Reading{*d, v, rest};
 }
 
 } // namespace
@@ -262,8 +269,8 @@ bool countableInput(NumberKind kind, double value)
     const double a = std::abs(value);
     if (kind == NumberKind::Pitch)
         return a == 0 || a * static_cast<double>(kMaxCount) >= 1.0;
-    // A quantity box keeps the nearest whole number: that is what must be countable, so that
-    // 999999999999999,4 is taken as 999999999999999 and 999999999999999,5 is refused.
+    // A quantity is kept as its nearest whole number: that is what must be countable, so that
+    // 999999999999999,375 is taken as 999999999999999 and 999999999999999,5 is refused.
     if (kind == NumberKind::Quantity)
         return wholeCount(a).has_value();
     return a <= static_cast<double>(kMaxCount);
@@ -501,6 +508,42 @@ std::optional<std::int64_t> ExactSum::whole() const
     if (n > kMaxExactSum)
         return std::nullopt;
     return static_cast<std::int64_t>(negative ? -n : n);
+}
+
+std::optional<std::int64_t> quantityValue(const QString &text)
+{
+    const std::optional<Reading> r = read(text);
+    if (!r)
+        return std::nullopt;
+    const i128 units = r->decimal.units < 0 ? -r->decimal.units : r->decimal.units;
+    const int scale = r->decimal.scale;
+    i128 whole = 0;
+    if (scale <= 0) {
+        const std::optional<i128> w = timesPow10(units, -scale);
+        if (!w)
+            return std::nullopt;
+        whole = *w;
+    } else if (scale <= kMaxDigits) {
+        // Places beyond the 30 digits kept are below a tenth of the whole (the units stay below
+        // 10^30): such a number is 0.
+        const i128 p = powerOf10(scale);
+        const i128 q = units / p, r2 = 2 * (units % p);
+        // Exactly one half as kept: the digits left out, if any, say on which side the number
+        // as written lies; only a true half goes to the even neighbour.
+        const bool up = r2 > p || (r2 == p && (r->rest > 0 || (r->rest == 0 && q % 2 != 0)));
+        whole = up ? q + 1 : q;
+    }
+    if (whole > kMaxCount)
+        return std::nullopt;
+    return static_cast<std::int64_t>(whole);
+}
+
+bool countableText(NumberKind kind, const QString &text)
+{
+    if (kind == NumberKind::Quantity)
+        return quantityValue(text).has_value();
+    const std::optional<double> v = parseNumber(text);
+    return v && countableInput(kind, *v);
 }
 
 } // namespace platform

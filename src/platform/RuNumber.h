@@ -60,11 +60,23 @@ QString uncountableMessage(NumberKind kind);
 // "Длина трассы слишком мала!", "Шаг крепления слишком мал!", "Слишком малое количество!".
 QString tooSmallMessage(NumberKind kind);
 
-// Whether a typed value of this kind can be counted: a length of at most kMaxCount in size, a
-// quantity whose nearest whole number (halves to even, which the box keeps) is, a pitch of 0 or
-// one that puts at most kMaxCount fastenings on a metre. A tiny length above 0 is a route: the
-// pieces that cover it are counted (one).
+// Whether a value of this kind can be counted: a length of at most kMaxCount in size, a quantity
+// whose nearest whole number (halves to even) is, a pitch of 0 or one that puts at most kMaxCount
+// fastenings on a metre. A tiny length above 0 is a route: the pieces that cover it are counted
+// (one). For a number already a double; what a box holds is checked as typed (countableText).
 bool countableInput(NumberKind kind, double value);
+
+// The whole number a quantity box keeps for its text: the number as written, without its sign,
+// made its nearest whole number, halves to even, on the digits as typed. A double would round
+// first and then again: 2,5000000000000001 is 3, not the 2 of the double 2,5, and
+// 999999999999997,45 is …997, not the …998 of the double …997,5. nullopt for text that is no
+// number (parseNumber) and for a whole number beyond kMaxCount. The box's check and the value it
+// writes back, and so every count made from it, come from this one reading.
+std::optional<std::int64_t> quantityValue(const QString &text);
+
+// Whether a box's text of this kind can be counted: a quantity by quantityValue, a length or a
+// pitch by countableInput on the number the text reads as. false for text that is no number.
+bool countableText(NumberKind kind, const QString &text);
 
 // A number as written: units × 10^-scale, exact where a double is not (0,3 is three tenths, and
 // 1E-308 is no 0). Leading and trailing zeros are no digits ("10,000…0" is 10); up to 30

@@ -114,10 +114,9 @@ QStringList fittingTrays(double total)
 
 CountCheck checkCount(const QString &text)
 {
-    const std::optional<double> v = platform::parseNumber(text);
-    if (!v)
+    if (!platform::parseNumber(text))
         return {false, text, QStringLiteral("Вы ввели текст!")};
-    const std::optional<std::int64_t> whole = platform::wholeCount(std::abs(*v));
+    const std::optional<std::int64_t> whole = platform::quantityValue(text);
     if (!whole || *whole > kMaxCount)
         return {false, text, QStringLiteral("Количество кабелей не может превышать 32767!")};
     std::int64_t n = *whole;

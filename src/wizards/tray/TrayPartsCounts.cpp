@@ -110,10 +110,7 @@ MeasureCheck checkHangerPitch(const QString &text)
 
 std::optional<QString> countText(const QString &text)
 {
-    const std::optional<double> v = platform::parseNumber(text);
-    if (!v || !platform::countableInput(platform::NumberKind::Quantity, *v))
-        return std::nullopt;
-    const std::optional<std::int64_t> n = platform::wholeCount(std::abs(*v));
+    const std::optional<std::int64_t> n = platform::quantityValue(text);
     if (!n)
         return std::nullopt;
     return platform::formatInt(*n);

@@ -54,7 +54,8 @@ MeasureCheck checkHangerHeight(const QString &text);
 MeasureCheck checkHangerPitch(const QString &text);
 
 // Count boxes (accessory quantity, kit corrections): the absolute value made whole, halves
-// to even; nullopt when the text is not a number or a quantity beyond what the program counts.
+// to even, on the digits as typed (platform::quantityValue); nullopt when the text is not a
+// number or a quantity beyond what the program counts.
 std::optional<QString> countText(const QString &text);
 
 } // namespace TrayPartsCounts
