@@ -1540,28 +1540,45 @@ std::optional<QByteArray> run(const QString &program, const QStringList &args,
     return p.readAllStandardOutput();
 }
 
-// A real reader opens the workbook and prints it: the whole form on one A4 page, every text and
-// number of the cells shown (a number too wide for its cells would print as "###").
-TEST_F(SpecOutputTest, LibreOfficePrintsTheTitleBlockWholeOnOneA4Page)
+// A workbook as LibreOffice prints it: its pages, their size, the text as laid out, and where
+// each word lies on the page.
+struct Printed {
+    int pages = 0;
+    QSizeF pageSize; // points
+    QString text;
+    struct Word {
+        QString text;
+        double left, right, top, bottom;
+    };
+    std::vector<Word> words;
+    // The words that read so; a word's centre and height.
+    std::vector<Word> find(const QString &w) const
+    {
+        std::vector<Word> out;
+        for (const Word &x : words)
+            if (x.text == w)
+                out.push_back(x);
+        return out;
+    }
+    static double centre(const Word &w) { return (w.left + w.right) / 2; }
+    static double height(const Word &w) { return w.bottom - w.top; }
+};
+
+// LibreOffice with a profile of its own (so that it neither uses nor disturbs another one) turns
+// the workbook into a PDF, read back with poppler-utils. nullopt, after saying why, when a tool
+// failed.
+std::optional<Printed> printWorkbook(const QString &book)
 {
     QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (office.isEmpty())
         office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
-    if (office.isEmpty() || pdftotext.isEmpty() || pdfinfo.isEmpty())
-        GTEST_SKIP() << "LibreOffice or poppler-utils is not installed";
-
-    frmProjectTrassa *w = trayOnSpecTab(kSection);
-    w->cmdSgrup->runClickHandler();
-    w->cmdExcel->runClickHandler();
-    const QString book = folder() + "/Спецификация от 10.12.2026 09_05_07.xlsx";
-    ASSERT_TRUE(QFile::exists(book));
-
-    // LibreOffice with a profile of its own, so that it neither uses nor disturbs another one.
     QTemporaryDir work;
-    ASSERT_TRUE(work.isValid());
-    ASSERT_TRUE(QFile::copy(book, work.filePath("book.xlsx")));
+    if (!work.isValid() || !QFile::copy(book, work.filePath("book.xlsx"))) {
+        ADD_FAILURE() << "no room to print in";
+        return std::nullopt;
+    }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", work.path());
     const auto converted = run(office,
@@ -1569,23 +1586,80 @@ TEST_F(SpecOutputTest, LibreOfficePrintsTheTitleBlockWholeOnOneA4Page)
                                 "-env:UserInstallation=" + QUrl::fromLocalFile(work.filePath("profile")).toString(),
                                 "--convert-to", "pdf", "--outdir", work.path(), work.filePath("book.xlsx")},
                                env);
-    ASSERT_TRUE(converted.has_value()) << "LibreOffice did not convert the workbook in time";
     const QString pdf = work.filePath("book.pdf");
-    ASSERT_TRUE(QFile::exists(pdf));
-
+    if (!converted || !QFile::exists(pdf)) {
+        ADD_FAILURE() << "LibreOffice did not convert the workbook in time";
+        return std::nullopt;
+    }
     const auto info = run(pdfinfo, {pdf});
-    ASSERT_TRUE(info.has_value());
+    const auto shown = run(pdftotext, {"-layout", pdf, "-"});
+    const auto boxes = run(pdftotext, {"-bbox", pdf, "-"});
+    if (!info || !shown || !boxes) {
+        ADD_FAILURE() << "poppler-utils could not read the PDF";
+        return std::nullopt;
+    }
+    Printed p;
     const QString i = QString::fromUtf8(*info);
     const QRegularExpressionMatch pages = QRegularExpression(R"(Pages:\s+(\d+))").match(i);
     const QRegularExpressionMatch size = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(i);
-    ASSERT_TRUE(pages.hasMatch() && size.hasMatch()) << i.toStdString();
-    EXPECT_EQ(pages.captured(1), "1");
-    EXPECT_EQ(qRound(size.captured(1).toDouble()), 595); // A4 portrait
-    EXPECT_EQ(qRound(size.captured(2).toDouble()), 842);
+    if (!pages.hasMatch() || !size.hasMatch()) {
+        ADD_FAILURE() << i.toStdString();
+        return std::nullopt;
+    }
+    p.pages = pages.captured(1).toInt();
+    p.pageSize = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+    p.text = QString::fromUtf8(*shown);
+    QXmlStreamReader x(*boxes);
+    while (!x.atEnd()) {
+        if (x.readNext() == QXmlStreamReader::StartElement && x.name() == QLatin1String("word")) {
+            const QXmlStreamAttributes a = x.attributes();
+            const double left = a.value("xMin").toDouble(), right = a.value("xMax").toDouble();
+            const double top = a.value("yMin").toDouble(), bottom = a.value("yMax").toDouble();
+            p.words.push_back({x.readElementText(), left, right, top, bottom});
+        }
+    }
+    return p;
+}
 
-    const auto shown = run(pdftotext, {"-layout", pdf, "-"});
-    ASSERT_TRUE(shown.has_value());
-    const QString t = QString::fromUtf8(*shown);
+bool canPrint()
+{
+    return !(QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty() &&
+             QStandardPaths::findExecutable(QStringLiteral("libreoffice")).isEmpty()) &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty();
+}
+
+// The widest quantities the program writes: the largest a box keeps, and the largest grouped sum,
+// 2^53 - 1, which nine rows of the first and one more make.
+const QString kWidestCount = QStringLiteral("999999999999999");
+const QString kWidestSum = QStringLiteral("9007199254740991");
+
+// A real reader opens the workbook and prints it: the whole form on one A4 page, every text and
+// number of the cells shown, each quantity whole within its band "Кол-во" (a number too wide for
+// its cells would print as "###", a text would be cut at the band's edge).
+TEST_F(SpecOutputTest, LibreOfficePrintsTheTitleBlockWholeOnOneA4Page)
+{
+    if (!canPrint())
+        GTEST_SKIP() << "LibreOffice or poppler-utils is not installed";
+
+    std::vector<Row> rows = kSection;
+    for (int i = 1; i <= 10; ++i)
+        rows.push_back({QStringLiteral("acs%1").arg(i + 1), "Заглушка 200", "ZG-200",
+                        i < 10 ? kWidestCount : QStringLiteral("7199254741000"), "Аксессуар", "Участок №1"});
+    rows.push_back({"soed2", "Гайка М6", "GM-6", kWidestCount, "Соединитель", "Участок №1"});
+    frmProjectTrassa *w = trayOnSpecTab(rows);
+    w->cmdSgrup->runClickHandler();
+    ASSERT_TRUE(msgs->allAnswered());
+    w->cmdExcel->runClickHandler();
+    const QString book = folder() + "/Спецификация от 10.12.2026 09_05_07.xlsx";
+    ASSERT_TRUE(QFile::exists(book));
+    const std::optional<Printed> p = printWorkbook(book);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->pages, 1);
+    EXPECT_EQ(qRound(p->pageSize.width()), 595); // A4 portrait
+    EXPECT_EQ(qRound(p->pageSize.height()), 842);
+
+    const QString &t = p->text;
     EXPECT_FALSE(t.contains("###")) << t.toStdString();
     for (const QString &s : {QStringLiteral("Поз."),         QStringLiteral("Артикул"),
                              QStringLiteral("Наименование"), QStringLiteral("Кол-во"),
@@ -1599,6 +1673,50 @@ TEST_F(SpecOutputTest, LibreOfficePrintsTheTitleBlockWholeOnOneA4Page)
                              QStringLiteral("KVG-M6-10"),    QStringLiteral("Лоток проволочный 200х60"),
                              QStringLiteral("KSH-M8-1"),     QStringLiteral("12")})
         EXPECT_TRUE(t.contains(s)) << s.toStdString();
+
+    // The bands P:AF, AG:AI and AJ:AN are 17, 3 and 5 columns of one width, their captions
+    // centred: the column's width and the band AG:AI follow from where the captions stand.
+    const auto name = p->find("Наименование"), count = p->find("Кол-во"), note = p->find("Примечание");
+    ASSERT_TRUE(name.size() == 1 && count.size() == 1 && note.size() == 1);
+    const double column = (Printed::centre(note[0]) - Printed::centre(count[0])) / 4;
+    EXPECT_NEAR(Printed::centre(count[0]) - Printed::centre(name[0]), 10 * column, 1);
+    const double bandLeft = Printed::centre(count[0]) - 1.5 * column;
+    const double bandRight = Printed::centre(count[0]) + 1.5 * column;
+    for (const QString &q : {kWidestSum, kWidestCount, QStringLiteral("12")}) {
+        SCOPED_TRACE(q.toStdString());
+        const auto shown = p->find(q);
+        ASSERT_EQ(shown.size(), 1u) << t.toStdString();
+        EXPECT_GE(shown[0].left, bandLeft);
+        EXPECT_LE(shown[0].right, bandRight);
+    }
+    // A quantity that fits keeps the sheet's type: only a long one is set smaller.
+    const auto twelve = p->find("12");
+    ASSERT_EQ(twelve.size(), 1u);
+    EXPECT_NEAR(Printed::height(twelve[0]), Printed::height(count[0]), 0.5);
+    EXPECT_LT(Printed::height(p->find(kWidestSum)[0]), Printed::height(count[0]));
+}
+
+// The plain table prints every quantity whole too: the widest a box keeps, and the widest the
+// program writes anywhere.
+TEST_F(SpecOutputTest, LibreOfficePrintsThePlainTableWithEveryQuantityWhole)
+{
+    if (!canPrint())
+        GTEST_SKIP() << "LibreOffice or poppler-utils is not installed";
+
+    auto *w = openPipeWindow();
+    fill(w->lvwSpecTrube, {{"Trube", "Труба гофрированная 20", "PG-20", "50", "Труба", "Участок №1"},
+                           {"acs1", "Муфта 20", "MF-20", kWidestCount, "Аксессуар", "Участок №1"},
+                           {"acs2", "Муфта 25", "MF-25", kWidestSum, "Аксессуар", "Участок №1"},
+                           {"krep1", "Клипса 20", "KL-20", "100", "Крепеж", "Участок №1"}});
+    w->TbsTrube->selectTab(2);
+    w->cmdExcelTrube->runClickHandler();
+    const QString book = folder() + "/Спецификация от 10.12.2026 09_05_07.xlsx";
+    ASSERT_TRUE(QFile::exists(book));
+    const std::optional<Printed> p = printWorkbook(book);
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->text.contains("###")) << p->text.toStdString();
+    for (const QString &q : {kWidestCount, kWidestSum, QStringLiteral("50"), QStringLiteral("100")})
+        EXPECT_EQ(p->find(q).size(), 1u) << q.toStdString() << "\n" << p->text.toStdString();
 }
 
 } // namespace

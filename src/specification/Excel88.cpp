@@ -208,6 +208,11 @@ class SheetBuilder
   public:
     SheetBuilder(lxw_workbook *wb, lxw_worksheet *ws) : wb_(wb), ws_(ws) {}
 
+    // The quantities shrink to fit their cells when they would not fit as they are (a form whose
+    // columns are fixed): a reader makes the type smaller rather than print "###" or cut the
+    // digits; a quantity that fits keeps the sheet's type.
+    void shrinkQuantities() { shrinkQuantities_ = true; }
+
     void text(int row, int column, const QString &t) { content_[{row, column}] = {Content::Text, t, 0, {}}; }
     void number(int row, int column, double n) { content_[{row, column}] = {Content::Number, {}, n, {}}; }
     void date(int row, int column, const QDate &d) { content_[{row, column}] = {Content::Date, {}, 0, d}; }
@@ -323,8 +328,9 @@ class SheetBuilder
         const bool isDate = c.kind == Content::Date;
         const bool wholeCount = c.quantity && c.kind == Content::Number && c.number == std::floor(c.number);
         const bool countText = c.quantity && c.kind == Content::Text;
+        const bool shrink = c.quantity && shrinkQuantities_;
         const int k = edges | (centre ? 16 : 0) | (turned ? 32 : 0) | (isDate ? 64 : 0) | (isSmall ? 128 : 0) |
-                      (wholeCount ? 256 : 0) | (countText ? 512 : 0);
+                      (wholeCount ? 256 : 0) | (countText ? 512 : 0) | (shrink ? 1024 : 0);
         if (lxw_format *f = formats_.value(k))
             return f;
         lxw_format *f = workbook_add_format(wb_);
@@ -350,6 +356,8 @@ class SheetBuilder
             format_set_align(f, LXW_ALIGN_RIGHT);
         if (isSmall)
             format_set_font_size(f, kSmallType);
+        if (shrink)
+            format_set_shrink(f);
         formats_.insert(k, f);
         return f;
     }
@@ -362,6 +370,7 @@ class SheetBuilder
     QSet<qint64> small_;
     std::vector<Merge> merges_;
     QHash<int, lxw_format *> formats_;
+    bool shrinkQuantities_ = false;
 };
 
 // A row of the list that the sheets take: its place in the list and its quantity above 0.
@@ -387,6 +396,13 @@ std::vector<SheetRow> positiveRows(const platform::ReportListView *list)
 constexpr double kNarrow = 1.86; // column widths in characters
 constexpr double kWide = 5;      // N:O, wide enough for the date
 constexpr uint8_t kPaperA4 = 9;  // the drawing-set format, so the sheet prints alike everywhere
+
+// The width in characters (digits of the default font) that shows a quantity of so many
+// characters whole: one more for the cell's margins.
+double quantityColumnWidth(qsizetype characters)
+{
+    return static_cast<double>(characters) + 1;
+}
 
 // Width of a column on screen: whole pixels of the default font's digit (7) and 5 of padding.
 int columnPixels(double characters)
@@ -420,6 +436,9 @@ void stampSheet(lxw_workbook *wb, lxw_worksheet *ws, const std::vector<SheetRow>
                 bool firstPage)
 {
     SheetBuilder s(wb, ws);
+    // The form's band "Кол-во" is three narrow columns, as on a drawing-set sheet: a long quantity
+    // (up to the 16 digits of the largest sum) is set smaller within it, never widening the form.
+    s.shrinkQuantities();
     const char *heads[5][2] = {{"C1:E1", "Поз."},
                                {"F1:O1", "Артикул"},
                                {"P1:AF1", "Наименование"},
@@ -510,6 +529,15 @@ void tableSheet(lxw_workbook *wb, lxw_worksheet *ws, const std::vector<SheetRow>
     }
     if (!s.writeAll())
         throw std::runtime_error("sheet");
+    // The table keeps a reader's default widths; only the quantity column is widened, and only for
+    // a quantity longer than that width shows whole (a reader prints such a number as "###").
+    qsizetype widest = 0;
+    for (const SheetRow &r : rows)
+        widest = std::max(widest, r.quantity.size());
+    if (const double width = quantityColumnWidth(widest); width > LXW_DEF_COL_WIDTH) {
+        if (worksheet_set_column(ws, col("F"), col("F"), width, nullptr) != LXW_NO_ERROR)
+            throw std::runtime_error("sheet");
+    }
 }
 
 // Why the library could not make the workbook, in the user's words. What the system said is
