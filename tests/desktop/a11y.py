@@ -14,6 +14,12 @@
 #   a11y.py box                       the message box shown: "TITLE<TAB>TEXT", or nothing
 #   a11y.py box TEXT                  exits 0 when a message box with that text (a pattern the whole
 #                                     text must match) is shown
+#   a11y.py control ROLE WINDOW TEXT  the shown control of that role in the child window whose text
+#                                     matches (as in focus): "X Y W H" on the screen; exits 1 when
+#                                     there is none
+#   a11y.py texts TITLE               the text boxes of the child window, one line each, in the order
+#                                     of its tree ("\t" and "\n" written so)
+#   a11y.py menubar                   the main window's menu bar: "X Y W H"
 # The program must run with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 on the same session bus.
 import re
 import sys
@@ -119,6 +125,21 @@ def window_state(app, title):
     return "gone", None
 
 
+def controls(acc, role):
+    """The shown controls of that role at or below acc, in the order of its tree."""
+    if not has(acc, pyatspi.STATE_SHOWING) and acc.getRole() != pyatspi.ROLE_APPLICATION:
+        return
+    if acc.getRoleName() == role:
+        yield acc
+    if acc.getRole() not in LEAVES:
+        for c in children(acc):
+            yield from controls(c, role)
+
+
+def child_window(app, title):
+    return next((w for w in child_windows(app) if w.name == title and has(w, pyatspi.STATE_SHOWING)), None)
+
+
 def message_box(app):
     """The title and text of the message box shown, if any."""
     for top in children(app):
@@ -152,7 +173,27 @@ def main(argv):
                 print(*box, sep="\t")
             return 0
         return 0 if box and re.fullmatch(argv[1], box[1], re.S) else 1
-    sys.exit("usage: a11y.py focus [ROLE WINDOW [TEXT]] | window TITLE [STATE] | box [TEXT]")
+    if argv[:1] == ["control"] and len(argv) == 4:
+        window = child_window(app, argv[2])
+        shown = controls(window, argv[1]) if window else ()
+        found = next((c for c in shown if re.fullmatch(argv[3], text_of(c), re.S)), None)
+        if not found:
+            return 1
+        print(*extents(found))
+        return 0
+    if argv[:1] == ["texts"] and len(argv) == 2:
+        window = child_window(app, argv[1])
+        for c in controls(window, "text") if window else ():
+            print(text_of(c).replace("\t", "\\t").replace("\n", "\\n"))
+        return 0
+    if argv == ["menubar"]:
+        bar = next((b for top in children(app) for b in controls(top, "menu bar")), None)
+        if not bar:
+            return 1
+        print(*extents(bar))
+        return 0
+    sys.exit("usage: a11y.py focus [ROLE WINDOW [TEXT]] | window TITLE [STATE] | box [TEXT]"
+             " | control ROLE WINDOW TEXT | texts TITLE | menubar")
 
 
 if __name__ == "__main__":
