@@ -10,8 +10,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QWindowStateChangeEvent>
 
 #include <utility>
 
@@ -34,6 +36,35 @@ Form *formIn(const QMdiSubWindow *sw)
 {
     return sw ? qobject_cast<Form *>(sw->widget()) : nullptr;
 }
+
+// A child window's frame. Qt hides a frame while it maximises, restores or minimises it and shows it
+// again at once; the hide would move the keys on to the next control of the frame, and only a
+// maximise puts them back. They stay where they are instead, as the frame comes back with them.
+class ChildFrame : public QMdiSubWindow
+{
+  protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::WindowStateChange)
+            return QMdiSubWindow::event(event);
+        // Asked to maximise while minimised (its title bar's button), Qt brings a frame back at its
+        // normal size only: it is maximised as asked.
+        const auto *change = static_cast<const QWindowStateChangeEvent *>(event);
+        const bool maximise = !change->isOverride() && (change->oldState() & Qt::WindowMinimized) && isMaximized();
+        bool handled = false;
+        {
+            const QScopedValueRollback<int> changing(changing_, changing_ + 1);
+            handled = QMdiSubWindow::event(event);
+        }
+        if (maximise && !isMaximized() && !isMinimized() && !isHidden())
+            showMaximized();
+        return handled;
+    }
+    bool focusNextPrevChild(bool next) override { return changing_ > 0 || QMdiSubWindow::focusNextPrevChild(next); }
+
+  private:
+    int changing_ = 0;
+};
 
 class Owner : public QObject
 {
@@ -325,6 +356,11 @@ void own(QMdiArea *area)
         return;
     area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
     QObject::connect(area, &QMdiArea::subWindowActivated, &o, [&o](QMdiSubWindow *sw) { o.activated(sw); });
+}
+
+QMdiSubWindow *newFrame()
+{
+    return new ChildFrame;
 }
 
 void adopt(Form *form)

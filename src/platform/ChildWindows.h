@@ -27,6 +27,10 @@ namespace childwindows
 // Takes charge of the area's child windows (forms::setMdiArea).
 void own(QMdiArea *area);
 
+// A new, empty frame for a child window (forms::attachChild). While its size state changes (maximised,
+// restored, minimised) it hides and shows itself again, and the keys stay on the control they are on.
+QMdiSubWindow *newFrame();
+
 // A child window's frame, from the moment it is made (forms::attachChild): its activations, its
 // hides and its size state are watched from then on, so that no window can miss them.
 void adopt(Form *form);
