@@ -1,6 +1,7 @@
 // A child window maximised, restored and minimised by every way the desktop and the program offer
 // (the frame's title bar, the menu bar's corner buttons, the system menu, the keys, the program's
-// own calls): the keys stay on the control they were on.
+// own calls): the keys stay on the control they were on, and the main window's title names the
+// window the user sees.
 #include "ChannelTestSupport.h"
 #include "RefTestSupport.h"
 #include "StorageTestSupport.h"
@@ -18,10 +19,14 @@
 #include <QStyleOptionTitleBar>
 #include <QTest>
 
+#include <algorithm>
+#include <cctype>
+
 namespace
 {
 
 using platform::Form;
+using platform::MsgAnswer;
 using wizards::channel::frmProjectKK;
 using wizards::conduit::frmProjectRukav;
 using wizards::pipe::frmProjectTrube;
@@ -42,6 +47,7 @@ class WindowStatesTest : public test::AppTest
 
     QWidget *focused() const { return main->focusWidget(); }
     QString focusName() const { return focused() ? focused()->objectName() : QStringLiteral("(none)"); }
+    app::MDIForm1 *mainWindow() const { return main; }
 
     static void click(QWidget *control)
     {
@@ -147,6 +153,13 @@ class WindowStatesTest : public test::AppTest
         ASSERT_EQ(menu->activeAction(), choice) << entry.toStdString();
         QTest::keyClick(menu, Qt::Key_Return);
         settle();
+    }
+
+    // The close questions of a wizard closed by the user, answered to close it without saving.
+    void expectQuestions()
+    {
+        msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), MsgAnswer::Cancel);
+        msgs->expect(QStringLiteral("Вы хотите закрыть проект?"), MsgAnswer::Ok);
     }
 
   protected:
@@ -393,5 +406,143 @@ TEST_F(WindowStatesTest, ABoxBeingEditedKeepsTheKeysThroughEveryChangeAndIsAsked
 
 INSTANTIATE_TEST_SUITE_P(Kinds, KindStatesTest, ::testing::ValuesIn(kinds()),
                          [](const ::testing::TestParamInfo<KindCase> &i) { return std::string(i.param.name); });
+
+// What the user does, and the main window's title afterwards.
+struct TitleStep {
+    const char *name;
+    std::function<void(WindowStatesTest &)> act;
+    const char *title;
+};
+
+struct TitleCase {
+    const char *name;
+    std::vector<TitleStep> steps;
+};
+
+void PrintTo(const TitleCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+QMdiSubWindow *frameOf(const char *window)
+{
+    Form *f = platform::forms::find(QString::fromLatin1(window));
+    return f ? f->subWindow() : nullptr;
+}
+
+std::vector<TitleCase> titleCases()
+{
+    using T = WindowStatesTest;
+    using M = app::MDIForm1;
+    const auto menu = [](void (M::*item)()) {
+        return [item](T &t) {
+            (t.mainWindow()->*item)();
+            T::settle();
+        };
+    };
+    const auto minimiseMain = [](T &t) {
+        t.mainWindow()->showMinimized();
+        T::settle();
+    };
+    const auto showMain = [](T &t) {
+        t.mainWindow()->showNormal();
+        T::settle();
+    };
+    return {
+        {"reference windows over a maximised wizard",
+         {
+             {"the tray wizard", [](T &t) { t.openKind<frmProjectTrassa>(&app::frmTypeProject::optTypeLotok); },
+              "Kanvelo"},
+             {"maximised by its title bar",
+              [](T &) { T::clickTitleBar(frameOf("frmProjectTrassa"), QStyle::SC_TitleBarMaxButton); },
+              "Kanvelo - [Проект]"},
+             {"the passports", menu(&M::Pasport_Click), "Kanvelo - [Паспорта]"},
+             {"closed with Ctrl+F4", [](T &t) { t.press(Qt::Key_F4, Qt::ControlModifier); }, "Kanvelo - [Проект]"},
+             {"the wizard restored by the menu bar's button",
+              [](T &t) { t.clickMenuBarCorner(QStyle::SC_MdiNormalButton); }, "Kanvelo"},
+             {"the passports again", menu(&M::Pasport_Click), "Kanvelo"},
+             {"maximised by the system menu",
+              [](T &t) { t.chooseFromSystemMenu(frameOf("frmPasport"), QStringLiteral("Maximize")); },
+              "Kanvelo - [Паспорта]"},
+             {"closed by the menu bar's close button", [](T &t) { t.clickMenuBarCorner(QStyle::SC_MdiCloseButton); },
+              "Kanvelo - [Проект]"},
+             {"the calculator", menu(&M::Sechenie_Click), "Kanvelo - [Сечения]"},
+             {"the main window minimised", minimiseMain, "Kanvelo - [Сечения]"},
+             {"and shown again", showMain, "Kanvelo - [Сечения]"},
+             {"the calculator closed by its close box",
+              [](T &) {
+                  frameOf("frmSecheniy")->close();
+                  T::settle();
+              },
+              "Kanvelo - [Проект]"},
+             {"the main window minimised again", minimiseMain, "Kanvelo - [Проект]"},
+             {"and shown again", showMain, "Kanvelo - [Проект]"},
+             {"the wizard minimised by the menu bar's button",
+              [](T &t) { t.clickMenuBarCorner(QStyle::SC_MdiMinButton); }, "Kanvelo"},
+             {"restored with Enter", [](T &t) { t.press(Qt::Key_Return); }, "Kanvelo - [Проект]"},
+             {"the wizard closed without saving, the last window",
+              [](T &t) {
+                  t.expectQuestions();
+                  frameOf("frmProjectTrassa")->close();
+                  T::settle();
+              },
+              "Kanvelo"},
+         }},
+        {"dialogs and a minimised window over a maximised one",
+         {
+             {"the catalog", menu(&M::Kat_Click), "Kanvelo"},
+             {"maximised",
+              [](T &) {
+                  frameOf("frmKatalog")->showMaximized();
+                  T::settle();
+              },
+              "Kanvelo - [Каталог]"},
+             {"the kind chooser over it", menu(&M::NewProject_Click), "Kanvelo"},
+             {"closed by its close box",
+              [](T &) {
+                  frameOf("frmTypeProject")->close();
+                  T::settle();
+              },
+              "Kanvelo - [Каталог]"},
+             {"the load dialog over it", menu(&M::LoadProject_Click), "Kanvelo"},
+             {"closed with Escape", [](T &t) { t.press(Qt::Key_Escape); }, "Kanvelo - [Каталог]"},
+             {"the passports over it", menu(&M::Pasport_Click), "Kanvelo - [Паспорта]"},
+             {"minimised by the menu bar's button", [](T &t) { t.clickMenuBarCorner(QStyle::SC_MdiMinButton); },
+              "Kanvelo"},
+             {"Ctrl+F6 to the catalog", [](T &t) { t.press(Qt::Key_F6, Qt::ControlModifier); }, "Kanvelo"},
+             {"maximised by its title bar",
+              [](T &) { T::clickTitleBar(frameOf("frmKatalog"), QStyle::SC_TitleBarMaxButton); },
+              "Kanvelo - [Каталог]"},
+             {"Ctrl+F6 to the minimised passports", [](T &t) { t.press(Qt::Key_F6, Qt::ControlModifier); }, "Kanvelo"},
+             {"restored with Enter", [](T &t) { t.press(Qt::Key_Return); }, "Kanvelo - [Паспорта]"},
+             {"closed with Ctrl+F4", [](T &t) { t.press(Qt::Key_F4, Qt::ControlModifier); }, "Kanvelo - [Каталог]"},
+             {"the catalog closed with Ctrl+F4, the last window",
+              [](T &t) { t.press(Qt::Key_F4, Qt::ControlModifier); }, "Kanvelo"},
+             {"the passports, with nothing maximised to come back to", menu(&M::Pasport_Click), "Kanvelo"},
+         }},
+    };
+}
+
+class TitleTest : public WindowStatesTest, public ::testing::WithParamInterface<TitleCase>
+{
+};
+
+TEST_P(TitleTest, TheMainWindowsTitleNamesTheActiveWindowWhileItShowsMaximised)
+{
+    for (const TitleStep &step : GetParam().steps) {
+        SCOPED_TRACE(step.name);
+        step.act(*this);
+        EXPECT_EQ(main->windowTitle(), QString::fromUtf8(step.title));
+    }
+    EXPECT_TRUE(msgs->allAnswered());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, TitleTest, ::testing::ValuesIn(titleCases()),
+                         [](const ::testing::TestParamInfo<TitleCase> &i) {
+                             std::string name = i.param.name;
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/Focus.h"
 #include "platform/Forms.h"
 #include "platform/Handlers.h"
+#include "platform/Messages.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -66,6 +67,9 @@ class ChildFrame : public QMdiSubWindow
     int changing_ = 0;
 };
 
+// The main window's title follows the active child window (below).
+void updateTitle();
+
 class Owner : public QObject
 {
   public:
@@ -88,6 +92,7 @@ class Owner : public QObject
         const QPointer<QMdiSubWindow> from = current;
         current = to;
         applyState(to);
+        updateTitle();
         // Told once the area has finished switching, and only when the switch still stands then.
         if (from && from != to)
             QMetaObject::invokeMethod(
@@ -225,6 +230,71 @@ Owner &owner()
     return *o;
 }
 
+// The title of the window the area lies in: "Kanvelo - [caption]" while the active child window
+// shows maximised, "Kanvelo" otherwise. For a main window with a menu bar Qt keeps a title of its own
+// while a frame is maximised (its buttons in the menu bar), made of what it remembers of earlier
+// frames, hidden ones among them, and writes it whenever a frame changes and whenever the title
+// changes. As an application-wide filter this one hears of every change of the title first: one
+// written by anyone else is put right on the spot, and no frame hears of any, so none writes again.
+class TitleKeeper : public QObject
+{
+  public:
+    using QObject::QObject;
+    QPointer<QWidget> top;
+
+    void update()
+    {
+        // The write comes back through the filter, which finds the title right and stops there.
+        if (const QString title = wanted(); top && top->windowTitle() != title)
+            top->setWindowTitle(title);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::WindowTitleChange:
+            if (watched == top) {
+                update();
+                return true;
+            }
+            break;
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::WindowStateChange:
+            break;
+        default:
+            return false;
+        }
+        // A frame shown, hidden, maximised, restored or given another caption.
+        const auto *sw = qobject_cast<QMdiSubWindow *>(watched);
+        if (sw && top && sw->window() == top)
+            update();
+        return false;
+    }
+
+  private:
+    QString wanted() const
+    {
+        const QMdiSubWindow *sw = owner().current;
+        if (!sw || sw->isHidden() || !sw->isMaximized())
+            return kAppTitle;
+        return kAppTitle + QStringLiteral(" - [") + sw->windowTitle() + QLatin1Char(']');
+    }
+};
+
+TitleKeeper &titleKeeper()
+{
+    static QPointer<TitleKeeper> k;
+    if (!k)
+        k = new TitleKeeper(qApp);
+    return *k;
+}
+
+void updateTitle()
+{
+    titleKeeper().update();
+}
+
 // A window shown while the main window it lies in is minimised would take the keys where no one
 // sees them.
 void restoreTopLevel(QWidget *window)
@@ -352,10 +422,15 @@ void own(QMdiArea *area)
     o.area = area;
     o.current = nullptr;
     o.maximised = false;
+    TitleKeeper &title = titleKeeper();
+    qApp->removeEventFilter(&title);
+    title.top = area ? area->window() : nullptr;
     if (!area)
         return;
     area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
     QObject::connect(area, &QMdiArea::subWindowActivated, &o, [&o](QMdiSubWindow *sw) { o.activated(sw); });
+    qApp->installEventFilter(&title);
+    title.update();
 }
 
 QMdiSubWindow *newFrame()

@@ -24,7 +24,9 @@ class Form;
 namespace childwindows
 {
 
-// Takes charge of the area's child windows (forms::setMdiArea).
+// Takes charge of the area's child windows (forms::setMdiArea), and of the title of the window
+// the area lies in: "Kanvelo - [caption]" while the active child window shows maximised, "Kanvelo"
+// otherwise, never the caption of a hidden or closed window.
 void own(QMdiArea *area);
 
 // A new, empty frame for a child window (forms::attachChild). While its size state changes (maximised,
