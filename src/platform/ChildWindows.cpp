@@ -3,6 +3,7 @@
 #include "platform/Focus.h"
 #include "platform/Forms.h"
 #include "platform/Handlers.h"
+#include "platform/Messages.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -10,8 +11,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QWindowStateChangeEvent>
 
 #include <utility>
 
@@ -35,6 +38,38 @@ Form *formIn(const QMdiSubWindow *sw)
     return sw ? qobject_cast<Form *>(sw->widget()) : nullptr;
 }
 
+// A child window's frame. Qt hides a frame while it maximises, restores or minimises it and shows it
+// again at once; the hide would move the keys on to the next control of the frame, and only a
+// maximise puts them back. They stay where they are instead, as the frame comes back with them.
+class ChildFrame : public QMdiSubWindow
+{
+  protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::WindowStateChange)
+            return QMdiSubWindow::event(event);
+        // Asked to maximise while minimised (its title bar's button), Qt brings a frame back at its
+        // normal size only: it is maximised as asked.
+        const auto *change = static_cast<const QWindowStateChangeEvent *>(event);
+        const bool maximise = !change->isOverride() && (change->oldState() & Qt::WindowMinimized) && isMaximized();
+        bool handled = false;
+        {
+            const QScopedValueRollback<int> changing(changing_, changing_ + 1);
+            handled = QMdiSubWindow::event(event);
+        }
+        if (maximise && !isMaximized() && !isMinimized() && !isHidden())
+            showMaximized();
+        return handled;
+    }
+    bool focusNextPrevChild(bool next) override { return changing_ > 0 || QMdiSubWindow::focusNextPrevChild(next); }
+
+  private:
+    int changing_ = 0;
+};
+
+// The main window's title follows the active child window (below).
+void updateTitle();
+
 class Owner : public QObject
 {
   public:
@@ -57,6 +92,7 @@ class Owner : public QObject
         const QPointer<QMdiSubWindow> from = current;
         current = to;
         applyState(to);
+        updateTitle();
         // Told once the area has finished switching, and only when the switch still stands then.
         if (from && from != to)
             QMetaObject::invokeMethod(
@@ -194,6 +230,71 @@ Owner &owner()
     return *o;
 }
 
+// The title of the window the area lies in: "Kanvelo - [caption]" while the active child window
+// shows maximised, "Kanvelo" otherwise. For a main window with a menu bar Qt keeps a title of its own
+// while a frame is maximised (its buttons in the menu bar), made of what it remembers of earlier
+// frames, hidden ones among them, and writes it whenever a frame changes and whenever the title
+// changes. As an application-wide filter this one hears of every change of the title first: one
+// written by anyone else is put right on the spot, and no frame hears of any, so none writes again.
+class TitleKeeper : public QObject
+{
+  public:
+    using QObject::QObject;
+    QPointer<QWidget> top;
+
+    void update()
+    {
+        // The write comes back through the filter, which finds the title right and stops there.
+        if (const QString title = wanted(); top && top->windowTitle() != title)
+            top->setWindowTitle(title);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::WindowTitleChange:
+            if (watched == top) {
+                update();
+                return true;
+            }
+            break;
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::WindowStateChange:
+            break;
+        default:
+            return false;
+        }
+        // A frame shown, hidden, maximised, restored or given another caption.
+        const auto *sw = qobject_cast<QMdiSubWindow *>(watched);
+        if (sw && top && sw->window() == top)
+            update();
+        return false;
+    }
+
+  private:
+    QString wanted() const
+    {
+        const QMdiSubWindow *sw = owner().current;
+        if (!sw || sw->isHidden() || !sw->isMaximized())
+            return kAppTitle;
+        return kAppTitle + QStringLiteral(" - [") + sw->windowTitle() + QLatin1Char(']');
+    }
+};
+
+TitleKeeper &titleKeeper()
+{
+    static QPointer<TitleKeeper> k;
+    if (!k)
+        k = new TitleKeeper(qApp);
+    return *k;
+}
+
+void updateTitle()
+{
+    titleKeeper().update();
+}
+
 // A window shown while the main window it lies in is minimised would take the keys where no one
 // sees them.
 void restoreTopLevel(QWidget *window)
@@ -321,10 +422,20 @@ void own(QMdiArea *area)
     o.area = area;
     o.current = nullptr;
     o.maximised = false;
+    TitleKeeper &title = titleKeeper();
+    qApp->removeEventFilter(&title);
+    title.top = area ? area->window() : nullptr;
     if (!area)
         return;
     area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
     QObject::connect(area, &QMdiArea::subWindowActivated, &o, [&o](QMdiSubWindow *sw) { o.activated(sw); });
+    qApp->installEventFilter(&title);
+    title.update();
+}
+
+QMdiSubWindow *newFrame()
+{
+    return new ChildFrame;
 }
 
 void adopt(Form *form)

@@ -24,8 +24,14 @@ class Form;
 namespace childwindows
 {
 
-// Takes charge of the area's child windows (forms::setMdiArea).
+// Takes charge of the area's child windows (forms::setMdiArea), and of the title of the window
+// the area lies in: "Kanvelo - [caption]" while the active child window shows maximised, "Kanvelo"
+// otherwise, never the caption of a hidden or closed window.
 void own(QMdiArea *area);
+
+// A new, empty frame for a child window (forms::attachChild). While its size state changes (maximised,
+// restored, minimised) it hides and shows itself again, and the keys stay on the control they are on.
+QMdiSubWindow *newFrame();
 
 // A child window's frame, from the moment it is made (forms::attachChild): its activations, its
 // hides and its size state are watched from then on, so that no window can miss them.

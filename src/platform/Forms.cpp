@@ -419,7 +419,7 @@ void attachChild(Form *form)
     if (!mdiArea())
         return;
     QMdiArea *area = mdiArea();
-    auto *sw = new QMdiSubWindow;
+    QMdiSubWindow *sw = childwindows::newFrame();
     sw->setAttribute(Qt::WA_DeleteOnClose);
     sw->setWidget(form);
     area->addSubWindow(sw);
