@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -182,6 +183,50 @@ namespace test
 bool waitUntil(const std::function<bool()> &condition, int boundMs)
 {
     return QTest::qWaitFor(condition, boundMs);
+}
+
+namespace
+{
+
+// Counts every event delivered to any object while it lives.
+class EventCount : public QObject
+{
+  public:
+    EventCount() { QCoreApplication::instance()->installEventFilter(this); }
+    ~EventCount() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+} // namespace
+
+bool waitForRest(int boundMs)
+{
+    const QDeadlineTimer bound(boundMs);
+    EventCount events;
+    int quietRounds = 0;
+    while (quietRounds < 2) {
+        if (bound.hasExpired())
+            return false;
+        events.count = 0;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (events.count > 0) {
+            quietRounds = 0;
+        } else if (platform::focus::settling() && !QApplication::activeModalWidget() &&
+                   !QApplication::activePopupWidget()) {
+            // Nothing to do but wait for the moment the keys are settled. (An open list or box keeps
+            // them from being settled for as long as it is up: what the user sees is that list.)
+            quietRounds = 0;
+            QTest::qSleep(1);
+        } else {
+            ++quietRounds;
+        }
+    }
+    return true;
 }
 
 HeldTimers::HeldTimers(std::function<bool(const QTimer *)> held) : held_(std::move(held))

@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
@@ -96,8 +97,9 @@ class KeyboardTest : public test::AppTest
 
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        // A person presses once the keys are somewhere: a window just shown gets them a moment later.
-        test::waitUntil([&] { return focused() != nullptr; });
+        // A person presses once the window just shown has come up with its keys: once the program
+        // has nothing left to do, some control has them.
+        ASSERT_TRUE(test::waitForRest()) << "the program never came to rest";
         QWidget *f = focused();
         ASSERT_NE(f, nullptr) << "no control has the keys for "
                               << QKeySequence(QKeyCombination(modifiers, key)).toString().toStdString();
@@ -279,8 +281,9 @@ class KeyboardTest : public test::AppTest
     void expectFocusIn(const Form *window, const QString &control)
     {
         // The keys may reach the control a few events after the move (a switch hands them on once
-        // the area has finished it): wait for that, not for a number of rounds of the loop.
-        test::waitUntil([&] { return focusName() == control && activeName() == window->objectName(); });
+        // the area has finished it): looked at once the program has nothing left to do, so that
+        // keys settled elsewhere fail at once.
+        ASSERT_TRUE(test::waitForRest()) << "the program never came to rest";
         EXPECT_EQ(focusName().toStdString(), control.toStdString());
         EXPECT_EQ(activeName().toStdString(), window->objectName().toStdString());
         EXPECT_TRUE(platform::focus::usable(focused(), window)) << focusName().toStdString();
@@ -514,6 +517,30 @@ TEST_F(KeyboardTest, ASectionStartedSwitchedOrLoadedStartsAtItsFirstControl)
     expectFocusIn(w, QStringLiteral("lvwAks"));
 }
 
+// Closes the next message box that shows with Enter, from the box's own loop, and goes.
+class BoxCloser : public QObject
+{
+  public:
+    BoxCloser() : QObject(QCoreApplication::instance()) { QCoreApplication::instance()->installEventFilter(this); }
+    std::function<void(const QString &)> closed;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QMessageBox *>(watched);
+        if (!box || event->type() != QEvent::Show)
+            return false;
+        QCoreApplication::instance()->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this, box = QPointer<QMessageBox>(box)] {
+            if (box) {
+                closed(box->text());
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+            deleteLater();
+        });
+        return false;
+    }
+};
+
 TEST_F(KeyboardTest, TheKeysComeBackWhenAMessageBoxCloses)
 {
     frmProjectTrassa *w = openTray();
@@ -521,13 +548,10 @@ TEST_F(KeyboardTest, TheKeysComeBackWhenAMessageBoxCloses)
     // A real box, closed as the user closes it: the window stays active, the button keeps the keys.
     platform::setMessageService(std::make_shared<platform::QtMessageService>());
     QString shown;
+    // The next box is closed with Enter once it is up, as the user closes it.
     const auto closeTheBox = [&] {
-        QTimer::singleShot(0, [&] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                shown = box->text();
-                QTest::keyClick(box, Qt::Key_Return);
-            }
-        });
+        auto *closer = new BoxCloser;
+        closer->closed = [&shown](const QString &text) { shown = text; };
     };
     focusOn(w->cmdYes);
     closeTheBox();
