@@ -120,7 +120,7 @@ class KeyboardTest : public test::AppTest
     }
     static void click(QWidget *w)
     {
-        QTest::mouseClick(w, Qt::LeftButton);
+        test::userClick(w);
         settle();
     }
     // The keys go to a control as Tab would bring them there.
@@ -165,7 +165,7 @@ class KeyboardTest : public test::AppTest
     static void clickRow(platform::ReportListView *list, int row)
     {
         const QModelIndex index = list->model()->index(row - 1, 0);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(index).center());
+        test::userClick(list->viewport(), list->visualRect(index).center());
         settle();
     }
     static void typeInto(QLineEdit *box, const QString &text)
@@ -408,7 +408,7 @@ TEST_F(KeyboardTest, EveryStepThatShowsStartsAtItsFirstControl)
             {[&] { click(w->cmdBack); }, "cboTipIspolneniyLotok"},
             {[&] { trayStepOne(w), trayStepTwo(w), trayStepThree(w), click(w->cmdPodtverdity4); }, "lvwSpec"},
             // A click on the tab shows the step that was current; the keys on the tab strip stay there.
-            {[&] { QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {}, w->TabStrip1->tabRect(0).center()); }, "lvwAks"},
+            {[&] { test::userClick(w->TabStrip1, w->TabStrip1->tabRect(0).center()); }, "lvwAks"},
             {[&] { focusOn(w->TabStrip1), press(Qt::Key_Right); }, "TabStrip1"},
             {[&] { press(Qt::Key_Left); }, "TabStrip1"},
         };
@@ -437,8 +437,7 @@ TEST_F(KeyboardTest, EveryStepThatShowsStartsAtItsFirstControl)
             {[&] { pipeStepOne(w); }, "lvwAksTrube"},
             // A pipe without fastening variants goes on to the specification tab.
             {[&] { click(w->cmdYes2Trube); }, "lvwSpecTrube"},
-            {[&] { QTest::mouseClick(w->TbsTrube, Qt::LeftButton, {}, w->TbsTrube->tabRect(0).center()); },
-             "lvwAksTrube"},
+            {[&] { test::userClick(w->TbsTrube, w->TbsTrube->tabRect(0).center()); }, "lvwAksTrube"},
             {[&] { click(w->cmdBack2Trube); }, "cboTipIspolneniyTrube"},
         };
         walk(w, moves);
@@ -485,7 +484,7 @@ TEST_F(KeyboardTest, ASectionStartedSwitchedOrLoadedStartsAtItsFirstControl)
 
     // Saved with keys only; the keys come back to the window after the message.
     click(w->TabStrip1);
-    QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {}, w->TabStrip1->tabRect(1).center());
+    test::userClick(w->TabStrip1, w->TabStrip1->tabRect(1).center());
     settle();
     focusOn(w->cmdSave);
     press(Qt::Key_Return);
@@ -806,7 +805,7 @@ TEST_P(ListsTest, ARowMovedToWithTheKeysIsTheRowChosen)
     const QModelIndex clicked = model->index(other - 1, 0);
     for (int i = 0; i < 2; ++i) {
         answer(other);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(clicked).center());
+        test::userClick(view->viewport(), view->visualRect(clicked).center());
         settle();
         expectChosen("click", {other});
     }
@@ -2011,7 +2010,7 @@ TEST_F(KeyboardTest, EveryWayOutOfTheSectionChooserGivesTheKeysBackWhereTheyCame
          }},
         {"clicked, its list closed, then Escape",
          [&] {
-             QTest::mouseClick(chooser, Qt::LeftButton);
+             test::userClick(chooser);
              settle();
              ASSERT_TRUE(chooser->view()->isVisible());
              QTest::keyClick(chooser->view(), Qt::Key_Escape);

@@ -280,7 +280,7 @@ TEST_F(CalculatorTest, PickedTrayShowsItsPanelSizeAndFill)
     add(QStringLiteral("NYM"), QStringLiteral("3х2,5"), QStringLiteral("1"));
     ASSERT_EQ(w->TabStrip1->selectedTab(), 1);
     EXPECT_TRUE(shows(w->Image1, QStringLiteral("\\Pictures\\Products\\KL-N-3010-HDZ.jpg")));
-    QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {}, w->TabStrip1->tabRect(0).center());
+    test::userClick(w->TabStrip1, w->TabStrip1->tabRect(0).center());
     EXPECT_TRUE(shows(w->Image1, QStringLiteral("\\Pictures\\Emblem.jpg")));
     EXPECT_EQ(w->lblW->text(), QStringLiteral("L: 300"));
 

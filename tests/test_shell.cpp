@@ -452,7 +452,7 @@ TEST_F(ShellTest, RefusedValueHoldsTheFocusOnlyInsideItsWindow)
 
     // Going to another window, by the menu or by a click, is no leaving: no message, the focus goes.
     m->Kat_Click();
-    QTest::mouseClick(k->TreeView1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    test::userClick(k->TreeView1->viewport(), QPoint(5, 5));
     EXPECT_TRUE(msgs->shown.empty());
     EXPECT_NE(QApplication::focusWidget(), w->box);
 
@@ -460,12 +460,12 @@ TEST_F(ShellTest, RefusedValueHoldsTheFocusOnlyInsideItsWindow)
     w->bringToFront();
     w->box->setFocus();
     msgs->expect(QStringLiteral("Неверное значение!"));
-    QTest::mouseClick(w->cmd, Qt::LeftButton);
+    test::userClick(w->cmd);
     EXPECT_EQ(w->acted, 0);
     EXPECT_EQ(QApplication::focusWidget(), w->box);
 
     w->box->setText(QStringLiteral("1,0"));
-    QTest::mouseClick(w->cmd, Qt::LeftButton);
+    test::userClick(w->cmd);
     EXPECT_EQ(w->acted, 1);
     w->unload();
 }
@@ -486,10 +486,10 @@ TEST_F(ShellTest, EveryUserChangeOfTabRunsTheTabHandler)
     EXPECT_EQ(t->selectedTab(), 1);
     EXPECT_EQ(w->tabClicks, 2);
 
-    QTest::mouseClick(t, Qt::LeftButton, {}, t->tabRect(0).center()); // the tab already selected
+    test::userClick(t, t->tabRect(0).center()); // the tab already selected
     t->selectTab(1);
     EXPECT_EQ(w->tabClicks, 2);
-    QTest::mouseClick(t, Qt::LeftButton, {}, t->tabRect(1).center());
+    test::userClick(t, t->tabRect(1).center());
     t->selectTab(1);
     EXPECT_EQ(w->tabClicks, 4);
     w->unload();
@@ -500,7 +500,7 @@ TEST_F(ShellTest, AFaultOfTheProgramInAHandlerIsReportedAndEndsTheProgram)
     auto *w = openEditForm();
     w->cmd->onClick = [] { throw std::logic_error("list index out of range"); };
     msgs->expect(QStringLiteral("Ошибка выполнения программы: list index out of range"));
-    QTest::mouseClick(w->cmd, Qt::LeftButton);
+    test::userClick(w->cmd);
     EXPECT_EQ(msgs->shown.at(0).icon, MsgIcon::Critical);
     EXPECT_EQ(exitHook->code, 1);
     w->unload();

@@ -115,7 +115,7 @@ class BoxesTest : public test::TubeTest
                 button = b;
         if (button && !button->isVisible())
             if (auto *tabs = w->findChild<platform::TabStrip *>())
-                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+                test::userClick(tabs, tabs->tabRect(1).center());
         settle();
         return button;
     }
