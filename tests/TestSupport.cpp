@@ -262,6 +262,24 @@ void ScriptedMessages::expectContaining(const QString &part, platform::MsgAnswer
     queue.push_back({part, answer, true, {}});
 }
 
+Prompt ScriptedMessages::lastShown() const
+{
+    if (shown.empty()) {
+        ADD_FAILURE() << "no message box was shown";
+        return {};
+    }
+    return shown.back();
+}
+
+Prompt ScriptedMessages::shownAt(std::size_t n) const
+{
+    if (n >= shown.size()) {
+        ADD_FAILURE() << "message box " << n + 1 << " was never shown (" << shown.size() << " shown)";
+        return {};
+    }
+    return shown[n];
+}
+
 platform::MsgAnswer ScriptedMessages::show(const QString &text, const QString &title, platform::MsgIcon icon,
                                            platform::MsgButtons buttons)
 {

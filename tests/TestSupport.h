@@ -117,6 +117,10 @@ class ScriptedMessages : public platform::QtMessageService
     std::vector<Prompt> shown;
     std::deque<Expect> queue;
     bool allAnswered() const { return queue.empty(); }
+    // The last box shown, and the box shown n-th (from 0). A box that never came fails the test
+    // and reads as an empty prompt: the case goes on to say what it missed, the test program runs on.
+    Prompt lastShown() const;
+    Prompt shownAt(std::size_t n) const;
 
   protected:
     int exec(QMessageBox &box) override;

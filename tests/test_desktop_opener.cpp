@@ -878,8 +878,8 @@ TEST_F(DesktopToolsTest, AHandOffThatEndsAtOnceSaysWhetherTheFileOpened)
         ASSERT_TRUE(msgs->allAnswered());
         EXPECT_EQ(msgs->shown.size(), c.message.isEmpty() ? 0u : 1u);
         if (!c.message.isEmpty()) {
-            EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Kanvelo"));
-            EXPECT_EQ(msgs->shown.back().icon,
+            EXPECT_EQ(msgs->lastShown().title, QStringLiteral("Kanvelo"));
+            EXPECT_EQ(msgs->lastShown().icon,
                       c.message == kNoProgram ? platform::MsgIcon::None : platform::MsgIcon::Critical);
         }
         // An xdg-open that ends later changes nothing, and says nothing.

@@ -388,8 +388,8 @@ TEST_F(CatalogTest, SearchByKeyword)
     msgs->expect(QStringLiteral("Ничего не найдено!"));
     k->txtFind->setText(QStringLiteral("кабель-канал хромированный"));
     k->cmdFind_Click();
-    EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Результат поиска..."));
-    EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::Information);
+    EXPECT_EQ(msgs->lastShown().title, QStringLiteral("Результат поиска..."));
+    EXPECT_EQ(msgs->lastShown().icon, platform::MsgIcon::Information);
     EXPECT_EQ(k->lblItog->text(), QString());
     EXPECT_EQ(k->TabStrip1->captions(), QStringList{"Изображение"});
     EXPECT_TRUE(shows(k->Image3, kEmblem));
@@ -407,7 +407,7 @@ TEST_F(CatalogTest, SearchByKeyword)
     msgs->expect(QStringLiteral("Вы не указали ключевое слово!"));
     k->txtFind->clear();
     k->cmdFind_Click();
-    EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Предупреждение..."));
+    EXPECT_EQ(msgs->lastShown().title, QStringLiteral("Предупреждение..."));
     EXPECT_EQ(k->lblItog->text(), QStringLiteral("Консоль для профиля КП-100"));
     EXPECT_EQ(k->TabStrip1->count(), 3);
 

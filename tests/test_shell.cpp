@@ -268,8 +268,8 @@ TEST_F(ShellTest, GuardRefusesANewOrLoadedProjectWhileOneIsOpen)
     m->NewProject_Click();
     msgs->expect(QStringLiteral("Вначале необходимо закрыть текущий проект!"));
     m->LoadProject_Click();
-    EXPECT_EQ(msgs->shown.at(0).icon, MsgIcon::Critical);
-    EXPECT_EQ(msgs->shown.at(0).title, QStringLiteral("Предупреждение..."));
+    EXPECT_EQ(msgs->shownAt(0).icon, MsgIcon::Critical);
+    EXPECT_EQ(msgs->shownAt(0).title, QStringLiteral("Предупреждение..."));
     EXPECT_FALSE(forms::isLoaded(QStringLiteral("frmTypeProject")));
     EXPECT_FALSE(forms::isLoaded(QStringLiteral("frmLoad")));
 }
@@ -291,9 +291,9 @@ TEST_F(ShellTest, ExitQuestionWithoutAProject)
     fillTables();
     msgs->expect(QStringLiteral(" Вы хотите выйти?"), MsgAnswer::Cancel);
     m->close();
-    EXPECT_EQ(msgs->shown.at(0).title, QStringLiteral("Закрытие программы."));
-    EXPECT_EQ(msgs->shown.at(0).icon, MsgIcon::Question);
-    EXPECT_EQ(msgs->shown.at(0).buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(msgs->shownAt(0).title, QStringLiteral("Закрытие программы."));
+    EXPECT_EQ(msgs->shownAt(0).icon, MsgIcon::Question);
+    EXPECT_EQ(msgs->shownAt(0).buttons, MsgButtons::OkCancel);
     EXPECT_EQ(exitHook->code, -1);
     EXPECT_TRUE(db::isOpen());
     EXPECT_GT(workingRows(), 0);
@@ -343,7 +343,7 @@ TEST_F(ShellTest, WizardCloseQuestions)
     msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), MsgAnswer::Ok);
     msgs->expect(QStringLiteral("Текущий участок пуст. Операция невозможна!"));
     EXPECT_FALSE(w->requestClose());
-    EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Некорректные данные!"));
+    EXPECT_EQ(msgs->lastShown().title, QStringLiteral("Некорректные данные!"));
     EXPECT_EQ(w->closeFlag()->text(), QStringLiteral("1"));
 
     // Cancel, then OK: the project is gone.
@@ -501,7 +501,7 @@ TEST_F(ShellTest, AFaultOfTheProgramInAHandlerIsReportedAndEndsTheProgram)
     w->cmd->onClick = [] { throw std::logic_error("list index out of range"); };
     msgs->expect(QStringLiteral("Ошибка выполнения программы: list index out of range"));
     test::userClick(w->cmd);
-    EXPECT_EQ(msgs->shown.at(0).icon, MsgIcon::Critical);
+    EXPECT_EQ(msgs->shownAt(0).icon, MsgIcon::Critical);
     EXPECT_EQ(exitHook->code, 1);
     w->unload();
 }

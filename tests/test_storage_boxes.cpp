@@ -227,7 +227,7 @@ TEST_P(SaveWaysTest, TheSaveLivesAndTheProjectIsSavedWhole)
     settle();
 
     EXPECT_TRUE(msgs->allAnswered());
-    EXPECT_EQ(msgs->shown.back().text, kSaved);
+    EXPECT_EQ(msgs->lastShown().text, kSaved);
     EXPECT_EQ(test::saveDialog(), nullptr);
     EXPECT_EQ(saved(k), first);
     if (way == Way::CloseQuestionOverwrite) {
