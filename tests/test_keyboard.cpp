@@ -529,10 +529,10 @@ class BoxCloser : public QObject
         if (!box || event->type() != QEvent::Show)
             return false;
         QCoreApplication::instance()->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this, box = QPointer<QMessageBox>(box)] {
-            if (box) {
-                closed(box->text());
-                QTest::keyClick(box, Qt::Key_Return);
+        QTimer::singleShot(0, this, [this, shownBox = QPointer<QMessageBox>(box)] {
+            if (shownBox) {
+                closed(shownBox->text());
+                QTest::keyClick(shownBox, Qt::Key_Return);
             }
             deleteLater();
         });
