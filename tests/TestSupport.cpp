@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -184,6 +185,50 @@ bool waitUntil(const std::function<bool()> &condition, int boundMs)
     return QTest::qWaitFor(condition, boundMs);
 }
 
+namespace
+{
+
+// Counts every event delivered to any object while it lives.
+class EventCount : public QObject
+{
+  public:
+    EventCount() { QCoreApplication::instance()->installEventFilter(this); }
+    ~EventCount() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+} // namespace
+
+bool waitForRest(int boundMs)
+{
+    const QDeadlineTimer bound(boundMs);
+    EventCount events;
+    int quietRounds = 0;
+    while (quietRounds < 2) {
+        if (bound.hasExpired())
+            return false;
+        events.count = 0;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (events.count > 0) {
+            quietRounds = 0;
+        } else if (platform::focus::settling() && !QApplication::activeModalWidget() &&
+                   !QApplication::activePopupWidget()) {
+            // Nothing to do but wait for the moment the keys are settled. (An open list or box keeps
+            // them from being settled for as long as it is up: what the user sees is that list.)
+            quietRounds = 0;
+            QTest::qSleep(1);
+        } else {
+            ++quietRounds;
+        }
+    }
+    return true;
+}
+
 HeldTimers::HeldTimers(std::function<bool(const QTimer *)> held) : held_(std::move(held))
 {
     QCoreApplication::instance()->installEventFilter(this);
@@ -215,6 +260,24 @@ void ScriptedMessages::expect(const QString &text, platform::MsgAnswer answer, s
 void ScriptedMessages::expectContaining(const QString &part, platform::MsgAnswer answer)
 {
     queue.push_back({part, answer, true, {}});
+}
+
+Prompt ScriptedMessages::lastShown() const
+{
+    if (shown.empty()) {
+        ADD_FAILURE() << "no message box was shown";
+        return {};
+    }
+    return shown.back();
+}
+
+Prompt ScriptedMessages::shownAt(std::size_t n) const
+{
+    if (n >= shown.size()) {
+        ADD_FAILURE() << "message box " << n + 1 << " was never shown (" << shown.size() << " shown)";
+        return {};
+    }
+    return shown[n];
 }
 
 platform::MsgAnswer ScriptedMessages::show(const QString &text, const QString &title, platform::MsgIcon icon,

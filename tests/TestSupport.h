@@ -65,6 +65,13 @@ constexpr int kWaitMs = 60000;
 // Handles events until the condition holds; false if it still does not after boundMs.
 bool waitUntil(const std::function<bool()> &condition, int boundMs = kWaitMs);
 
+// Handles events until the program has nothing left to do: two rounds of the event loop in a row
+// deliver no event at all (nothing posted, no timer due, nothing from the window system) and
+// where the keys go is settled (platform::focus::settling()). What shows then is what the user
+// works with, so a test looks once instead of waiting for what it expects until a bound: a wrong
+// control fails at once. False if the program is still busy after boundMs.
+bool waitForRest(int boundMs = kWaitMs);
+
 // While it lives, the timers that held picks never tick by themselves: a test that checks what a
 // tick does runs the tick itself, and what it sees between two steps does not depend on how long
 // the machine took over them. The timers stay started, with their intervals.
@@ -110,6 +117,10 @@ class ScriptedMessages : public platform::QtMessageService
     std::vector<Prompt> shown;
     std::deque<Expect> queue;
     bool allAnswered() const { return queue.empty(); }
+    // The last box shown, and the box shown n-th (from 0). A box that never came fails the test
+    // and reads as an empty prompt: the case goes on to say what it missed, the test program runs on.
+    Prompt lastShown() const;
+    Prompt shownAt(std::size_t n) const;
 
   protected:
     int exec(QMessageBox &box) override;

@@ -68,7 +68,7 @@ TEST_F(AboutTest, TitleVersionContactsAndTheMakersLink)
     }
     EXPECT_NE(a->Line1[0]->palette().color(QPalette::Window), a->Line1[1]->palette().color(QPalette::Window));
 
-    QTest::mouseClick(a->lblURL, Qt::LeftButton);
+    test::userClick(a->lblURL);
     EXPECT_EQ(opener->opened, QStringList({app::frmAbout::kMakerUrl}));
     // Not modal: the menu still works while it is open.
     m->Kat_Click();

@@ -549,7 +549,7 @@ TEST_F(BannerTest, ClickOpensTheLinkAndActivationStartsOver)
     b->Timer1_Timer();
     ASSERT_NE(qAlpha(b->Pic1->painted().pixel(3, 2)), 0);
 
-    QTest::mouseClick(b->Pic1, Qt::LeftButton, {}, QPoint(5, 5));
+    test::userClick(b->Pic1, QPoint(5, 5));
     QCoreApplication::processEvents();
     EXPECT_EQ(opener->opened, QStringList({QStringLiteral("http://kanvelo.example/lotki")}));
     // The click made the banner active again: painted frames gone, the animation restarted.

@@ -81,8 +81,8 @@ TEST_F(ChannelWalkTest, FullChannelPassesAllFourSteps)
     // No variant listed while there are joints: the step waits.
     msgs->expect(QStringLiteral("Вы не указали тип соединения!"));
     w->cmdYes2KK->runClickHandler();
-    EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Некорректные данные!"));
-    EXPECT_EQ(msgs->shown.back().icon, MsgIcon::Critical);
+    EXPECT_EQ(msgs->lastShown().title, QStringLiteral("Некорректные данные!"));
+    EXPECT_EQ(msgs->lastShown().icon, MsgIcon::Critical);
     EXPECT_EQ(shownStep(w), 2);
 
     // Variant 2 then variant 3: only the last one listed becomes rows.
@@ -251,8 +251,8 @@ TEST_F(ChannelWalkTest, ChannelWithoutDevicesEndsWithNoDeviceRows)
     EXPECT_EQ(w->lblKolSoedKoefKK->text(), QStringLiteral("0"));
     msgs->expect(kNoConnectors);
     w->cmdYes2KK->runClickHandler();
-    EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Информация!"));
-    EXPECT_EQ(msgs->shown.back().icon, MsgIcon::Critical);
+    EXPECT_EQ(msgs->lastShown().title, QStringLiteral("Информация!"));
+    EXPECT_EQ(msgs->lastShown().icon, MsgIcon::Critical);
     giveAccessory(w, QStringLiteral("Угол внутренний 16х16"), QStringLiteral("-2,6"));
     EXPECT_EQ(w->lvwAkskk->list()->cell(2, 2), QStringLiteral("3"));
     w->cmdYes3KK->runClickHandler();

@@ -161,8 +161,8 @@ TEST_F(ChannelWindowTest, StepOneChoicesPicturesAndLids)
     typeInto(w->txtDlinaTrassuKK, QStringLiteral("три"));
     msgs->expect(QStringLiteral("Вы ввели текст!"));
     test::userClick(w->cmdYes1KK);
-    EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Ошибка"));
-    EXPECT_EQ(msgs->shown.back().icon, MsgIcon::Critical);
+    EXPECT_EQ(msgs->lastShown().title, QStringLiteral("Ошибка"));
+    EXPECT_EQ(msgs->lastShown().icon, MsgIcon::Critical);
     EXPECT_EQ(w->txtDlinaTrassuKK->palette().color(QPalette::Text), QColor(255, 0, 0));
     EXPECT_TRUE(ownVisible(w->fraStep1KK));
     EXPECT_EQ(w->lvwSpecKK->list()->count(), 0);
@@ -309,7 +309,7 @@ TEST_F(ChannelWindowTest, PicksOfStepsThreeAndFour)
     // Step 4: "Добавить" before a device is picked is refused in the accessory wording.
     msgs->expect(QStringLiteral("Вы не указали аксессуар!"));
     test::userClick(w->cmdKKeui);
-    EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Некорректные данные!"));
+    EXPECT_EQ(msgs->lastShown().title, QStringLiteral("Некорректные данные!"));
     // The options show their variant's picture and description.
     w->optEUI1->setValue(true);
     EXPECT_EQ(w->img1KK->size(), QSize(360, 240));
@@ -439,8 +439,8 @@ TEST_F(ChannelWindowTest, ClosingAsksAndKeepsOrEndsTheProject)
     w->requestClose();
     EXPECT_TRUE(platform::forms::isLoaded(frmProjectKK::kFormName));
     EXPECT_EQ(w->lblcloseKK->text(), QStringLiteral("1"));
-    EXPECT_EQ(msgs->shown.at(0).title, QStringLiteral("Сохранение..."));
-    EXPECT_EQ(msgs->shown.at(1).title, QStringLiteral("Некорректные данные!"));
+    EXPECT_EQ(msgs->shownAt(0).title, QStringLiteral("Сохранение..."));
+    EXPECT_EQ(msgs->shownAt(1).title, QStringLiteral("Некорректные данные!"));
 
     // Cancel, Cancel: the window stays, its flag too.
     msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), MsgAnswer::Cancel);

@@ -178,7 +178,7 @@ TEST_F(ConduitWindowTest, RefusalsLeaveStepOne)
     w->cmdYes1Rukav->setFocus();
     msgs->expect(QStringLiteral("Выберите металлорукав!"));
     w->cmdYes1Rukav->runClickHandler();
-    EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Некорректные данные!"));
+    EXPECT_EQ(msgs->lastShown().title, QStringLiteral("Некорректные данные!"));
     chooseConduit(w, kZc20);
     w->txtDlinaTrassuRukav->setText(QString());
     msgs->expect(QStringLiteral("Вы не указали длину трассы!"));

@@ -19,9 +19,11 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <tuple>
 
 using platform::MsgAnswer;
@@ -445,6 +447,9 @@ TEST_F(DesktopToolsTest, ADesktopThatDoesNotAnswerInTimeIsStoppedStartsNothingAn
         bool hangs;    // xdg-mime never answers; else it answers at once, but the program is busy past
                        // the deadline right after the command
         bool workbook; // the export's workbook rather than the manual
+        // The late answer is handled before the deadline's own timer, not after it: the answer is
+        // what is late, not only the timer that says so.
+        bool answerBeforeTimer = false;
     };
     const Case cases[] = {
         {"the answers are heard after the question's deadline",
@@ -457,6 +462,18 @@ TEST_F(DesktopToolsTest, ADesktopThatDoesNotAnswerInTimeIsStoppedStartsNothingAn
          {.questionMs = kOutOfReachMs, .associationMs = 300},
          false,
          false},
+        {"the answer is heard after the question's deadline, before its timer",
+         answers,
+         {.questionMs = 300, .associationMs = kOutOfReachMs},
+         false,
+         false,
+         true},
+        {"the answer is heard after the deadline of both, before its timer",
+         answers,
+         {.questionMs = kOutOfReachMs, .associationMs = 300},
+         false,
+         false,
+         true},
         {"the type is never named", hangs, {.questionMs = 300, .associationMs = kOutOfReachMs}, true, false},
         {"the type is named, the program never",
          typeOnly + hangs,
@@ -484,6 +501,10 @@ TEST_F(DesktopToolsTest, ADesktopThatDoesNotAnswerInTimeIsStoppedStartsNothingAn
             return !msgs->shown.empty() || QFileInfo::exists(marker()) || QFileInfo::exists(gaveUp);
         };
         QString file = manual;
+        // The opener's deadlines, its only precise timers.
+        std::optional<test::HeldTimers> deadlineHeld;
+        if (c.answerBeforeTimer)
+            deadlineHeld.emplace([](const QTimer *t) { return t->timerType() == Qt::PreciseTimer; });
         {
             // No deadline is heard of until the tool that hangs has written down what it started:
             // the processes checked below are the ones the opener has to stop.
@@ -506,6 +527,7 @@ TEST_F(DesktopToolsTest, ADesktopThatDoesNotAnswerInTimeIsStoppedStartsNothingAn
             }
         }
         ASSERT_TRUE(waitFor(anyOutcome));
+        deadlineHeld.reset();
         ASSERT_EQ(msgs->shown.size(), 1u);
         EXPECT_EQ(msgs->shown.back().text, QStringLiteral("Не удалось открыть файл ") + file + noAnswer);
         EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Kanvelo"));
@@ -856,8 +878,8 @@ TEST_F(DesktopToolsTest, AHandOffThatEndsAtOnceSaysWhetherTheFileOpened)
         ASSERT_TRUE(msgs->allAnswered());
         EXPECT_EQ(msgs->shown.size(), c.message.isEmpty() ? 0u : 1u);
         if (!c.message.isEmpty()) {
-            EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Kanvelo"));
-            EXPECT_EQ(msgs->shown.back().icon,
+            EXPECT_EQ(msgs->lastShown().title, QStringLiteral("Kanvelo"));
+            EXPECT_EQ(msgs->lastShown().icon,
                       c.message == kNoProgram ? platform::MsgIcon::None : platform::MsgIcon::Critical);
         }
         // An xdg-open that ends later changes nothing, and says nothing.

@@ -285,7 +285,7 @@ class DatabaseFailureTest : public test::TrayTest, public ::testing::WithParamIn
         }
     }
 
-    static void click(QWidget *button) { QTest::mouseClick(button, Qt::LeftButton); }
+    static void click(QWidget *button) { test::userClick(button); }
 
     // A tray project through step 1 of its first section, on the specification tab.
     void newTrayProject()
@@ -294,6 +294,20 @@ class DatabaseFailureTest : public test::TrayTest, public ::testing::WithParamIn
         ASSERT_NE(w, nullptr);
         designSection(w, QStringLiteral("10"));
         w->TabStrip1->selectTab(2);
+    }
+
+    // A tray project through the hanger step of its first section, on the specification tab: the
+    // grouping and the export show only once the hangers have given the tray's quantity.
+    void trayProjectWithHangers()
+    {
+        frmProjectTrassa *w = openTrayWindow();
+        ASSERT_NE(w, nullptr);
+        test::TrayDesign d{test::kPerf, QStringLiteral("Лоток перфорированный 200х50"), QStringLiteral("10")};
+        d.hangerKind = QStringLiteral("Настенный");
+        d.lastStep = 2;
+        test::designTray(w, d);
+        w->TabStrip1->selectTab(2);
+        ASSERT_TRUE(ownVisible(w->cmdSgrup));
     }
 
     // Two stored sections, the second one active and rebuilt from the tables.
@@ -315,7 +329,7 @@ class DatabaseFailureTest : public test::TrayTest, public ::testing::WithParamIn
     Command command(const QString &name)
     {
         if (name == QLatin1String("Grouping"))
-            return {[this] { newTrayProject(); }, [] { click(tray()->cmdSgrup); },
+            return {[this] { trayProjectWithHangers(); }, [] { click(tray()->cmdSgrup); },
                     [] {
                         EXPECT_TRUE(ownVisible(tray()->lvwSpecGroup));
                         EXPECT_GT(tray()->lvwSpecGroup->list()->count(), 0);
@@ -347,7 +361,7 @@ class DatabaseFailureTest : public test::TrayTest, public ::testing::WithParamIn
                                   test::rowCount(kSpecTable));
                     }};
         if (name == QLatin1String("Export"))
-            return {[this] { newTrayProject(); }, [] { click(tray()->cmdExcel); },
+            return {[this] { trayProjectWithHangers(); }, [] { click(tray()->cmdExcel); },
                     [this] {
                         ASSERT_FALSE(opener->opened.isEmpty());
                         EXPECT_TRUE(QFileInfo::exists(opener->opened.last()));
@@ -652,7 +666,7 @@ INSTANTIATE_TEST_SUITE_P(
         Entry{"ButtonClick",
               [](TryForm *f, std::function<void()> h) {
                   f->cmd->onClick = h;
-                  return [f] { QTest::mouseClick(f->cmd, Qt::LeftButton); };
+                  return [f] { test::userClick(f->cmd); };
               }},
         Entry{"ComboChoice",
               [](TryForm *f, std::function<void()> h) {
@@ -665,14 +679,14 @@ INSTANTIATE_TEST_SUITE_P(
         Entry{"CheckBoxClick",
               [](TryForm *f, std::function<void()> h) {
                   f->check->onClick = h;
-                  return [f] { QTest::mouseClick(f->check, Qt::LeftButton); };
+                  return [f] { test::userClick(f->check); };
               }},
         Entry{"OptionClick",
               [](TryForm *f, std::function<void()> h) {
                   f->option->onClick = h;
                   return [f] {
                       f->option->setValue(false);
-                      QTest::mouseClick(f->option, Qt::LeftButton);
+                      test::userClick(f->option);
                   };
               }},
         Entry{"TabClick",
@@ -680,7 +694,7 @@ INSTANTIATE_TEST_SUITE_P(
                   f->tabs->onClick = h;
                   return [f] {
                       const int other = f->tabs->currentIndex() == 0 ? 1 : 0;
-                      QTest::mouseClick(f->tabs, Qt::LeftButton, {}, f->tabs->tabRect(other).center());
+                      test::userClick(f->tabs, f->tabs->tabRect(other).center());
                   };
               }},
         Entry{"TabKey",
@@ -704,8 +718,7 @@ INSTANTIATE_TEST_SUITE_P(
                   f->list->onColumnClick = [h](int) { h(); };
                   return [f] {
                       QHeaderView *header = f->list->header();
-                      QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                                        QPoint(header->sectionPosition(0) + 5, header->height() / 2));
+                      test::userClick(header->viewport(), QPoint(header->sectionPosition(0) + 5, header->height() / 2));
                   };
               }},
         Entry{"UserClosesTheWindow",
@@ -729,7 +742,7 @@ TEST_F(HandlerNestingTest, AHandlerRunFromAnotherStopsItsCaller)
         ++after;
     };
     msgs->expect(kNoTable);
-    QTest::mouseClick(w->cmd, Qt::LeftButton);
+    test::userClick(w->cmd);
     EXPECT_EQ(after, 0);
     EXPECT_EQ(msgs->shown.size(), 1u);
 }
@@ -746,7 +759,7 @@ TEST_F(HandlerNestingTest, ATransactionOpenBelowAFailedCommandIsRolledBack)
          [this] {
              QEventLoop box;
              QTimer::singleShot(0, &box, [&] {
-                 QTest::mouseClick(w->other, Qt::LeftButton);
+                 test::userClick(w->other);
                  box.quit();
              });
              box.exec();
@@ -771,7 +784,7 @@ TEST_F(HandlerNestingTest, ATransactionOpenBelowAFailedCommandIsRolledBack)
         };
         msgs->expect(kNoTable);
         msgs->expect(QStringLiteral("Команда не выполнена: изменения отменены из-за ошибки при записи"));
-        QTest::mouseClick(w->cmd, Qt::LeftButton);
+        test::userClick(w->cmd);
         EXPECT_TRUE(msgs->allAnswered());
         EXPECT_EQ(rows(), before);
         EXPECT_EQ(exitHook->code, -1);
@@ -845,7 +858,7 @@ void clickWhileLocked(test::ScriptedMessages &msgs, const QString &dbPath, QWidg
         ASSERT_TRUE(other.open());
         ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
         msgs.expect(QStringLiteral("Команда не выполнена: база данных занята другой программой"));
-        QTest::mouseClick(button, Qt::LeftButton);
+        test::userClick(button);
         other.rollback();
         other.close();
     }
@@ -857,7 +870,7 @@ void clickWithout(test::ScriptedMessages &msgs, const QString &table, QWidget *b
 {
     db::execute(QStringLiteral("ALTER TABLE \"%1\" RENAME TO \"%1_\"").arg(table));
     msgs.expect(QStringLiteral("Команда не выполнена: в базе данных нет таблицы ") + table);
-    QTest::mouseClick(button, Qt::LeftButton);
+    test::userClick(button);
     db::execute(QStringLiteral("ALTER TABLE \"%1_\" RENAME TO \"%1\"").arg(table));
 }
 
@@ -893,7 +906,7 @@ TEST_F(ChannelStepFailureTest, ARefusedReadKeepsTheStepTheAccessoriesAndTheSecti
     EXPECT_FALSE(ownVisible(w->fraStep3KK));
     EXPECT_EQ(test::listRows(w->lvwSpecKK), section);
     EXPECT_EQ(test::listRows(w->lvwAkskk), accessories);
-    QTest::mouseClick(w->cmdBack4KK, Qt::LeftButton);
+    test::userClick(w->cmdBack4KK);
     ASSERT_TRUE(ownVisible(w->fraStep3KK));
     EXPECT_EQ(test::listRows(w->lvwAkskk), accessories);
 
@@ -902,7 +915,7 @@ TEST_F(ChannelStepFailureTest, ARefusedReadKeepsTheStepTheAccessoriesAndTheSecti
     EXPECT_TRUE(ownVisible(w->fraStep3KK));
     EXPECT_FALSE(ownVisible(w->fraStep4KK));
     EXPECT_EQ(test::listRows(w->lvwSpecKK), section);
-    QTest::mouseClick(w->cmdYes3KK, Qt::LeftButton);
+    test::userClick(w->cmdYes3KK);
     EXPECT_TRUE(ownVisible(w->fraStep4KK));
     EXPECT_EQ(test::listRows(w->lvwSpecKK), section);
     EXPECT_EQ(exitHook->code, -1);
@@ -945,7 +958,7 @@ TEST_F(TrayStepFailureTest, ARefusedReadKeepsStepThreeAndTheSection)
         EXPECT_FALSE(ownVisible(w->fra4));
         EXPECT_EQ(test::listRows(w->lvwSpec), section);
 
-        QTest::mouseClick(w->cmdPodtverdity3, Qt::LeftButton);
+        test::userClick(w->cmdPodtverdity3);
         EXPECT_TRUE(ownVisible(w->fra4));
         // The same rows (the composition comes back last row first, numbered anew).
         const auto rows = [](const QStringList &keyed) {

@@ -222,7 +222,7 @@ class InputGuardTest : public test::TubeTest, public testing::WithParamInterface
     // The box clicked, its text selected and typed over with the keys.
     static void typeWithKeys(platform::ValidatingEdit *box, const QString &text)
     {
-        QTest::mouseClick(box, Qt::LeftButton);
+        test::userClick(box);
         EXPECT_EQ(QApplication::focusWidget(), box);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         if (text.isEmpty())
@@ -236,13 +236,13 @@ class InputGuardTest : public test::TubeTest, public testing::WithParamInterface
     static void pickInChooser(const QString &caption)
     {
         platform::ComboBox *c = sections::container()->cboPart;
-        QTest::mouseClick(c, Qt::LeftButton);
+        test::userClick(c);
         QAbstractItemView *list = c->view();
         ASSERT_TRUE(list->isVisible());
         const QPoint at = list->visualRect(c->model()->index(c->findText(caption), 0)).center();
         // A release that follows the opening click at once would be taken for its second half.
         QTest::mouseMove(list->viewport(), at, QApplication::doubleClickInterval() + 50);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        test::userClick(list->viewport(), at);
     }
 
     // The way out taken. The messages it is expected to show are scripted by the caller.
@@ -258,19 +258,19 @@ class InputGuardTest : public test::TubeTest, public testing::WithParamInterface
             // On the specification tab: the click that changes the tab leaves the box, and a
             // refusal keeps the tab, so "Новый участок" is out of reach.
             platform::TabStrip *t = k.tabs(w);
-            QTest::mouseClick(t, Qt::LeftButton, {}, t->tabRect(1).center());
+            test::userClick(t, t->tabRect(1).center());
             EXPECT_EQ(t->selectedTab(), acceptedValue ? 2 : 1);
             if (acceptedValue)
-                QTest::mouseClick(k.newSection(w), Qt::LeftButton);
+                test::userClick(k.newSection(w));
             break;
         }
         case Way::SaveDialog: {
             // Opened as "Сохранить" or the close question opens it: the focus goes to the dialog.
             storage::frmSave *s = platform::forms::get<storage::frmSave>();
             s->bringToFront();
-            QTest::mouseClick(s->txtProjName, Qt::LeftButton);
+            test::userClick(s->txtProjName);
             QTest::keyClicks(s->txtProjName, QStringLiteral("Korpus A"));
-            QTest::mouseClick(s->cmdOkSave, Qt::LeftButton);
+            test::userClick(s->cmdOkSave);
             break;
         }
         case Way::CloseWithSave:
@@ -387,7 +387,7 @@ TEST_P(BackFromTheChooserTest, TheWindowsOwnCommandAsksTheBox)
     typeWithKeys(box, typed);
 
     platform::ComboBox *chooser = sections::container()->cboPart;
-    QTest::mouseClick(chooser, Qt::LeftButton);
+    test::userClick(chooser);
     ASSERT_TRUE(chooser->view()->isVisible());
     QTest::keyClick(chooser->view(), Qt::Key_Escape);
     QCoreApplication::processEvents();
@@ -395,7 +395,7 @@ TEST_P(BackFromTheChooserTest, TheWindowsOwnCommandAsksTheBox)
     // The main window active again, as the window manager leaves it when the list closes.
     QApplication::setActiveWindow(app::MDIForm1::instance());
     platform::ReportListView *list = kinds()[c.kind].list(w);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(3, list->viewport()->height() - 3));
+    test::userClick(list->viewport(), QPoint(3, list->viewport()->height() - 3));
     ASSERT_EQ(QApplication::focusWidget(), list);
     ASSERT_TRUE(msgs->allAnswered()) << "nothing asked the box on the way";
 
@@ -469,7 +469,7 @@ TEST_P(TabClickTest, EveryClickTellsWhyTheTabStays)
     for (int click = 1; click <= 2; ++click) {
         SCOPED_TRACE(click);
         msgs->expect(c.value.message);
-        QTest::mouseClick(t, Qt::LeftButton, {}, t->tabRect(1).center());
+        test::userClick(t, t->tabRect(1).center());
         ASSERT_TRUE(msgs->allAnswered());
         EXPECT_EQ(t->selectedTab(), 1);
         EXPECT_EQ(QApplication::focusWidget(), box);

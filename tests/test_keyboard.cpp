@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
@@ -96,8 +97,9 @@ class KeyboardTest : public test::AppTest
 
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        // A person presses once the keys are somewhere: a window just shown gets them a moment later.
-        test::waitUntil([&] { return focused() != nullptr; });
+        // A person presses once the window just shown has come up with its keys: once the program
+        // has nothing left to do, some control has them.
+        ASSERT_TRUE(test::waitForRest()) << "the program never came to rest";
         QWidget *f = focused();
         ASSERT_NE(f, nullptr) << "no control has the keys for "
                               << QKeySequence(QKeyCombination(modifiers, key)).toString().toStdString();
@@ -118,7 +120,7 @@ class KeyboardTest : public test::AppTest
     }
     static void click(QWidget *w)
     {
-        QTest::mouseClick(w, Qt::LeftButton);
+        test::userClick(w);
         settle();
     }
     // The keys go to a control as Tab would bring them there.
@@ -163,7 +165,7 @@ class KeyboardTest : public test::AppTest
     static void clickRow(platform::ReportListView *list, int row)
     {
         const QModelIndex index = list->model()->index(row - 1, 0);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(index).center());
+        test::userClick(list->viewport(), list->visualRect(index).center());
         settle();
     }
     static void typeInto(QLineEdit *box, const QString &text)
@@ -279,8 +281,9 @@ class KeyboardTest : public test::AppTest
     void expectFocusIn(const Form *window, const QString &control)
     {
         // The keys may reach the control a few events after the move (a switch hands them on once
-        // the area has finished it): wait for that, not for a number of rounds of the loop.
-        test::waitUntil([&] { return focusName() == control && activeName() == window->objectName(); });
+        // the area has finished it): looked at once the program has nothing left to do, so that
+        // keys settled elsewhere fail at once.
+        ASSERT_TRUE(test::waitForRest()) << "the program never came to rest";
         EXPECT_EQ(focusName().toStdString(), control.toStdString());
         EXPECT_EQ(activeName().toStdString(), window->objectName().toStdString());
         EXPECT_TRUE(platform::focus::usable(focused(), window)) << focusName().toStdString();
@@ -405,7 +408,7 @@ TEST_F(KeyboardTest, EveryStepThatShowsStartsAtItsFirstControl)
             {[&] { click(w->cmdBack); }, "cboTipIspolneniyLotok"},
             {[&] { trayStepOne(w), trayStepTwo(w), trayStepThree(w), click(w->cmdPodtverdity4); }, "lvwSpec"},
             // A click on the tab shows the step that was current; the keys on the tab strip stay there.
-            {[&] { QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {}, w->TabStrip1->tabRect(0).center()); }, "lvwAks"},
+            {[&] { test::userClick(w->TabStrip1, w->TabStrip1->tabRect(0).center()); }, "lvwAks"},
             {[&] { focusOn(w->TabStrip1), press(Qt::Key_Right); }, "TabStrip1"},
             {[&] { press(Qt::Key_Left); }, "TabStrip1"},
         };
@@ -434,8 +437,7 @@ TEST_F(KeyboardTest, EveryStepThatShowsStartsAtItsFirstControl)
             {[&] { pipeStepOne(w); }, "lvwAksTrube"},
             // A pipe without fastening variants goes on to the specification tab.
             {[&] { click(w->cmdYes2Trube); }, "lvwSpecTrube"},
-            {[&] { QTest::mouseClick(w->TbsTrube, Qt::LeftButton, {}, w->TbsTrube->tabRect(0).center()); },
-             "lvwAksTrube"},
+            {[&] { test::userClick(w->TbsTrube, w->TbsTrube->tabRect(0).center()); }, "lvwAksTrube"},
             {[&] { click(w->cmdBack2Trube); }, "cboTipIspolneniyTrube"},
         };
         walk(w, moves);
@@ -482,7 +484,7 @@ TEST_F(KeyboardTest, ASectionStartedSwitchedOrLoadedStartsAtItsFirstControl)
 
     // Saved with keys only; the keys come back to the window after the message.
     click(w->TabStrip1);
-    QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {}, w->TabStrip1->tabRect(1).center());
+    test::userClick(w->TabStrip1, w->TabStrip1->tabRect(1).center());
     settle();
     focusOn(w->cmdSave);
     press(Qt::Key_Return);
@@ -514,6 +516,30 @@ TEST_F(KeyboardTest, ASectionStartedSwitchedOrLoadedStartsAtItsFirstControl)
     expectFocusIn(w, QStringLiteral("lvwAks"));
 }
 
+// Closes the next message box that shows with Enter, from the box's own loop, and goes.
+class BoxCloser : public QObject
+{
+  public:
+    BoxCloser() : QObject(QCoreApplication::instance()) { QCoreApplication::instance()->installEventFilter(this); }
+    std::function<void(const QString &)> closed;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QMessageBox *>(watched);
+        if (!box || event->type() != QEvent::Show)
+            return false;
+        QCoreApplication::instance()->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this, shownBox = QPointer<QMessageBox>(box)] {
+            if (shownBox) {
+                closed(shownBox->text());
+                QTest::keyClick(shownBox, Qt::Key_Return);
+            }
+            deleteLater();
+        });
+        return false;
+    }
+};
+
 TEST_F(KeyboardTest, TheKeysComeBackWhenAMessageBoxCloses)
 {
     frmProjectTrassa *w = openTray();
@@ -521,13 +547,10 @@ TEST_F(KeyboardTest, TheKeysComeBackWhenAMessageBoxCloses)
     // A real box, closed as the user closes it: the window stays active, the button keeps the keys.
     platform::setMessageService(std::make_shared<platform::QtMessageService>());
     QString shown;
+    // The next box is closed with Enter once it is up, as the user closes it.
     const auto closeTheBox = [&] {
-        QTimer::singleShot(0, [&] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                shown = box->text();
-                QTest::keyClick(box, Qt::Key_Return);
-            }
-        });
+        auto *closer = new BoxCloser;
+        closer->closed = [&shown](const QString &text) { shown = text; };
     };
     focusOn(w->cmdYes);
     closeTheBox();
@@ -782,7 +805,7 @@ TEST_P(ListsTest, ARowMovedToWithTheKeysIsTheRowChosen)
     const QModelIndex clicked = model->index(other - 1, 0);
     for (int i = 0; i < 2; ++i) {
         answer(other);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(clicked).center());
+        test::userClick(view->viewport(), view->visualRect(clicked).center());
         settle();
         expectChosen("click", {other});
     }
@@ -1987,7 +2010,7 @@ TEST_F(KeyboardTest, EveryWayOutOfTheSectionChooserGivesTheKeysBackWhereTheyCame
          }},
         {"clicked, its list closed, then Escape",
          [&] {
-             QTest::mouseClick(chooser, Qt::LeftButton);
+             test::userClick(chooser);
              settle();
              ASSERT_TRUE(chooser->view()->isVisible());
              QTest::keyClick(chooser->view(), Qt::Key_Escape);

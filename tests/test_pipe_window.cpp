@@ -259,7 +259,7 @@ TEST_F(PipeWindowTest, InputBoxesAndRefusals)
     EXPECT_EQ(w->txtDlinaTrassuTrube->text(), QStringLiteral("4"));
     msgs->expect(QStringLiteral("Вы ввели текст!"));
     type(w->txtDlinaTrassuTrube, QStringLiteral("abc"));
-    EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Ошибка"));
+    EXPECT_EQ(msgs->lastShown().title, QStringLiteral("Ошибка"));
     EXPECT_EQ(w->txtDlinaTrassuTrube->palette().color(QPalette::Text), QColor(255, 0, 0));
     // A click on "Подтвердить" leaves the box: its rule refuses again and the step stays.
     msgs->expect(QStringLiteral("Вы ввели текст!"));
@@ -284,8 +284,8 @@ TEST_F(PipeWindowTest, InputBoxesAndRefusals)
         w->lblTrube->setText(c.pipe);
         msgs->expect(c.message);
         test::userClick(w->cmdYes1Trube);
-        EXPECT_EQ(msgs->shown.back().title, title);
-        EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::Critical);
+        EXPECT_EQ(msgs->lastShown().title, title);
+        EXPECT_EQ(msgs->lastShown().icon, platform::MsgIcon::Critical);
         EXPECT_TRUE(ownVisible(w->fraStep1Trube));
         EXPECT_EQ(w->lvwSpecTrube->list()->count(), 0);
     }
@@ -386,7 +386,7 @@ TEST_F(PipeWindowTest, FasteningStepOfARestoredSection)
     EXPECT_EQ(w->lblTrube->text(), QStringLiteral("Труба гладкая жёсткая ПВХ 16 мм"));
     msgs->expect(QStringLiteral("Шаг крепления не может быть больше 1,5м!"));
     type(w->txtStepTrube, QStringLiteral("1,51"));
-    EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Ошибка"));
+    EXPECT_EQ(msgs->lastShown().title, QStringLiteral("Ошибка"));
     msgs->expect(QStringLiteral("Шаг крепления не может быть больше 1,5м!"));
     test::userClick(w->cmdYes3Trube);
     EXPECT_EQ(w->TbsTrube->selectedTab(), 1);
@@ -482,8 +482,8 @@ TEST_F(PipeWindowTest, SpecificationTabAndItsButtons)
     for (platform::Button *b : {w->cmdNovUchastTrube, w->cmdSaveTrube}) {
         msgs->expect(QStringLiteral("Текущий участок пуст. Операция невозможна!"));
         b->runClickHandler();
-        EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Некорректные данные!"));
-        EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::Critical);
+        EXPECT_EQ(msgs->lastShown().title, QStringLiteral("Некорректные данные!"));
+        EXPECT_EQ(msgs->lastShown().icon, platform::MsgIcon::Critical);
     }
     EXPECT_FALSE(platform::forms::isLoaded(storage::frmSave::kFormName));
     // The lists lie in front of the tab strip, the section list at its place.

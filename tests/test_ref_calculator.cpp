@@ -83,8 +83,8 @@ TEST_F(CalculatorTest, BrandsAndDesignations)
     EXPECT_EQ(w->cboTip->text(), QString());
     msgs->expect(QStringLiteral("Некорректные данные!"));
     w->cmdVspisok->runClickHandler();
-    EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Предупреждение..."));
-    EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::Critical);
+    EXPECT_EQ(msgs->lastShown().title, QStringLiteral("Предупреждение..."));
+    EXPECT_EQ(msgs->lastShown().icon, platform::MsgIcon::Critical);
     EXPECT_EQ(w->lvwKabeli->list()->count(), 0);
 }
 
@@ -115,7 +115,7 @@ TEST_F(CalculatorTest, CountIsCheckedWhenTheBoxIsLeft)
         EXPECT_EQ(w->txtColKab->text(), QString::fromUtf8(c.kept ? c.kept : c.typed));
         EXPECT_EQ(w->txtColKab->palette().color(QPalette::Text), c.kept ? QColor(0, 0, 0) : QColor(255, 0, 0));
         if (!c.kept) {
-            EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Ошибка"));
+            EXPECT_EQ(msgs->lastShown().title, QStringLiteral("Ошибка"));
         }
     }
 
@@ -212,7 +212,7 @@ TEST_F(CalculatorTest, TheLimitIsThePickedTraysSection)
     // Above it: refused, nothing changes.
     msgs->expect(QStringLiteral("Расчетное суммарное сечение кабельных линий превышает допустимое!"));
     add(QStringLiteral("NYM"), QStringLiteral("3х2,5"), QStringLiteral("1"));
-    EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Предупреждение..."));
+    EXPECT_EQ(msgs->lastShown().title, QStringLiteral("Предупреждение..."));
     EXPECT_EQ(w->lvwKabeli->list()->count(), 3);
     EXPECT_EQ(w->lblSechKab->text(), QStringLiteral("5100"));
 
@@ -280,7 +280,7 @@ TEST_F(CalculatorTest, PickedTrayShowsItsPanelSizeAndFill)
     add(QStringLiteral("NYM"), QStringLiteral("3х2,5"), QStringLiteral("1"));
     ASSERT_EQ(w->TabStrip1->selectedTab(), 1);
     EXPECT_TRUE(shows(w->Image1, QStringLiteral("\\Pictures\\Products\\KL-N-3010-HDZ.jpg")));
-    QTest::mouseClick(w->TabStrip1, Qt::LeftButton, {}, w->TabStrip1->tabRect(0).center());
+    test::userClick(w->TabStrip1, w->TabStrip1->tabRect(0).center());
     EXPECT_TRUE(shows(w->Image1, QStringLiteral("\\Pictures\\Emblem.jpg")));
     EXPECT_EQ(w->lblW->text(), QStringLiteral("L: 300"));
 

@@ -388,15 +388,15 @@ TEST_F(CatalogTest, SearchByKeyword)
     msgs->expect(QStringLiteral("Ничего не найдено!"));
     k->txtFind->setText(QStringLiteral("кабель-канал хромированный"));
     k->cmdFind_Click();
-    EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Результат поиска..."));
-    EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::Information);
+    EXPECT_EQ(msgs->lastShown().title, QStringLiteral("Результат поиска..."));
+    EXPECT_EQ(msgs->lastShown().icon, platform::MsgIcon::Information);
     EXPECT_EQ(k->lblItog->text(), QString());
     EXPECT_EQ(k->TabStrip1->captions(), QStringList{"Изображение"});
     EXPECT_TRUE(shows(k->Image3, kEmblem));
     // The default picture where the drawing before it lay, not centred.
     EXPECT_EQ(k->Image3->pos(), corner);
     // A click on the tab shown (the only one) centres it.
-    QTest::mouseClick(k->TabStrip1, Qt::LeftButton, {}, k->TabStrip1->tabRect(0).center());
+    test::userClick(k->TabStrip1, k->TabStrip1->tabRect(0).center());
     expectCentred(k->Image3, k->Picture1);
     EXPECT_EQ(k->txtNote->text(), introText());
     EXPECT_TRUE(platform::ownVisible(k->listFind));
@@ -407,7 +407,7 @@ TEST_F(CatalogTest, SearchByKeyword)
     msgs->expect(QStringLiteral("Вы не указали ключевое слово!"));
     k->txtFind->clear();
     k->cmdFind_Click();
-    EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Предупреждение..."));
+    EXPECT_EQ(msgs->lastShown().title, QStringLiteral("Предупреждение..."));
     EXPECT_EQ(k->lblItog->text(), QStringLiteral("Консоль для профиля КП-100"));
     EXPECT_EQ(k->TabStrip1->count(), 3);
 
@@ -581,7 +581,7 @@ TEST_F(CatalogTest, ActivationLaysOutAndShowsTheDefaultPanel)
     EXPECT_EQ(k->lblItog->text(), QStringLiteral("Пластина соединительная ПС-50"));
     EXPECT_EQ(k->TabStrip1->captions(), QStringList({"Изображение", "Способ Крепления", "Габаритные размеры"}));
     // A click on the tab already selected shows the product's picture again.
-    QTest::mouseClick(k->TabStrip1, Qt::LeftButton, {}, k->TabStrip1->tabRect(0).center());
+    test::userClick(k->TabStrip1, k->TabStrip1->tabRect(0).center());
     EXPECT_TRUE(shows(k->Image3, QStringLiteral("\\Pictures\\Детали\\KSP-50.jpg")));
     expectCentred(k->Image3, k->Picture1);
     k->TabStrip1->selectTab(3);

@@ -76,9 +76,9 @@ TEST_F(DocumentsTest, PassportsByGroup)
         const qsizetype before = opener->opened.size();
         msgs->expect(QStringLiteral("Открыть паспорт изделий?\r\n") + name, c.answer);
         p->lvwPasp_ItemClick(rowOf(p->lvwPasp, name));
-        EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Доступно "));
-        EXPECT_EQ(msgs->shown.back().buttons, platform::MsgButtons::YesNo);
-        EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::Question);
+        EXPECT_EQ(msgs->lastShown().title, QStringLiteral("Доступно "));
+        EXPECT_EQ(msgs->lastShown().buttons, platform::MsgButtons::YesNo);
+        EXPECT_EQ(msgs->lastShown().icon, platform::MsgIcon::Question);
         if (!c.document) {
             EXPECT_EQ(opener->opened.size(), before);
             continue;

@@ -268,8 +268,8 @@ TEST_F(ShellTest, GuardRefusesANewOrLoadedProjectWhileOneIsOpen)
     m->NewProject_Click();
     msgs->expect(QStringLiteral("Вначале необходимо закрыть текущий проект!"));
     m->LoadProject_Click();
-    EXPECT_EQ(msgs->shown.at(0).icon, MsgIcon::Critical);
-    EXPECT_EQ(msgs->shown.at(0).title, QStringLiteral("Предупреждение..."));
+    EXPECT_EQ(msgs->shownAt(0).icon, MsgIcon::Critical);
+    EXPECT_EQ(msgs->shownAt(0).title, QStringLiteral("Предупреждение..."));
     EXPECT_FALSE(forms::isLoaded(QStringLiteral("frmTypeProject")));
     EXPECT_FALSE(forms::isLoaded(QStringLiteral("frmLoad")));
 }
@@ -291,9 +291,9 @@ TEST_F(ShellTest, ExitQuestionWithoutAProject)
     fillTables();
     msgs->expect(QStringLiteral(" Вы хотите выйти?"), MsgAnswer::Cancel);
     m->close();
-    EXPECT_EQ(msgs->shown.at(0).title, QStringLiteral("Закрытие программы."));
-    EXPECT_EQ(msgs->shown.at(0).icon, MsgIcon::Question);
-    EXPECT_EQ(msgs->shown.at(0).buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(msgs->shownAt(0).title, QStringLiteral("Закрытие программы."));
+    EXPECT_EQ(msgs->shownAt(0).icon, MsgIcon::Question);
+    EXPECT_EQ(msgs->shownAt(0).buttons, MsgButtons::OkCancel);
     EXPECT_EQ(exitHook->code, -1);
     EXPECT_TRUE(db::isOpen());
     EXPECT_GT(workingRows(), 0);
@@ -343,7 +343,7 @@ TEST_F(ShellTest, WizardCloseQuestions)
     msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), MsgAnswer::Ok);
     msgs->expect(QStringLiteral("Текущий участок пуст. Операция невозможна!"));
     EXPECT_FALSE(w->requestClose());
-    EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Некорректные данные!"));
+    EXPECT_EQ(msgs->lastShown().title, QStringLiteral("Некорректные данные!"));
     EXPECT_EQ(w->closeFlag()->text(), QStringLiteral("1"));
 
     // Cancel, then OK: the project is gone.
@@ -452,7 +452,7 @@ TEST_F(ShellTest, RefusedValueHoldsTheFocusOnlyInsideItsWindow)
 
     // Going to another window, by the menu or by a click, is no leaving: no message, the focus goes.
     m->Kat_Click();
-    QTest::mouseClick(k->TreeView1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    test::userClick(k->TreeView1->viewport(), QPoint(5, 5));
     EXPECT_TRUE(msgs->shown.empty());
     EXPECT_NE(QApplication::focusWidget(), w->box);
 
@@ -460,12 +460,12 @@ TEST_F(ShellTest, RefusedValueHoldsTheFocusOnlyInsideItsWindow)
     w->bringToFront();
     w->box->setFocus();
     msgs->expect(QStringLiteral("Неверное значение!"));
-    QTest::mouseClick(w->cmd, Qt::LeftButton);
+    test::userClick(w->cmd);
     EXPECT_EQ(w->acted, 0);
     EXPECT_EQ(QApplication::focusWidget(), w->box);
 
     w->box->setText(QStringLiteral("1,0"));
-    QTest::mouseClick(w->cmd, Qt::LeftButton);
+    test::userClick(w->cmd);
     EXPECT_EQ(w->acted, 1);
     w->unload();
 }
@@ -486,10 +486,10 @@ TEST_F(ShellTest, EveryUserChangeOfTabRunsTheTabHandler)
     EXPECT_EQ(t->selectedTab(), 1);
     EXPECT_EQ(w->tabClicks, 2);
 
-    QTest::mouseClick(t, Qt::LeftButton, {}, t->tabRect(0).center()); // the tab already selected
+    test::userClick(t, t->tabRect(0).center()); // the tab already selected
     t->selectTab(1);
     EXPECT_EQ(w->tabClicks, 2);
-    QTest::mouseClick(t, Qt::LeftButton, {}, t->tabRect(1).center());
+    test::userClick(t, t->tabRect(1).center());
     t->selectTab(1);
     EXPECT_EQ(w->tabClicks, 4);
     w->unload();
@@ -500,8 +500,8 @@ TEST_F(ShellTest, AFaultOfTheProgramInAHandlerIsReportedAndEndsTheProgram)
     auto *w = openEditForm();
     w->cmd->onClick = [] { throw std::logic_error("list index out of range"); };
     msgs->expect(QStringLiteral("Ошибка выполнения программы: list index out of range"));
-    QTest::mouseClick(w->cmd, Qt::LeftButton);
-    EXPECT_EQ(msgs->shown.at(0).icon, MsgIcon::Critical);
+    test::userClick(w->cmd);
+    EXPECT_EQ(msgs->shownAt(0).icon, MsgIcon::Critical);
     EXPECT_EQ(exitHook->code, 1);
     w->unload();
 }

@@ -69,7 +69,7 @@ void clickThirdRow(platform::ReportListView *list)
     ASSERT_GE(list->list()->count(), 3);
     const QRect row = list->visualRect(list->model()->index(2, 0));
     ASSERT_TRUE(list->viewport()->rect().contains(row)) << list->objectName().toStdString();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    test::userClick(list->viewport(), row.center());
 }
 
 // The banner and the step frame keep their designed heights on the design screens; here they

@@ -480,9 +480,9 @@ TEST_F(SpecOutputTest, KitCorrections)
         EXPECT_TRUE(msgs->allAnswered());
         if (!c.message.isEmpty()) {
             // A count beyond what the program counts is an input error like any other.
-            EXPECT_EQ(msgs->shown.back().title,
+            EXPECT_EQ(msgs->lastShown().title,
                       c.message == tooMany ? QStringLiteral("Ошибка") : QStringLiteral("Проверка"));
-            EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::Critical);
+            EXPECT_EQ(msgs->lastShown().icon, platform::MsgIcon::Critical);
         }
         EXPECT_EQ(grouped(w->lvwSpecGroup), c.after);
         EXPECT_EQ(w->txtDost->text(), c.count);
@@ -541,7 +541,7 @@ TEST_F(SpecOutputTest, KitCountBoxesTakeWholeNumbersWithoutSign)
             box->setText(bad);
             msgs->expect(QStringLiteral("Вы ввели текст!"));
             EXPECT_FALSE(box->validateNow());
-            EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Ошибка"));
+            EXPECT_EQ(msgs->lastShown().title, QStringLiteral("Ошибка"));
             EXPECT_TRUE(box->refused());
         }
         box->setText(QStringLiteral("0"));
@@ -1198,7 +1198,7 @@ TEST_F(SpecOutputTest, AFailedWriteLeavesNothingUnderTheFinalNameAndSaysWhyOnce)
         if (workbookFails)
             workbookFails->full.reset();
         EXPECT_TRUE(msgs->allAnswered());
-        EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Экспорт в Excel"));
+        EXPECT_EQ(msgs->lastShown().title, QStringLiteral("Экспорт в Excel"));
         if (failing) {
             EXPECT_FALSE(failing->partial.isEmpty());
             EXPECT_FALSE(QFile::exists(failing->partial));

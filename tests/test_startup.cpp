@@ -123,7 +123,7 @@ TEST_F(StartupTest, MissingDatabaseIsReportedAndNotCreated)
     options.databasePath = missing;
     msgs->expectContaining(missing);
     EXPECT_EQ(Global::Startup(options), 1);
-    EXPECT_EQ(msgs->shown.at(0).icon, platform::MsgIcon::Critical);
+    EXPECT_EQ(msgs->shownAt(0).icon, platform::MsgIcon::Critical);
     EXPECT_FALSE(QFileInfo::exists(missing));
     EXPECT_EQ(app::MDIForm1::instance(), nullptr);
     EXPECT_FALSE(platform::forms::isLoaded(QStringLiteral("frmSplash")));
@@ -152,7 +152,7 @@ TEST_F(StartupTest, FailingMainWindowLoadEndsCleanly)
     }
     msgs->expectContaining(QStringLiteral("Каталог"));
     EXPECT_EQ(Global::Startup(options), 1);
-    EXPECT_EQ(msgs->shown.at(0).icon, platform::MsgIcon::Critical);
+    EXPECT_EQ(msgs->shownAt(0).icon, platform::MsgIcon::Critical);
     EXPECT_EQ(app::MDIForm1::instance(), nullptr);
     EXPECT_FALSE(db::isOpen());
 }

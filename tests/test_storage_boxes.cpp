@@ -115,7 +115,7 @@ class BoxesTest : public test::TubeTest
                 button = b;
         if (button && !button->isVisible())
             if (auto *tabs = w->findChild<platform::TabStrip *>())
-                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+                test::userClick(tabs, tabs->tabRect(1).center());
         settle();
         return button;
     }
@@ -227,7 +227,7 @@ TEST_P(SaveWaysTest, TheSaveLivesAndTheProjectIsSavedWhole)
     settle();
 
     EXPECT_TRUE(msgs->allAnswered());
-    EXPECT_EQ(msgs->shown.back().text, kSaved);
+    EXPECT_EQ(msgs->lastShown().text, kSaved);
     EXPECT_EQ(test::saveDialog(), nullptr);
     EXPECT_EQ(saved(k), first);
     if (way == Way::CloseQuestionOverwrite) {

@@ -310,7 +310,7 @@ TEST_F(TwoSectionStorageTest, OverwriteAsksAndCancelKeepsTheSavedProjectForEvery
         k.save(w)->runClickHandler();
         msgs->expect(kOverwrite, MsgAnswer::Cancel);
         test::typeAndSave(kName, QStringLiteral("Второй вариант"));
-        EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Проверка"));
+        EXPECT_EQ(msgs->lastShown().title, QStringLiteral("Проверка"));
         ASSERT_NE(test::saveDialog(), nullptr);
         EXPECT_EQ(test::saveDialog()->txtProjName->text(), kName);
         EXPECT_EQ(steps(), saved);

@@ -123,7 +123,7 @@ TEST_F(TrayStorageTest, TwoSectionsSavedOverwrittenOnlyAfterOkAndLoadedBack)
     ASSERT_NE(test::saveDialog(), nullptr);
     EXPECT_EQ(test::saveDialog()->txtProjName->text(), kName);
     EXPECT_EQ(savedSteps(kName), steps);
-    EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Проверка"));
+    EXPECT_EQ(msgs->lastShown().title, QStringLiteral("Проверка"));
 
     // OK replaces it: the same rows once, with the new comment.
     msgs->expect(kOverwrite);
@@ -483,7 +483,7 @@ TEST_F(TrayStorageTest, ARefusingDatabaseIsNamedWithoutTheStatementAndNothingIsH
             tray()->cmdSave->runClickHandler();
             msgs->expect(QStringLiteral("Проект не сохранён: ") + c.cause);
             test::typeAndSave(kName);
-            EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Сохранение..."));
+            EXPECT_EQ(msgs->lastShown().title, QStringLiteral("Сохранение..."));
             ASSERT_NE(test::saveDialog(), nullptr);
             test::saveDialog()->cmdCanSave->runClickHandler();
             QCoreApplication::processEvents();

@@ -186,7 +186,8 @@ TEST_F(TrayStepsTest, WholeSectionFromTraysToSpecification)
     EXPECT_FALSE(ownVisible(w->fra3));
     EXPECT_TRUE(ownVisible(w->txt1488));
     EXPECT_EQ(w->lvwAks->list()->count(), 7);
-    EXPECT_EQ(w->cboPerehodnik->entries(), (QStringList{"Нет", "Переходник 100/200х50 ПФ", "Переходник 200/300х50 ПФ"}));
+    EXPECT_EQ(w->cboPerehodnik->entries(),
+              (QStringList{"Нет", "Переходник 100/200х50 ПФ", "Переходник 200/300х50 ПФ"}));
 
     // Two turns and a tee; the lid accessories start at T × K = 8 and are left so.
     test::setTrayAccessory(w, QStringLiteral("Поворот 90° 200х50 ПФ"), QStringLiteral("2"));
@@ -377,7 +378,7 @@ TEST_F(TrayStepsTest, HeightAndPitchBoxesRefuseAndAccept)
     // Leaving the height box before a kind is chosen asks for one.
     msgs->expect(QStringLiteral("Выбрете тип!!"));
     typeAndLeave(w->txtVusotaPodvesa, QStringLiteral("1"), w->txtKrMetr);
-    EXPECT_EQ(msgs->shown.back().icon, MsgIcon::None);
+    EXPECT_EQ(msgs->lastShown().icon, MsgIcon::None);
     ASSERT_TRUE(w->cboTipPodvesa->selectText(kFloor));
     const std::set<int> low = enabledVariants(w);
 
@@ -401,8 +402,8 @@ TEST_F(TrayStepsTest, HeightAndPitchBoxesRefuseAndAccept)
         platform::ValidatingEdit *box = c.pitch ? w->txtKrMetr : w->txtVusotaPodvesa;
         msgs->expect(QString::fromUtf8(c.message));
         typeAndLeave(box, QString::fromUtf8(c.text), w->cboTipPodvesa);
-        EXPECT_EQ(msgs->shown.back().title, kInputError);
-        EXPECT_EQ(msgs->shown.back().icon, MsgIcon::Critical);
+        EXPECT_EQ(msgs->lastShown().title, kInputError);
+        EXPECT_EQ(msgs->lastShown().icon, MsgIcon::Critical);
         EXPECT_EQ(box->text(), QString::fromUtf8(c.text));
         EXPECT_EQ(box->palette().color(QPalette::Text), QColor(255, 0, 0));
         EXPECT_EQ(QApplication::focusWidget(), box);
@@ -467,8 +468,8 @@ TEST_F(TrayStepsTest, RefusalsAndOddCatalogRows)
         w->txtKrMetr->setText(QString::fromUtf8(c.pitch));
         msgs->expect(QString::fromUtf8(c.message));
         w->cmdPodtverdity->runClickHandler();
-        EXPECT_EQ(msgs->shown.back().title, kRefusal);
-        EXPECT_EQ(msgs->shown.back().icon, MsgIcon::Critical);
+        EXPECT_EQ(msgs->lastShown().title, kRefusal);
+        EXPECT_EQ(msgs->lastShown().icon, MsgIcon::Critical);
         EXPECT_TRUE(ownVisible(w->fra2));
         EXPECT_EQ(w->lvwSpec->list()->count(), 1);
     }
@@ -493,7 +494,7 @@ TEST_F(TrayStepsTest, RefusalsAndOddCatalogRows)
     msgs->expect(QStringLiteral("Вы не указали тип соединения!"));
     frmProjectTrassa::state().LastAdapterName = QStringLiteral("Переходник 100/200х50 ПФ");
     w->cmdPodtverdity3->runClickHandler();
-    EXPECT_EQ(msgs->shown.back().title, kRefusal);
+    EXPECT_EQ(msgs->lastShown().title, kRefusal);
     EXPECT_TRUE(ownVisible(w->fra3));
     EXPECT_TRUE(frmProjectTrassa::state().LastAdapterName.isEmpty());
     w->Command2[2]->runClickHandler();
@@ -520,11 +521,11 @@ TEST_F(TrayStepsTest, RefusalsAndOddCatalogRows)
     w->lblItem->setText(QString());
     msgs->expect(QStringLiteral("Вы не указали аксессуар!"));
     test::userClick(w->cmdPomen);
-    EXPECT_EQ(msgs->shown.back().title, kRefusal);
+    EXPECT_EQ(msgs->lastShown().title, kRefusal);
     w->lvwAks_ItemClick(3);
     msgs->expect(QStringLiteral("Вы ввели текст!"));
     typeAndLeave(w->txtKol88, QStringLiteral("три"), w->cboPerehodnik);
-    EXPECT_EQ(msgs->shown.back().title, kInputError);
+    EXPECT_EQ(msgs->lastShown().title, kInputError);
     w->txtKol88->setText(QStringLiteral("-2,5"));
     test::userClick(w->cmdPomen);
     EXPECT_EQ(w->lvwAks->list()->cell(3, 2), QStringLiteral("2")); // its size, made whole

@@ -255,8 +255,8 @@ TEST_F(TrayWindowTest, RefusedConfirmationsChangeNothing)
         w->txtDlinaTrassu->setText(c.length);
         msgs->expect(c.message);
         w->cmdYes->runClickHandler();
-        EXPECT_EQ(msgs->shown.back().title, title);
-        EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::Critical);
+        EXPECT_EQ(msgs->lastShown().title, title);
+        EXPECT_EQ(msgs->lastShown().icon, platform::MsgIcon::Critical);
         EXPECT_TRUE(ownVisible(w->fra1));
         EXPECT_EQ(w->lvwSpec->list()->count(), 0);
         EXPECT_TRUE(frmProjectTrassa::state().LastAdapterName.isEmpty());
@@ -277,7 +277,7 @@ TEST_F(TrayWindowTest, RefusedConfirmationsChangeNothing)
     ASSERT_TRUE(w->cboKrushLotok->text().isEmpty());
     msgs->expect(QStringLiteral("Выберите крышку!"));
     w->cmdYes->runClickHandler();
-    EXPECT_EQ(msgs->shown.back().title, title);
+    EXPECT_EQ(msgs->lastShown().title, title);
     EXPECT_TRUE(ownVisible(w->fra1));
     EXPECT_EQ(test::listRows(w->lvwSpec), before);
 
@@ -294,7 +294,7 @@ TEST_F(TrayWindowTest, RefusedConfirmationsChangeNothing)
     db::execute(QStringLiteral("DELETE FROM ТипЛоток WHERE Наименование = ?"), {w->lblLotok->text()});
     msgs->expect(QStringLiteral("Выберите лоток!"));
     w->cmdYes->runClickHandler();
-    EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::Critical);
+    EXPECT_EQ(msgs->lastShown().icon, platform::MsgIcon::Critical);
     EXPECT_TRUE(ownVisible(w->fra1));
     EXPECT_EQ(test::listRows(w->lvwSpec), before);
 }
@@ -427,9 +427,9 @@ TEST_F(TrayWindowTest, ClosingAsksAndKeepsOrEndsTheProject)
     w->requestClose();
     EXPECT_TRUE(platform::forms::isLoaded(frmProjectTrassa::kFormName));
     EXPECT_EQ(w->lblclose->text(), QStringLiteral("1"));
-    EXPECT_EQ(msgs->shown.at(0).title, QStringLiteral("Сохранение..."));
-    EXPECT_EQ(msgs->shown.at(0).icon, platform::MsgIcon::Question);
-    EXPECT_EQ(msgs->shown.at(1).title, QStringLiteral("Некорректные данные!"));
+    EXPECT_EQ(msgs->shownAt(0).title, QStringLiteral("Сохранение..."));
+    EXPECT_EQ(msgs->shownAt(0).icon, platform::MsgIcon::Question);
+    EXPECT_EQ(msgs->shownAt(1).title, QStringLiteral("Некорректные данные!"));
 
     // Cancel, Cancel: the window stays with its flag.
     msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), MsgAnswer::Cancel);
@@ -505,8 +505,8 @@ TEST_F(TrayWindowTest, BackFromConnectorAndAccessoryStepsResetsTheirFrames)
     w->cboTipPodvesa->clearEntries();
     msgs->expect(QStringLiteral("Выбрете тип!!"));
     w->cmdBack3->runClickHandler();
-    EXPECT_EQ(msgs->shown.back().icon, platform::MsgIcon::None);
-    EXPECT_EQ(msgs->shown.back().title, QStringLiteral("Kanvelo"));
+    EXPECT_EQ(msgs->lastShown().icon, platform::MsgIcon::None);
+    EXPECT_EQ(msgs->lastShown().title, QStringLiteral("Kanvelo"));
 
     // Back from step 4: accessory and adapter rows go, the adapter choice is dropped.
     fra2Upr::GoToConnectorStep();
