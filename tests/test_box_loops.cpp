@@ -101,4 +101,61 @@ TEST_F(BoxLoopTest, SaveAnswerToTheCloseQuestionOpensTheSaveDialogThatWentMeanwh
     EXPECT_EQ(platform::forms::peek<frmProjectTrube>(), nullptr);
 }
 
+// A window the program unloads while a message box is up leaves the screen and the loaded
+// windows at once, but its object and its frame stay until the box has closed and the code that
+// opened it has returned to the event loop: that code can still look at them.
+TEST_F(BoxLoopTest, AWindowUnloadedWhileABoxIsUpStaysAnObjectUntilTheCodeAfterTheBoxHasReturned)
+{
+    frmProjectTrube *w = pipeWithSaveDialog();
+    ASSERT_NE(w, nullptr);
+    const QPointer<storage::frmSave> dialog = test::saveDialog();
+    ASSERT_FALSE(dialog.isNull());
+    dialog->txtProjName->setText(QStringLiteral("Base"));
+    const QPointer<QMdiSubWindow> frame = dialog->subWindow();
+    const QString text = QStringLiteral("Ящик программы");
+    msgs->expect(text, MsgAnswer::Ok, [&] {
+        ASSERT_FALSE(dialog.isNull());
+        EXPECT_TRUE(dialog->unload());
+    });
+    platform::msgBox(text);
+    EXPECT_TRUE(msgs->allAnswered());
+    // The code after the box.
+    ASSERT_FALSE(dialog.isNull());
+    ASSERT_FALSE(frame.isNull());
+    EXPECT_EQ(test::saveDialog(), nullptr);
+    EXPECT_TRUE(frame->isHidden());
+    EXPECT_EQ(dialog->txtProjName->text(), QStringLiteral("Base"));
+    // Back in the event loop, they go.
+    EXPECT_TRUE(test::waitUntil([&] { return dialog.isNull() && frame.isNull(); }));
+}
+
+// An unload the program asks while a window asks its own question waits: the window stays loaded
+// through that question and the next one it asks right after, and goes once the last has closed
+// and the code that asked them has returned to the event loop (the project's window, asked to
+// unload during the first of its two close questions).
+TEST_F(BoxLoopTest, AnUnloadAskedDuringTheFirstOfTwoQuestionsRunsAfterTheSecond)
+{
+    frmProjectTrube *w = openPipeWindow();
+    ASSERT_NE(w, nullptr);
+    const QPointer<frmProjectTrube> window = w;
+    const auto stillLoaded = [&] {
+        ASSERT_FALSE(window.isNull());
+        EXPECT_EQ(platform::forms::peek<frmProjectTrube>(), window.data());
+        EXPECT_FALSE(window->isUnloading());
+        EXPECT_FALSE(window->subWindow()->isHidden());
+    };
+    msgs->expect(kSaveQuestion, MsgAnswer::Cancel, [&] {
+        ASSERT_FALSE(window.isNull());
+        EXPECT_FALSE(window->unload()) << "unloaded while its question is up";
+        stillLoaded();
+    });
+    msgs->expect(kCloseQuestion, MsgAnswer::Cancel, stillLoaded);
+    EXPECT_FALSE(w->requestClose());
+    EXPECT_TRUE(msgs->allAnswered());
+    stillLoaded();
+    EXPECT_TRUE(test::waitUntil([&] { return platform::forms::peek<frmProjectTrube>() == nullptr; }))
+        << "the unload asked meanwhile never ran";
+    EXPECT_TRUE(test::waitUntil([&] { return window.isNull(); }));
+}
+
 } // namespace
