@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
 
@@ -471,21 +472,35 @@ TEST_F(BoxesTest, APressWhoseReleaseIsNeverHeardStillLeavesTheSaveDialog)
     EXPECT_EQ(test::saveDialog(), nullptr);
     EXPECT_EQ(platform::forms::mdiArea()->activeSubWindow(), w->subWindow());
 
-    // The button's release lost: the next key.
-    w->bringToFront();
-    settle();
-    s = openSaveDialogAndType(w);
-    ASSERT_NE(s, nullptr);
-    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, row);
-    QTest::qWait(test::kHoldMs);
-    ASSERT_EQ(test::saveDialog(), s);
-    QTest::keyClick(list, Qt::Key_Down);
-    settle();
-    EXPECT_EQ(test::saveDialog(), nullptr);
-    EXPECT_EQ(platform::forms::mdiArea()->activeSubWindow(), w->subWindow());
-    // The button up at last, for what follows.
-    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, row);
-    settle();
+    // The button's release lost (it came up over another program): the next key, or the pointer
+    // moving with no button held, as the desktop reports it.
+    const std::pair<const char *, std::function<void()>> goingOn[] = {
+        {"a key", [&] { QTest::keyClick(list, Qt::Key_Down); }},
+        {"the pointer moved",
+         [&] {
+             QMouseEvent move(QEvent::MouseMove, QPointF(row + QPoint(5, 0)),
+                              QPointF(list->viewport()->mapToGlobal(row + QPoint(5, 0))), Qt::NoButton, Qt::NoButton,
+                              Qt::NoModifier);
+             QApplication::sendEvent(list->viewport(), &move);
+         }},
+    };
+    for (const auto &[name, goOn] : goingOn) {
+        SCOPED_TRACE(name);
+        w->bringToFront();
+        settle();
+        s = openSaveDialogAndType(w);
+        ASSERT_NE(s, nullptr);
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, row);
+        QTest::qWait(test::kHoldMs);
+        ASSERT_EQ(test::saveDialog(), s);
+        goOn();
+        settle();
+        EXPECT_EQ(test::saveDialog(), nullptr);
+        EXPECT_EQ(platform::forms::mdiArea()->activeSubWindow(), w->subWindow());
+        // The button up at last, for what follows.
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, row);
+        settle();
+    }
 }
 
 // The load dialog's menu entry, pressed as a person does and held as long as a slow hand holds
