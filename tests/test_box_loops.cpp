@@ -45,6 +45,15 @@ class BoxLoopTest : public test::TubeTest
         return w;
     }
 
+    // The test's code has returned to the event loop: what it left to do is done.
+    static void backInTheEventLoop()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
     // The project's window becomes the active child window while a box is up (a click on its
     // title bar): the save dialog's own rule lets it go.
     static std::function<void()> activate(frmProjectTrube *w)
@@ -125,8 +134,9 @@ TEST_F(BoxLoopTest, AWindowUnloadedWhileABoxIsUpStaysAnObjectUntilTheCodeAfterTh
     EXPECT_EQ(test::saveDialog(), nullptr);
     EXPECT_TRUE(frame->isHidden());
     EXPECT_EQ(dialog->txtProjName->text(), QStringLiteral("Base"));
-    // Back in the event loop, they go.
-    EXPECT_TRUE(test::waitUntil([&] { return dialog.isNull() && frame.isNull(); }));
+    backInTheEventLoop();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_TRUE(frame.isNull());
 }
 
 // An unload the program asks while a window asks its own question waits: the window stays loaded
@@ -153,9 +163,9 @@ TEST_F(BoxLoopTest, AnUnloadAskedDuringTheFirstOfTwoQuestionsRunsAfterTheSecond)
     EXPECT_FALSE(w->requestClose());
     EXPECT_TRUE(msgs->allAnswered());
     stillLoaded();
-    EXPECT_TRUE(test::waitUntil([&] { return platform::forms::peek<frmProjectTrube>() == nullptr; }))
-        << "the unload asked meanwhile never ran";
-    EXPECT_TRUE(test::waitUntil([&] { return window.isNull(); }));
+    backInTheEventLoop();
+    EXPECT_EQ(platform::forms::peek<frmProjectTrube>(), nullptr) << "the unload asked meanwhile never ran";
+    EXPECT_TRUE(window.isNull());
 }
 
 } // namespace
