@@ -377,8 +377,8 @@ TEST_F(BoxesTest, APressElsewhereUnloadsTheSaveDialogAndSaveHeldLongKeepsIt)
         ASSERT_NE(w, nullptr);
         for (const auto &[name, press] : presses) {
             SCOPED_TRACE(name);
-            storage::frmSave *s = openSaveDialogAndType(w);
-            ASSERT_NE(s, nullptr);
+            const QPointer<storage::frmSave> s = openSaveDialogAndType(w);
+            ASSERT_FALSE(s.isNull());
             QMdiSubWindow *active = w->subWindow();
             switch (press) {
             case Press::List: {
@@ -399,7 +399,7 @@ TEST_F(BoxesTest, APressElsewhereUnloadsTheSaveDialogAndSaveHeldLongKeepsIt)
                 if (!box && k.word == QStringLiteral("Кабель-канал"))
                     box = w->findChild<platform::Button *>(QStringLiteral("Command2_0"));
                 ASSERT_NE(box, nullptr);
-                ASSERT_EQ(test::saveDialog(), s);
+                ASSERT_EQ(test::saveDialog(), s.data());
                 test::userClick(box);
                 break;
             }
@@ -418,8 +418,8 @@ TEST_F(BoxesTest, APressElsewhereUnloadsTheSaveDialogAndSaveHeldLongKeepsIt)
             }
             case Press::SaveHeld: {
                 platform::Button *save = saveButton(w);
-                test::userClick(save, save->rect().center(), kLongHoldMs);
                 active = s->subWindow();
+                test::userClick(save, save->rect().center(), kLongHoldMs);
                 break;
             }
             }
@@ -432,7 +432,8 @@ TEST_F(BoxesTest, APressElsewhereUnloadsTheSaveDialogAndSaveHeldLongKeepsIt)
                 settle();
                 continue;
             }
-            ASSERT_EQ(test::saveDialog(), s);
+            ASSERT_FALSE(s.isNull());
+            ASSERT_EQ(test::saveDialog(), s.data());
             EXPECT_TRUE(s->isVisible());
             EXPECT_EQ(s->txtProjName->text(), kName);
             EXPECT_EQ(s->txtComment->toPlainText(), QStringLiteral("typed"));
