@@ -2139,6 +2139,14 @@ TEST_F(KeyboardTest, AFixedSizeDialogKeepsItsSizeAndShowsOverAMaximisedWindow)
         EXPECT_EQ(dialog->size(), dialog->maximumSize());
         EXPECT_TRUE(under->subWindow()->isMaximized());
         EXPECT_EQ(area()->subWindowList(QMdiArea::StackingOrder).last(), dialog->subWindow()) << "in front";
+        // Nor is it maximised any other way: undone as soon as the frame has done it.
+        dialog->subWindow()->showMaximized();
+        EXPECT_FALSE(dialog->subWindow()->isMaximized());
+        settle();
+        EXPECT_FALSE(dialog->subWindow()->isMaximized());
+        EXPECT_EQ(dialog->subWindow()->size(), size);
+        EXPECT_TRUE(under->subWindow()->isMaximized());
+        EXPECT_EQ(activeName(), dialog->objectName());
         c.close();
         settle();
         EXPECT_TRUE(under->subWindow()->isMaximized());
