@@ -168,4 +168,44 @@ TEST_F(BoxLoopTest, AnUnloadAskedDuringTheFirstOfTwoQuestionsRunsAfterTheSecond)
     EXPECT_TRUE(window.isNull());
 }
 
+// The save dialog left for the project's window while its overwrite question is up (the save
+// dialog's own rule unloads it) stays through its questions: answered OK, it saves, says so with
+// the dialog still there, and goes; answered Cancel, it goes once the code that asked has returned
+// to the event loop.
+TEST_F(BoxLoopTest, TheSaveDialogLeftDuringItsOverwriteQuestionStaysThroughItsQuestions)
+{
+    const QString kOverwrite = QStringLiteral("Уже существуе! Переписать?");
+    const QString kSaved = QStringLiteral("Проект успешно сохранен!");
+    frmProjectTrube *w = pipeWithSaveDialog();
+    ASSERT_NE(w, nullptr);
+    msgs->expect(kSaved);
+    test::typeAndSave(QStringLiteral("Base"));
+    ASSERT_EQ(test::saveDialog(), nullptr);
+
+    for (const MsgAnswer answer : {MsgAnswer::Ok, MsgAnswer::Cancel}) {
+        SCOPED_TRACE(answer == MsgAnswer::Ok ? "OK" : "Cancel");
+        w->cmdSaveTrube->runClickHandler();
+        QCoreApplication::processEvents();
+        const QPointer<storage::frmSave> dialog = test::saveDialog();
+        ASSERT_FALSE(dialog.isNull());
+        const auto stillThere = [&] {
+            EXPECT_EQ(test::saveDialog(), dialog.data());
+            ASSERT_FALSE(dialog.isNull());
+            EXPECT_FALSE(dialog->isUnloading());
+        };
+        msgs->expect(kOverwrite, answer, activate(w));
+        if (answer == MsgAnswer::Ok)
+            msgs->expect(kSaved, MsgAnswer::Ok, stillThere);
+        dialog->txtProjName->setText(QStringLiteral("Base"));
+        dialog->cmdOkSave->runClickHandler();
+        EXPECT_TRUE(msgs->allAnswered());
+        if (answer == MsgAnswer::Cancel)
+            stillThere();
+        backInTheEventLoop();
+        EXPECT_EQ(test::saveDialog(), nullptr);
+        EXPECT_TRUE(dialog.isNull());
+    }
+    EXPECT_EQ(test::rowCount(QStringLiteral("ПроектТруба")), 2);
+}
+
 } // namespace
