@@ -183,9 +183,9 @@ bool Form::unload()
     if (isAsking() && !unloading_) {
         // Its question may be one of its own close (the close questions), and Qt lets a second
         // close of a window that is closing do nothing: the close handling hears this one itself.
-        QCloseEvent close;
-        QCoreApplication::sendEvent(this, &close);
-        gone = close.isAccepted();
+        QCloseEvent asked;
+        QCoreApplication::sendEvent(this, &asked);
+        gone = asked.isAccepted();
     } else {
         gone = subWindow() ? subWindow()->close() : close();
     }
