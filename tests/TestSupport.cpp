@@ -593,10 +593,17 @@ void userClick(QWidget *control)
 
 void userClick(QWidget *control, QPoint at)
 {
+    userClick(control, at, kHoldMs);
+}
+
+void userClick(QWidget *control, QPoint at, int holdMs)
+{
     ASSERT_TRUE(control->isVisible()) << control->objectName().toStdString() << " is not shown";
     ASSERT_TRUE(control->isEnabled()) << control->objectName().toStdString() << " is disabled";
     QWidget *window = control->window();
-    if (QApplication::activeWindow() != window) {
+    // An open menu is never the active window: the one it opened over stays so.
+    const bool popup = window->windowType() == Qt::Popup;
+    if (!popup && QApplication::activeWindow() != window) {
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window, kWaitMs)) << control->objectName().toStdString();
     }
@@ -605,12 +612,12 @@ void userClick(QWidget *control, QPoint at)
     // The window as the person sees it: what the program had still to do is done before the hand
     // moves.
     QCoreApplication::processEvents();
-    if (!QApplication::activeModalWidget()) {
+    if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget()) {
         EXPECT_TRUE(waitUntil([] { return !platform::focus::settling(); })) << "the keys never settled";
     }
     QTest::mouseMove(control, at);
     QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::qWait(kHoldMs);
+    QTest::qWait(holdMs);
     QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, at);
 }
 

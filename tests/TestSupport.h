@@ -260,6 +260,8 @@ constexpr int kHoldMs = 100;
 void userClick(QWidget *control);
 // The same at a point of the control (a tab of a tab strip, a row of a list's viewport).
 void userClick(QWidget *control, QPoint at);
+// The same with the button held down for holdMs, as a slow hand holds it, the program running on.
+void userClick(QWidget *control, QPoint at, int holdMs);
 
 } // namespace test
 

@@ -559,36 +559,48 @@ TEST_F(BannerTest, ClickOpensTheLinkAndActivationStartsOver)
 
 // A banner that comes while the user works in a window shows behind it: that window keeps its
 // activation, and so its keys, and hears nothing of the banner (a save dialog closes when another
-// window becomes active); a maximised window stays the one maximised; the banner still plays.
+// window becomes active); a maximised window stays the one maximised; the banner still plays. A
+// dialog over the window (the load dialog) leaves the banner behind that window too.
 TEST_F(BannerTest, ALateBannerNeverTakesTheUsersWindow)
 {
     leaveBannerFiles();
     startMain();
     for (const bool maximised : {false, true}) {
-        SCOPED_TRACE(maximised ? "maximised" : "normal");
-        closeAllForms();
-        app::MDIForm1::instance()->Kat_Click();
-        QCoreApplication::processEvents();
-        QMdiArea *area = platform::forms::mdiArea();
-        QMdiSubWindow *working = area->activeSubWindow();
-        ASSERT_NE(working, nullptr);
-        if (maximised)
-            working->showMaximized();
-        QCoreApplication::processEvents();
+        for (const bool dialog : {false, true}) {
+            SCOPED_TRACE(std::string(maximised ? "maximised" : "normal") + (dialog ? ", a dialog over it" : ""));
+            closeAllForms();
+            app::MDIForm1::instance()->Kat_Click();
+            QCoreApplication::processEvents();
+            QMdiArea *area = platform::forms::mdiArea();
+            QMdiSubWindow *window = area->activeSubWindow();
+            ASSERT_NE(window, nullptr);
+            if (maximised)
+                window->showMaximized();
+            QCoreApplication::processEvents();
+            QMdiSubWindow *working = window;
+            if (dialog) {
+                app::MDIForm1::instance()->LoadProject_Click();
+                QCoreApplication::processEvents();
+                working = area->activeSubWindow();
+                ASSERT_NE(working, window);
+            }
 
-        QSignalSpy heard(area, &QMdiArea::subWindowActivated);
-        auto *b = showBanner();
-        ASSERT_NE(b, nullptr);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(heard.count(), 0);
-        EXPECT_EQ(area->activeSubWindow(), working);
-        EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), working);
-        EXPECT_EQ(working->isMaximized(), maximised);
-        EXPECT_FALSE(b->subWindow()->isHidden());
-        EXPECT_FALSE(b->subWindow()->isMaximized());
-        EXPECT_EQ(b->frames().size(), 4);
-        EXPECT_TRUE(b->Timer1->isActive());
-        working->showNormal();
+            QSignalSpy heard(area, &QMdiArea::subWindowActivated);
+            auto *b = showBanner();
+            ASSERT_NE(b, nullptr);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(heard.count(), 0);
+            EXPECT_EQ(area->activeSubWindow(), working);
+            const QList<QMdiSubWindow *> stack = area->subWindowList(QMdiArea::StackingOrder);
+            EXPECT_EQ(stack.last(), working);
+            EXPECT_LT(stack.indexOf(b->subWindow()), stack.indexOf(window)) << "behind the user's window";
+            EXPECT_EQ(window->isMaximized(), maximised);
+            EXPECT_FALSE(b->subWindow()->isHidden());
+            EXPECT_FALSE(b->subWindow()->isMaximized());
+            EXPECT_EQ(b->frames().size(), 4);
+            EXPECT_TRUE(b->Timer1->isActive());
+            window->showNormal();
+        }
     }
 }
 

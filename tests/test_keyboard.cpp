@@ -2002,6 +2002,9 @@ TEST_F(KeyboardTest, EveryWayOutOfTheSectionChooserGivesTheKeysBackWhereTheyCame
         {"F6 in, Ctrl+F6 out", [&] { press(Qt::Key_F6); }, [&] { press(Qt::Key_F6, Qt::ControlModifier); }},
         {"F6 in, Ctrl+Shift+F6 out", [&] { press(Qt::Key_F6); },
          [&] { press(Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier); }},
+        {"F6 in, Ctrl+Tab out", [&] { press(Qt::Key_F6); }, [&] { press(Qt::Key_Tab, Qt::ControlModifier); }},
+        {"F6 in, Ctrl+Shift+Tab out", [&] { press(Qt::Key_F6); },
+         [&] { press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier); }},
         {"a pick cancelled at the question", [&] { press(Qt::Key_F6); },
          [&] {
              msgs->expect(QStringLiteral("Текущий участок пуст. Операция невозможна! Удалить пустой участок?"),
@@ -2159,6 +2162,14 @@ TEST_F(KeyboardTest, AFixedSizeDialogKeepsItsSizeAndShowsOverAMaximisedWindow)
         EXPECT_EQ(dialog->size(), dialog->maximumSize());
         EXPECT_TRUE(under->subWindow()->isMaximized());
         EXPECT_EQ(area()->subWindowList(QMdiArea::StackingOrder).last(), dialog->subWindow()) << "in front";
+        // Nor is it maximised any other way: undone as soon as the frame has done it.
+        dialog->subWindow()->showMaximized();
+        EXPECT_FALSE(dialog->subWindow()->isMaximized());
+        settle();
+        EXPECT_FALSE(dialog->subWindow()->isMaximized());
+        EXPECT_EQ(dialog->subWindow()->size(), size);
+        EXPECT_TRUE(under->subWindow()->isMaximized());
+        EXPECT_EQ(activeName(), dialog->objectName());
         c.close();
         settle();
         EXPECT_TRUE(under->subWindow()->isMaximized());
@@ -2281,6 +2292,85 @@ TEST_F(KeyboardTest, CtrlF6ReachesAMinimisedWindowAndEnterRestoresIt)
             settle();
         }
     }
+}
+
+// A child window that notes each time the owner tells it that it became the active one, and
+// whether its frame was maximised by then.
+class HearingForm : public Form
+{
+  public:
+    HearingForm() : Form(QStringLiteral("frmHearing"))
+    {
+        resize(300, 200);
+        edit = new QLineEdit(this);
+        edit->setGeometry(10, 10, 100, 24);
+    }
+    QLineEdit *edit;
+    QList<bool> heardMaximised;
+
+  protected:
+    void becameActive() override { heardMaximised.append(subWindow()->isMaximized()); }
+};
+
+// Every child window hears from the owner when it becomes the active one, once the owner has
+// given it the set's state: once each time it becomes so, or shows anew as the active one, and
+// not for a box, the main window minimised, or a click in it while it is already the active one.
+TEST_F(KeyboardTest, AChildWindowHearsItBecameActiveOnceItHasTheSetsState)
+{
+    auto *catalog = catalogFromMenu();
+    ASSERT_NE(catalog, nullptr);
+    auto *h = new HearingForm();
+    platform::forms::registerForm(h);
+    h->afterCreate();
+    settle();
+    ASSERT_EQ(activeName(), h->objectName());
+    QList<bool> heard = {false};
+    EXPECT_EQ(h->heardMaximised, heard) << "made";
+
+    // The user works maximised: the window brought to the front is maximised before it hears.
+    catalog->bringToFront();
+    settle();
+    catalog->subWindow()->showMaximized();
+    settle();
+    EXPECT_EQ(h->heardMaximised, heard) << "another window active";
+    h->bringToFront();
+    settle();
+    EXPECT_EQ(h->heardMaximised, heard << true) << "brought to the front";
+
+    test::userClick(h->edit);
+    settle();
+    main->showMinimized();
+    settle();
+    main->showNormal();
+    settle();
+    msgs->expect(QStringLiteral("Ящик"));
+    platform::msgBox(QStringLiteral("Ящик"));
+    settle();
+    EXPECT_EQ(h->heardMaximised, heard) << "still the active one";
+
+    press(Qt::Key_F6, Qt::ControlModifier);
+    ASSERT_EQ(activeName(), catalog->objectName());
+    press(Qt::Key_F6, Qt::ControlModifier);
+    ASSERT_EQ(activeName(), h->objectName());
+    EXPECT_EQ(h->heardMaximised, heard << true) << "Ctrl+F6 there and back";
+
+    h->hideWindow();
+    settle();
+    h->bringToFront();
+    settle();
+    EXPECT_EQ(h->heardMaximised, heard << true) << "shown again";
+
+    h->subWindow()->showNormal();
+    settle();
+    EXPECT_EQ(h->heardMaximised, heard << false) << "restored by the user";
+    h->subWindow()->showMinimized();
+    settle();
+    EXPECT_EQ(h->heardMaximised, heard) << "minimised";
+    h->subWindow()->showNormal();
+    settle();
+    EXPECT_EQ(h->heardMaximised, heard << false) << "restored from minimised";
+    h->unload();
+    settle();
 }
 
 // The save dialog goes when the user makes another child window active, and stays when the wizard's

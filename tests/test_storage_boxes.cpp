@@ -6,9 +6,14 @@
 #include "StorageTestSupport.h"
 #include "TubeTestSupport.h"
 
+#include "reference/frmKatalog.h"
+
 #include <QApplication>
 #include <QMdiArea>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 
 using platform::MsgAnswer;
 using test::queryRows;
@@ -148,6 +153,42 @@ class BoxesTest : public test::TubeTest
         msgs->expect(kCloseQuestion, close);
         w->requestClose();
         settle();
+    }
+
+    // The menu bar's entry under its title, chosen as a person does: a click opens the menu, the
+    // entry is pressed, held for holdMs with the program running on, and released.
+    void chooseFromMenu(const QString &title, const QString &entry, int holdMs)
+    {
+        QMenuBar *bar = main->menuBar();
+        QMenu *menu = nullptr;
+        for (QAction *a : bar->actions())
+            if (a->text() == title)
+                menu = a->menu();
+        ASSERT_NE(menu, nullptr) << title.toStdString();
+        test::userClick(bar, bar->actionGeometry(menu->menuAction()).center());
+        ASSERT_TRUE(test::waitUntil([menu] { return menu->isVisible(); }));
+        QAction *chosen = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->text() == entry)
+                chosen = a;
+        ASSERT_NE(chosen, nullptr) << entry.toStdString();
+        test::userClick(menu, menu->actionGeometry(chosen).center(), holdMs);
+        settle();
+    }
+
+    // The save dialog opened by the window's "Сохранить", a name and a comment typed.
+    storage::frmSave *openSaveDialogAndType(WizardForm *w)
+    {
+        test::userClick(saveButton(w));
+        settle();
+        storage::frmSave *s = test::saveDialog();
+        if (!s)
+            return nullptr;
+        s->txtProjName->setFocus();
+        QTest::keyClicks(s->txtProjName, kName);
+        s->txtComment->setPlainText(QStringLiteral("typed"));
+        settle();
+        return s;
     }
 
     QStringList saved(const Kind &k) const
@@ -307,6 +348,194 @@ TEST_F(BoxesTest, AButtonBringsTheOpenDialogToTheFrontWithWhatWasTyped)
     EXPECT_TRUE(l->isVisible());
     EXPECT_EQ(platform::forms::mdiArea()->activeSubWindow(), l->subWindow());
     EXPECT_EQ(l->cboTypeProj->text(), QStringLiteral("Труба"));
+    EXPECT_EQ(l->cboNameLoad->text(), kName);
+}
+
+// How long a slow hand holds the button down.
+constexpr int kLongHoldMs = 1000;
+
+// A press elsewhere leaves the save dialog for good, as a person presses (the button down, held,
+// up): it goes once the button is up and another window is still the active one, wherever the
+// press landed (the wizard's list, a box of it, its title bar, another child window). "Сохранить"
+// held as long as a slow hand holds it brings the same dialog to the front, with what was typed.
+// In every kind.
+TEST_F(BoxesTest, APressElsewhereUnloadsTheSaveDialogAndSaveHeldLongKeepsIt)
+{
+    main->Kat_Click();
+    settle();
+    auto *catalog = platform::forms::peek<reference::frmKatalog>();
+    ASSERT_NE(catalog, nullptr);
+    enum class Press { List, Box, TitleBar, AnotherWindow, SaveHeld };
+    const std::pair<const char *, Press> presses[] = {{"the wizard's list", Press::List},
+                                                      {"a box of the wizard's step", Press::Box},
+                                                      {"the wizard's title bar", Press::TitleBar},
+                                                      {"the catalog", Press::AnotherWindow},
+                                                      {"Сохранить held", Press::SaveHeld}};
+    for (const Kind &k : kKinds) {
+        SCOPED_TRACE(k.name);
+        WizardForm *w = openDesigned(k);
+        ASSERT_NE(w, nullptr);
+        for (const auto &[name, press] : presses) {
+            SCOPED_TRACE(name);
+            const QPointer<storage::frmSave> s = openSaveDialogAndType(w);
+            ASSERT_FALSE(s.isNull());
+            QMdiSubWindow *active = w->subWindow();
+            switch (press) {
+            case Press::List: {
+                QAbstractItemView *list = w->sectionList();
+                test::userClick(list->viewport(), list->visualRect(list->model()->index(0, 0)).center());
+                break;
+            }
+            case Press::Box: {
+                // A box of the route's tab, brought up by the program (which makes no window
+                // active).
+                w->findChild<platform::TabStrip *>()->selectTab(1);
+                settle();
+                // A box to type in; the channel's second step has none, only its choices.
+                QWidget *box = nullptr;
+                for (platform::ValidatingEdit *e : w->findChildren<platform::ValidatingEdit *>())
+                    if (!box && e->isVisible() && e->isEnabled())
+                        box = e;
+                if (!box && k.word == QStringLiteral("Кабель-канал"))
+                    box = w->findChild<platform::Button *>(QStringLiteral("Command2_0"));
+                ASSERT_NE(box, nullptr);
+                ASSERT_EQ(test::saveDialog(), s.data());
+                test::userClick(box);
+                break;
+            }
+            case Press::TitleBar: {
+                QMdiSubWindow *frame = w->subWindow();
+                test::userClick(frame, QPoint(frame->width() / 2, frame->contentsMargins().top() / 2));
+                break;
+            }
+            case Press::AnotherWindow: {
+                // The wizard moved aside, so that the catalog behind it shows.
+                w->subWindow()->move(main->centralWidget()->width() / 2, 0);
+                settle();
+                test::userClick(catalog->TreeView1->viewport(), QPoint(10, 10));
+                active = catalog->subWindow();
+                break;
+            }
+            case Press::SaveHeld: {
+                platform::Button *save = saveButton(w);
+                active = s->subWindow();
+                test::userClick(save, save->rect().center(), kLongHoldMs);
+                break;
+            }
+            }
+            settle();
+            EXPECT_EQ(platform::forms::mdiArea()->activeSubWindow(), active);
+            if (press != Press::SaveHeld) {
+                EXPECT_EQ(test::saveDialog(), nullptr);
+                w->subWindow()->move(0, 0);
+                w->bringToFront();
+                settle();
+                continue;
+            }
+            ASSERT_FALSE(s.isNull());
+            ASSERT_EQ(test::saveDialog(), s.data());
+            EXPECT_TRUE(s->isVisible());
+            EXPECT_EQ(s->txtProjName->text(), kName);
+            EXPECT_EQ(s->txtComment->toPlainText(), QStringLiteral("typed"));
+            QTest::keyClick(s->txtProjName, Qt::Key_Escape);
+            settle();
+            ASSERT_EQ(test::saveDialog(), nullptr);
+        }
+        closeProject(w);
+        ASSERT_EQ(wizard(k), nullptr);
+    }
+}
+
+// A press whose release the program never hears does not keep the save dialog waiting for it:
+// once the user goes on (a box that came up during the press and took the release is answered
+// and the main window is active again; a key is pressed), the press counts as over, and the
+// dialog, left for the wizard that is still the active window, goes.
+TEST_F(BoxesTest, APressWhoseReleaseIsNeverHeardStillLeavesTheSaveDialog)
+{
+    const Kind &k = kKinds[2];
+    WizardForm *w = openDesigned(k);
+    ASSERT_NE(w, nullptr);
+    QAbstractItemView *list = w->sectionList();
+    const QPoint row = list->visualRect(list->model()->index(0, 0)).center();
+
+    // A box of the program comes up while the button is held; the button comes up over it.
+    storage::frmSave *s = openSaveDialogAndType(w);
+    ASSERT_NE(s, nullptr);
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, row);
+    QTest::qWait(test::kHoldMs);
+    msgs->expect(QStringLiteral("Ящик"), MsgAnswer::Ok, [&] {
+        QWindow *window = main->windowHandle();
+        QTest::mouseRelease(window, Qt::LeftButton, {}, window->mapFromGlobal(list->viewport()->mapToGlobal(row)));
+    });
+    platform::msgBox(QStringLiteral("Ящик"));
+    EXPECT_TRUE(msgs->allAnswered());
+    settle();
+    EXPECT_EQ(test::saveDialog(), nullptr);
+    EXPECT_EQ(platform::forms::mdiArea()->activeSubWindow(), w->subWindow());
+
+    // The button's release lost (it came up over another program): the next key, or the pointer
+    // moving with no button held, as the desktop reports it.
+    const std::pair<const char *, std::function<void()>> goingOn[] = {
+        {"a key", [&] { QTest::keyClick(list, Qt::Key_Down); }},
+        {"the pointer moved",
+         [&] {
+             QMouseEvent move(QEvent::MouseMove, QPointF(row + QPoint(5, 0)),
+                              QPointF(list->viewport()->mapToGlobal(row + QPoint(5, 0))), Qt::NoButton, Qt::NoButton,
+                              Qt::NoModifier);
+             QApplication::sendEvent(list->viewport(), &move);
+         }},
+    };
+    for (const auto &[name, goOn] : goingOn) {
+        SCOPED_TRACE(name);
+        w->bringToFront();
+        settle();
+        s = openSaveDialogAndType(w);
+        ASSERT_NE(s, nullptr);
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, row);
+        QTest::qWait(test::kHoldMs);
+        ASSERT_EQ(test::saveDialog(), s);
+        goOn();
+        settle();
+        EXPECT_EQ(test::saveDialog(), nullptr);
+        EXPECT_EQ(platform::forms::mdiArea()->activeSubWindow(), w->subWindow());
+        // The button up at last, for what follows.
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, row);
+        settle();
+    }
+}
+
+// The load dialog's menu entry, pressed as a person does and held as long as a slow hand holds
+// it, brings the open dialog to the front with what was chosen, from behind another window.
+TEST_F(BoxesTest, TheLoadEntryHeldLongBringsTheOpenLoadDialogWithWhatWasChosen)
+{
+    const Kind &k = kKinds[2];
+    const QString title = QStringLiteral("Проект"), entry = QStringLiteral("Загрузить");
+    WizardForm *w = openDesigned(k);
+    ASSERT_NE(w, nullptr);
+    test::userClick(saveButton(w));
+    msgs->expect(kSaved);
+    typeNameAndEnter(kName);
+    closeProject(w);
+    ASSERT_EQ(wizard(k), nullptr);
+    main->Kat_Click();
+    settle();
+    auto *catalog = platform::forms::peek<reference::frmKatalog>();
+    ASSERT_NE(catalog, nullptr);
+    chooseFromMenu(title, entry, test::kHoldMs);
+    storage::frmLoad *l = test::loadDialog();
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(l->cboTypeProj->selectText(k.word));
+    ASSERT_TRUE(l->cboNameLoad->selectText(kName));
+    catalog->bringToFront();
+    settle();
+    ASSERT_EQ(platform::forms::mdiArea()->activeSubWindow(), catalog->subWindow());
+
+    chooseFromMenu(title, entry, kLongHoldMs);
+    ASSERT_EQ(test::loadDialog(), l);
+    EXPECT_TRUE(l->isVisible());
+    EXPECT_EQ(platform::forms::mdiArea()->activeSubWindow(), l->subWindow());
+    EXPECT_EQ(platform::forms::mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), l->subWindow());
+    EXPECT_EQ(l->cboTypeProj->text(), k.word);
     EXPECT_EQ(l->cboNameLoad->text(), kName);
 }
 

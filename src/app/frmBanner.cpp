@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
@@ -211,14 +210,16 @@ void frmBanner::formLoad()
     speed_ = 1.0f;
     Text2->setText(QStringLiteral("1"));
     frames_ = {GifFrame{}};
-    Text1->setText(platform::programPath(Global::BannerGifPath));
+    // The picture's path as the start-up hands it over: the banner plays it the moment it first
+    // becomes the active window.
+    Text1->setText(Global::BannerGifPath);
     Command1->setText(QStringLiteral("Play Gif"));
     Command2->setText(QStringLiteral("Stop"));
     Command3->setText(QStringLiteral("Continue"));
     Command4->setText(QStringLiteral("Set Delay"));
     setTimerEnabled(false);
 
-    QImageReader reader(Text1->text());
+    QImageReader reader(platform::programPath(Text1->text()));
     Pic1->setPicture(QPixmap::fromImage(reader.read()));
     Pic1->setGeometry(platform::TwipRect{0, 0, kDesignWidthTwips, kDesignHeightTwips}.toPx());
 
@@ -228,17 +229,13 @@ void frmBanner::formLoad()
     if (QMdiSubWindow *sw = subWindow()) {
         sw->setWindowFlags(Qt::FramelessWindowHint);
         sw->setWindowTitle(windowTitle());
-        // Each time the banner becomes the active child it starts over; queued, so the
-        // start-up has handed over the picture's path and the link before it runs.
-        connect(
-            sw->mdiArea(), &QMdiArea::subWindowActivated, this,
-            [this](QMdiSubWindow *w) {
-                if (w && w == subWindow() && !isUnloading())
-                    platform::runHandler([this] { Form_Activate(); });
-            },
-            Qt::QueuedConnection);
     }
     setFormGeometryTwips(BannerLeft(mainHeight), 0, kDesignWidthTwips, kDesignHeightTwips);
+}
+
+void frmBanner::becameActive()
+{
+    Form_Activate();
 }
 
 int frmBanner::BannerLeft(double mainHeightTwips)

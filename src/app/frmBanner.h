@@ -109,6 +109,8 @@ class frmBanner : public platform::Form
 
   protected:
     void formLoad() override;
+    // Each time the banner becomes the active child window it starts over (Form_Activate).
+    void becameActive() override;
 
   private:
     void setTimerInterval(int ms);

@@ -10,10 +10,10 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QWindowStateChangeEvent>
 
 #include <utility>
@@ -77,6 +77,9 @@ class Owner : public QObject
     QPointer<QMdiArea> area;
     // The last window activated: the area names none while the main window is not the active one.
     QPointer<QMdiSubWindow> current;
+    // The window last told that it shows as the active one (Form::becameActive), while it still
+    // shows so.
+    QPointer<QMdiSubWindow> told;
     bool maximised = false;
     // The owner's own changes of size state, which say nothing of the user's wish, and the
     // activations they bring, which are no switch of the user's.
@@ -97,6 +100,21 @@ class Owner : public QObject
         if (from && from != to)
             QMetaObject::invokeMethod(
                 this, [this, from] { tellLeft(from); }, Qt::QueuedConnection);
+        tellActive(to);
+    }
+
+    // The window that became the active one hears it once it has the set's state: once each time
+    // it becomes so, and again each time it shows anew as the active one (shown again after it
+    // was hidden, restored from minimised, maximised or restored by the user), so that it can fit
+    // itself to what it shows in.
+    void tellActive(QMdiSubWindow *to)
+    {
+        if (told == to || to != current || to->isHidden() || to->isMinimized())
+            return;
+        told = to;
+        const QPointer<Form> form = formIn(to);
+        if (form && !form->isUnloading())
+            runHandler([&] { form->becameActive(); });
     }
 
     // The window that becomes active takes the set's state: only the active window is maximised.
@@ -135,25 +153,31 @@ class Owner : public QObject
         if ((now & Qt::WindowMinimized) && !(was & Qt::WindowMinimized))
             sw->setProperty(kMaximisedBeforeMinimised, bool(was & Qt::WindowMaximized));
         if (hasFixedFrame(sw)) {
-            // Nor is a fixed frame maximised any other way; undone once the change has run its course.
-            if ((now & Qt::WindowMaximized) && !(was & Qt::WindowMaximized))
-                QTimer::singleShot(0, sw, [sw] {
-                    if (sw->isMaximized())
-                        sw->showNormal();
-                });
-            return;
+            // Nor is a fixed frame maximised any other way: undone now that the change has run its
+            // course (the frame says so once it is done).
+            if ((now & Qt::WindowMaximized) && !(was & Qt::WindowMaximized) && sw->isMaximized()) {
+                sw->showNormal();
+                return;
+            }
+        } else if (!adjusting) {
+            if ((now & Qt::WindowMaximized) && !(now & Qt::WindowMinimized))
+                maximised = true;
+            else if (sw == current)
+                maximised = false;
         }
-        if (adjusting)
-            return;
-        if ((now & Qt::WindowMaximized) && !(now & Qt::WindowMinimized))
-            maximised = true;
-        else if (sw == current)
-            maximised = false;
+        // Minimised, it shows no more; maximised or restored by the user, it shows anew.
+        if (sw == told && ((now & Qt::WindowMinimized) || !adjusting))
+            told = nullptr;
+        if (!adjusting)
+            tellActive(sw);
     }
 
     // With no other window left on the screen to work in, the user works maximised no more.
     void frameHidden(const QMdiSubWindow *sw)
     {
+        // Shown again, it becomes the active window anew.
+        if (told == sw)
+            told = nullptr;
         if (!area)
             return;
         for (const QMdiSubWindow *other : area->subWindowList())
@@ -177,23 +201,16 @@ class Owner : public QObject
     }
 
     // A press of the mouse activates the window it lands in at once, but the user has left the
-    // window before only if the other one is still the active one when the button comes up: a
-    // button that shows this window again (the save dialog's own "Сохранить") takes nothing away.
+    // window before only if the other one is still the active one once the press is over: a
+    // button that shows this window again (the save dialog's own "Сохранить") takes nothing away,
+    // however long it is held.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::MouseButtonRelease && !leftDuringPress.isEmpty() &&
-            QGuiApplication::mouseButtons() == Qt::NoButton) {
-            // Looked at once the release has done its work (the click it makes).
+        if (!leftDuringPress.isEmpty() && !pressEndQueued && pressOver(event)) {
+            pressEndQueued = true;
+            // Looked at once the event has done its work (the click a release makes).
             QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    if (QGuiApplication::mouseButtons() != Qt::NoButton)
-                        return;
-                    const QList<QPointer<QMdiSubWindow>> left = std::exchange(leftDuringPress, {});
-                    qApp->removeEventFilter(this);
-                    for (const QPointer<QMdiSubWindow> &from : left)
-                        tellLeft(from);
-                },
+                this, [this, released = event->type() == QEvent::MouseButtonRelease] { pressEnded(released); },
                 Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
@@ -201,14 +218,46 @@ class Owner : public QObject
 
   private:
     QList<QPointer<QMdiSubWindow>> leftDuringPress;
+    bool pressEndQueued = false;
+
+    // The button came up; or the program never heard it come up (a message box shown during the
+    // press took it, or the pointer was over another program), and the user has gone on: the
+    // pointer moves with no button held, a key is pressed, or a window of the program becomes
+    // active again with no button held.
+    static bool pressOver(const QEvent *event)
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+        case QEvent::WindowActivate:
+            return QGuiApplication::mouseButtons() == Qt::NoButton;
+        case QEvent::MouseMove:
+            return static_cast<const QMouseEvent *>(event)->buttons() == Qt::NoButton;
+        case QEvent::KeyPress:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    void pressEnded(bool released)
+    {
+        pressEndQueued = false;
+        // Pressed again since the release: that press decides.
+        if (released && QGuiApplication::mouseButtons() != Qt::NoButton)
+            return;
+        const QList<QPointer<QMdiSubWindow>> left = std::exchange(leftDuringPress, {});
+        qApp->removeEventFilter(this);
+        for (const QPointer<QMdiSubWindow> &from : left)
+            tellLeft(from, true);
+    }
 
     // A window the user left for another one hears of it, unless it has come back since or is
-    // gone from the screen (its own code hid it).
-    void tellLeft(const QPointer<QMdiSubWindow> &from)
+    // gone from the screen (its own code hid it); while the user's press is on, once it is over.
+    void tellLeft(const QPointer<QMdiSubWindow> &from, bool pressIsOver = false)
     {
         if (!from || from == current || from->isHidden())
             return;
-        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        if (!pressIsOver && QGuiApplication::mouseButtons() != Qt::NoButton) {
             if (leftDuringPress.isEmpty())
                 qApp->installEventFilter(this);
             if (!leftDuringPress.contains(from))
@@ -310,10 +359,14 @@ const char *const kFrameWatchName = "childWindowFrame";
 class FrameWatch : public QObject
 {
   public:
-    FrameWatch(Form *form, QMdiSubWindow *frame) : QObject(form), form_(form), frame_(frame)
+    FrameWatch(Form *form, QMdiSubWindow *frame)
+        : QObject(form), form_(form), frame_(frame), settledState_(frame->windowState() & kSizeStates)
     {
         setObjectName(QLatin1String(kFrameWatchName));
     }
+
+    // The frame says it has changed its size state once the change is done.
+    void stateSettled() { settledState_ = frame_->windowState() & kSizeStates; }
 
     // The child window the user worked in when this one was shown over it, and its control with
     // the keys: whatever hides this window (its close box, Ctrl+F4, the program) while the keys
@@ -339,20 +392,13 @@ class FrameWatch : public QObject
         if (watched != frame_)
             return false;
         switch (event->type()) {
-        case QEvent::WindowStateChange:
-            // The frame maximised or restored hides and shows itself again while it changes: no
-            // hide of the user's or the program's. Over when it shows, or once the change is done.
-            changingState_ = true;
-            QTimer::singleShot(0, this, [this] { changingState_ = false; });
-            break;
-        case QEvent::Show:
-            changingState_ = false;
-            break;
         case QEvent::Hide:
             // Sent before Qt moves the keys on by itself, which would be to the next control of
             // the same hidden window. A frame hidden with the main window (minimised) hears it
-            // from the window system and keeps the keys.
-            if (!event->spontaneous() && !changingState_) {
+            // from the window system and keeps the keys; a frame maximised, minimised or restored
+            // hides and shows itself again while its size state is on its way to the new one, which
+            // is no hide of the user's or the program's.
+            if (!event->spontaneous() && (frame_->windowState() & kSizeStates) == settledState_) {
                 owner().frameHidden(frame_);
                 keysWhenHidden = focus::leaveHidden(frame_, opener, openerControl);
             }
@@ -393,7 +439,8 @@ class FrameWatch : public QObject
 
     Form *form_;
     QMdiSubWindow *frame_;
-    bool changingState_ = false;
+    // The size state (maximised, minimised) the frame last said it had changed to.
+    Qt::WindowStates settledState_;
 };
 
 FrameWatch *watchOf(const Form *form)
@@ -443,7 +490,9 @@ void adopt(Form *form)
     QMdiSubWindow *sw = form->subWindow();
     if (!sw)
         return;
-    sw->installEventFilter(new FrameWatch(form, sw));
+    auto *watch = new FrameWatch(form, sw);
+    sw->installEventFilter(watch);
+    QObject::connect(sw, &QMdiSubWindow::windowStateChanged, watch, [watch] { watch->stateSettled(); });
     QObject::connect(sw, &QMdiSubWindow::windowStateChanged, &owner(),
                      [sw](Qt::WindowStates was, Qt::WindowStates now) { owner().stateChanged(sw, was, now); });
 }
@@ -476,10 +525,12 @@ void activate(QMdiSubWindow *frame)
         o.area->setActiveSubWindow(frame);
     // The area still counts a window it has hidden as its active one: shown again, it brings no
     // activation of the area's.
-    if (o.current != frame)
+    if (o.current != frame) {
         o.activated(frame);
-    else if (!o.quiet)
+    } else if (!o.quiet) {
         o.applyState(frame);
+        o.tellActive(frame);
+    }
 }
 
 QMdiSubWindow *active()
@@ -536,6 +587,11 @@ void showBehind(const std::function<void()> &show)
     Owner &o = owner();
     QMdiArea *area = o.area;
     QMdiSubWindow *working = active();
+    QList<QPointer<QMdiSubWindow>> shownBefore;
+    if (area)
+        for (QMdiSubWindow *sw : area->subWindowList())
+            if (!sw->isHidden())
+                shownBefore.append(sw);
     const QSignalBlocker blocker(area);
     const bool wasQuiet = o.quiet;
     o.quiet = true;
@@ -545,8 +601,24 @@ void showBehind(const std::function<void()> &show)
         o.quiet = wasQuiet;
         throw;
     }
-    if (area && working && !working->isHidden())
+    if (area && working && !working->isHidden()) {
         area->setActiveSubWindow(working);
+        // Behind the window the user works in; a dialog in front stands over a window the user
+        // works in too (a maximised one covers the rest), so behind that one as well.
+        QMdiSubWindow *behind = working;
+        if (hasFixedFrame(working)) {
+            const QList<QMdiSubWindow *> stack = area->subWindowList(QMdiArea::StackingOrder);
+            for (auto it = stack.crbegin(); it != stack.crend(); ++it)
+                if (*it != working && shownBefore.contains(*it) && !(*it)->isHidden() && !(*it)->isMinimized() &&
+                    !hasFixedFrame(*it)) {
+                    behind = *it;
+                    break;
+                }
+        }
+        for (QMdiSubWindow *sw : area->subWindowList())
+            if (!sw->isHidden() && !shownBefore.contains(sw))
+                sw->stackUnder(behind);
+    }
     o.quiet = wasQuiet;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/MdiKeys.h"
 #include "platform/Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -13,7 +14,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTimer>
 
 #include <utility>
 
@@ -88,15 +88,43 @@ bool Form::event(QEvent *event)
     return QWidget::event(event);
 }
 
+namespace
+{
+// Runs its work when the code that made it has returned to the event loop it ran from: the moment
+// Qt delivers a deferred delete, which the loop of a message box opened after it does not deliver.
+class WhenBackInLoop : public QObject
+{
+  public:
+    explicit WhenBackInLoop(std::function<void()> work) : QObject(qApp), work_(std::move(work)) { deleteLater(); }
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::DeferredDelete)
+            if (const std::function<void()> work = std::exchange(work_, nullptr))
+                work();
+        return QObject::event(event);
+    }
+
+  private:
+    std::function<void()> work_;
+};
+} // namespace
+
 MsgAnswer Form::ask(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title)
 {
     ++questions_;
     const MsgAnswer answer = msgBox(text, buttons, icon, title);
-    if (--questions_ == 0 && unloadAfterQuestion_) {
-        unloadAfterQuestion_ = false;
-        QTimer::singleShot(0, this, [this] {
-            if (!unloading_ && !isAsking())
-                unload();
+    if (--questions_ == 0 && unloadAfterQuestion_ && !unloadWhenBack_) {
+        unloadWhenBack_ = true;
+        new WhenBackInLoop([form = QPointer<Form>(this)] {
+            if (!form)
+                return;
+            form->unloadWhenBack_ = false;
+            // Asking again (a question of an outer loop): the end of that one unloads it.
+            if (form->unloading_ || form->isAsking())
+                return;
+            form->unloadAfterQuestion_ = false;
+            form->unload();
         });
     }
     return answer;
@@ -151,7 +179,16 @@ void Form::useFixedFrame()
 bool Form::unload()
 {
     pendingReason_ = CloseReason::Program;
-    const bool gone = subWindow() ? subWindow()->close() : close();
+    bool gone = false;
+    if (isAsking() && !unloading_) {
+        // Its question may be one of its own close (the close questions), and Qt lets a second
+        // close of a window that is closing do nothing: the close handling hears this one itself.
+        QCloseEvent asked;
+        QCoreApplication::sendEvent(this, &asked);
+        gone = asked.isAccepted();
+    } else {
+        gone = subWindow() ? subWindow()->close() : close();
+    }
     pendingReason_ = CloseReason::User;
     return gone;
 }

@@ -47,12 +47,19 @@ class Form : public QWidget
     // stands once the area has finished it (childwindows): this window is not told when none is
     // active (a message box, another program) or when it is itself brought back.
     virtual void anotherWindowActivated() {}
+    // This window became the active child window (childwindows), once the set's state (maximised
+    // or not) has been applied to it: once each time it becomes so, and again each time it shows
+    // anew as the active one (shown again after it was hidden, restored from minimised, maximised
+    // or restored by the user); not while it is minimised, nor when it is shown behind the window
+    // the user works in.
+    virtual void becameActive() {}
 
     // A message box that is this window's own question. Until it closes the window stays: an
     // unload the program asks meanwhile (a queued handler of the window's own, another window)
-    // waits, and runs once the question has closed and the code that asked it has given the event
-    // loop its turn; a close the user asks is refused. The code after the box finds the window as
-    // it left it.
+    // waits, and runs once the last of its questions has closed and the code that asked them has
+    // returned to the event loop it ran from (a second question asked right after the first
+    // keeps it waiting); a close the user asks is refused. The code after the box finds the
+    // window as it left it.
     MsgAnswer ask(const QString &text, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None,
                   const QString &title = QString());
     // One of the window's own questions is open.
@@ -104,6 +111,7 @@ class Form : public QWidget
     bool unloading_ = false;
     int questions_ = 0;
     bool unloadAfterQuestion_ = false;
+    bool unloadWhenBack_ = false;
     bool closesOnEscape_ = false;
     QList<QPointer<QWidget>> stepFrames_;
     QObject *stepFrameWatch_ = nullptr;

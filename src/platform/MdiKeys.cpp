@@ -75,8 +75,9 @@ class Watch : public QObject
         event->accept();
         if (event->type() != QEvent::KeyPress)
             return true;
-        // Ctrl+F6 from the pane is a way out of it, as F6 is: back where the keys came from.
-        if (key->key() == Qt::Key_F6 && onPane(widget) && cameFrom.subWindow)
+        // Ctrl+F6 or Ctrl+Tab from the pane is a way out of it, as F6 is: back where the keys came
+        // from.
+        if (onPane(widget) && cameFrom.subWindow)
             leavePane();
         else
             childwindows::activateNext(forward);

@@ -1,11 +1,8 @@
 #include "reference/ReferenceForm.h"
 
-#include "platform/Handlers.h"
 #include "platform/MainFrame.h"
 #include "platform/Paths.h"
 
-#include <QEvent>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace reference
@@ -36,47 +33,11 @@ void ReferenceForm::formLoad()
         // client area, which would then be the one that only arms.)
         RESIZE::ResizeRule(this, scale_, size_, &RESIZE::ResizeToolFormControls);
     }
-    if (QMdiSubWindow *sw = subWindow()) {
-        sw->installEventFilter(this);
-        if (QMdiArea *area = platform::forms::mdiArea())
-            connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *activated) {
-                platform::runHandler([&] { onSubWindowActivated(activated); });
-            });
-    }
 }
 
-void ReferenceForm::onSubWindowActivated(QObject *sub)
+void ReferenceForm::becameActive()
 {
-    // None active: the main window lost the focus, which changes no active child window.
-    if (!sub)
-        return;
-    if (sub != subWindow()) {
-        active_ = false;
-        return;
-    }
-    if (active_)
-        return;
-    active_ = true;
     Form_Activate();
-}
-
-bool ReferenceForm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == subWindow() && !event->spontaneous()) {
-        // A hidden window is active no more: showing it again activates it anew.
-        if (event->type() == QEvent::Hide)
-            active_ = false;
-        // The area still counts a window it has hidden as its active one, so showing that window
-        // again brings no activation signal: the window activates itself.
-        if (event->type() == QEvent::Show && !active_) {
-            QMdiArea *area = subWindow()->mdiArea();
-            if (area && area->activeSubWindow() == subWindow()) {
-                active_ = true;
-                Form_Activate();
-            }
-        }
-    }
-    return platform::Form::eventFilter(watched, event);
 }
 
 void ReferenceForm::Form_Activate()

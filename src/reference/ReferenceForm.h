@@ -38,7 +38,8 @@ class ReferenceForm : public platform::Form
     void formLoad() override;
     bool queryUnload(platform::CloseReason reason) override;
     void resizeEvent(QResizeEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Each time it becomes the active child window it fills the client area (Form_Activate).
+    void becameActive() override;
     // The window's own layout after a rescale; nothing by default.
     virtual void layoutControls() {}
     // Whether what the layout just placed has room: the parts it sizes from what the fixed sizes
@@ -57,10 +58,6 @@ class ReferenceForm : public platform::Form
 
     RESIZE::ScaleSet scale_;
     RESIZE::RememberedSize &size_;
-
-  private:
-    void onSubWindowActivated(QObject *sub);
-    bool active_ = false;
 };
 
 } // namespace reference
