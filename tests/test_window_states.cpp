@@ -533,6 +533,17 @@ TEST_P(TitleTest, TheMainWindowsTitleNamesTheActiveWindowWhileItShowsMaximised)
         SCOPED_TRACE(step.name);
         step.act(*this);
         EXPECT_EQ(main->windowTitle(), QString::fromUtf8(step.title));
+        // The buttons in the menu bar's corner are those of a maximised window the user sees; a
+        // hidden one keeps none there (nor does a minimised main window show any).
+        bool maximisedShown = false;
+        for (const QMdiSubWindow *sw : platform::forms::mdiArea()->subWindowList())
+            maximisedShown = maximisedShown || (!sw->isHidden() && sw->isMaximized());
+        const QWidget *corner = main->menuBar()->cornerWidget(Qt::TopRightCorner);
+        if (!main->isMinimized()) {
+            EXPECT_EQ(corner && !corner->isHidden(), maximisedShown);
+        }
+        for (const QMdiSubWindow *sw : platform::forms::mdiArea()->subWindowList())
+            EXPECT_FALSE(sw->isHidden() && sw->isMaximized()) << sw->objectName().toStdString() << " hidden maximised";
     }
     EXPECT_TRUE(msgs->allAnswered());
 }

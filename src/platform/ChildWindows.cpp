@@ -41,8 +41,22 @@ Form *formIn(const QMdiSubWindow *sw)
 // A child window's frame. Qt hides a frame while it maximises, restores or minimises it and shows it
 // again at once; the hide would move the keys on to the next control of the frame, and only a
 // maximise puts them back. They stay where they are instead, as the frame comes back with them.
+// The frame is leaving the screen while maximised (below).
+void leaveMaximised(QMdiSubWindow *sw);
+
 class ChildFrame : public QMdiSubWindow
 {
+  public:
+    // A frame leaves the screen at its normal size: Qt keeps one maximised frame's buttons in the
+    // menu bar, and a hidden maximised frame would keep them there for a window nobody sees. The set
+    // stays maximised, and the frame is maximised again when it comes back as the active one.
+    void setVisible(bool visible) override
+    {
+        if (!visible && changing_ == 0 && !isHidden() && isMaximized())
+            leaveMaximised(this);
+        QMdiSubWindow::setVisible(visible);
+    }
+
   protected:
     bool event(QEvent *event) override
     {
@@ -277,6 +291,14 @@ Owner &owner()
     if (!o)
         o = new Owner(qApp);
     return *o;
+}
+
+void leaveMaximised(QMdiSubWindow *sw)
+{
+    Owner &o = owner();
+    ++o.adjusting;
+    sw->showNormal();
+    --o.adjusting;
 }
 
 // The title of the window the area lies in: "Kanvelo - [caption]" while the active child window
