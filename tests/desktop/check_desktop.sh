@@ -664,7 +664,7 @@ restore_walk() {
         step="$kind: new project"
         if [ $kind = pipe ]; then
             # The first execution chosen, then Tab to the route length.
-            wizard="Пластиковые трубы" role=text text='1(,0)?'
+            wizard="Пластиковые трубы" role=text text='1,0'
             new_project "$wizard" "combo box" && press Down "combo box" "$wizard" '.+' &&
                 tab_to "$role" "$wizard" "$text"
         else
