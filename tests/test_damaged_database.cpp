@@ -127,6 +127,7 @@ class DamagedDatabaseTest : public test::TrayTest, public ::testing::WithParamIn
         test::typeAndSave(QStringLiteral("Проба"));
         msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), platform::MsgAnswer::Cancel);
         msgs->expect(QStringLiteral("Вы хотите закрыть проект?"));
+        ASSERT_NE(tray(), nullptr);
         tray()->subWindow()->close();
         ASSERT_EQ(tray(), nullptr);
         // The first section again as sections 2 to 60.
@@ -156,17 +157,19 @@ class DamagedDatabaseTest : public test::TrayTest, public ::testing::WithParamIn
         if (name == QLatin1String("CatalogSearch"))
             return {[] {
                         app::MDIForm1::instance()->menuItem(QStringLiteral("Kat"))->trigger();
+                        ASSERT_NE(katalog(), nullptr);
                         katalog()->txtFind->setText(QStringLiteral("о"));
                     },
                     [] { test::userClick(katalog()->cmdFind); },
                     [] {
+                        ASSERT_NE(katalog(), nullptr);
                         EXPECT_FALSE(ownVisible(katalog()->listFind));
                         EXPECT_EQ(katalog()->listFind->count(), 0);
                         EXPECT_TRUE(ownVisible(katalog()->TreeView1));
                     }};
         if (name == QLatin1String("LoadChoice"))
             // The user picks the project: its comment is read.
-            return {[this] { savedProject(); },
+            return {[this] { ASSERT_NO_FATAL_FAILURE(savedProject()); },
                     [] {
                         platform::ComboBox *names = test::loadDialog()->cboNameLoad;
                         const int i = names->findText(QStringLiteral("Проба"));
@@ -175,12 +178,13 @@ class DamagedDatabaseTest : public test::TrayTest, public ::testing::WithParamIn
                         emit names->activated(i);
                     },
                     [this] {
+                        ASSERT_NE(test::loadDialog(), nullptr);
                         EXPECT_EQ(test::loadDialog()->txtComment->toPlainText(), QString());
                         expectNoProjectLoaded();
                     }};
         if (name == QLatin1String("Load"))
             return {[this] {
-                        savedProject();
+                        ASSERT_NO_FATAL_FAILURE(savedProject());
                         ASSERT_TRUE(test::loadDialog()->cboNameLoad->selectText(QStringLiteral("Проба")));
                     },
                     [] { test::userClick(test::loadDialog()->cmdLoad); },

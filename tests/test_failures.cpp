@@ -318,37 +318,53 @@ class DatabaseFailureTest : public test::TrayTest, public ::testing::WithParamIn
         designSection(w, QStringLiteral("10"));
         w->TabStrip1->selectTab(2);
         w->cmdNovUchast->runClickHandler();
+        ASSERT_NE(tray(), nullptr);
         designSection(tray(), QStringLiteral("20"));
         ASSERT_TRUE(sections::container()->cboPart->selectText(kSection1));
         ASSERT_TRUE(sections::container()->cboPart->selectText(kSection2));
         ASSERT_EQ(app::panelText(5), kSection2);
         ASSERT_EQ(app::panelText(7), QStringLiteral("2"));
+        ASSERT_NE(tray(), nullptr);
         tray()->TabStrip1->selectTab(2);
     }
 
     Command command(const QString &name)
     {
         if (name == QLatin1String("Grouping"))
-            return {[this] { trayProjectWithHangers(); }, [] { click(tray()->cmdSgrup); },
+            return {[this] { trayProjectWithHangers(); },
                     [] {
+                        ASSERT_NE(tray(), nullptr);
+                        click(tray()->cmdSgrup);
+                    },
+                    [] {
+                        ASSERT_NE(tray(), nullptr);
                         EXPECT_TRUE(ownVisible(tray()->lvwSpecGroup));
                         EXPECT_GT(tray()->lvwSpecGroup->list()->count(), 0);
                     }};
         if (name == QLatin1String("FinishProject"))
             return {[this] {
-                        newTrayProject();
+                        ASSERT_NO_FATAL_FAILURE(newTrayProject());
                         tray()->opt2->setValue(true);
                     },
-                    [] { click(tray()->cmdFinish); },
                     [] {
+                        ASSERT_NE(tray(), nullptr);
+                        click(tray()->cmdFinish);
+                    },
+                    [] {
+                        ASSERT_NE(tray(), nullptr);
                         EXPECT_TRUE(ownVisible(tray()->lvwSpecAllGroup));
                         EXPECT_EQ(tray()->lvwSpecAll->list()->count(), tray()->lvwSpec->list()->count());
                     }};
         if (name == QLatin1String("NewSection"))
-            return {[this] { twoStoredSections(); }, [] { click(tray()->cmdNovUchast); },
+            return {[this] { twoStoredSections(); },
+                    [] {
+                        ASSERT_NE(tray(), nullptr);
+                        click(tray()->cmdNovUchast);
+                    },
                     [] {
                         EXPECT_EQ(app::panelText(5), QStringLiteral("Участок №3"));
                         EXPECT_EQ(app::panelText(7), QStringLiteral("3"));
+                        ASSERT_NE(tray(), nullptr);
                         EXPECT_EQ(tray()->lvwSpec->list()->count(), 0);
                         EXPECT_EQ(tray()->lvwSpecAll->list()->count(), test::rowCount(kSpecTable));
                     }};
@@ -356,12 +372,17 @@ class DatabaseFailureTest : public test::TrayTest, public ::testing::WithParamIn
             return {[this] { twoStoredSections(); }, [] { pickSection(kSection1); },
                     [] {
                         EXPECT_EQ(app::panelText(5), kSection1);
+                        ASSERT_NE(tray(), nullptr);
                         EXPECT_EQ(tray()->txtDlinaTrassu->text(), QStringLiteral("10"));
                         EXPECT_EQ(tray()->lvwSpecAll->list()->count() + tray()->lvwSpec->list()->count(),
                                   test::rowCount(kSpecTable));
                     }};
         if (name == QLatin1String("Export"))
-            return {[this] { trayProjectWithHangers(); }, [] { click(tray()->cmdExcel); },
+            return {[this] { trayProjectWithHangers(); },
+                    [] {
+                        ASSERT_NE(tray(), nullptr);
+                        click(tray()->cmdExcel);
+                    },
                     [this] {
                         ASSERT_FALSE(opener->opened.isEmpty());
                         EXPECT_TRUE(QFileInfo::exists(opener->opened.last()));
@@ -369,11 +390,18 @@ class DatabaseFailureTest : public test::TrayTest, public ::testing::WithParamIn
         if (name == QLatin1String("CatalogSearch"))
             return {[] {
                         app::MDIForm1::instance()->menuItem(QStringLiteral("Kat"))->trigger();
-                        platform::forms::peek<reference::frmKatalog>()->txtFind->setText(QStringLiteral("лоток"));
+                        auto *k = platform::forms::peek<reference::frmKatalog>();
+                        ASSERT_NE(k, nullptr);
+                        k->txtFind->setText(QStringLiteral("лоток"));
                     },
-                    [] { click(platform::forms::peek<reference::frmKatalog>()->cmdFind); },
                     [] {
                         auto *k = platform::forms::peek<reference::frmKatalog>();
+                        ASSERT_NE(k, nullptr);
+                        click(k->cmdFind);
+                    },
+                    [] {
+                        auto *k = platform::forms::peek<reference::frmKatalog>();
+                        ASSERT_NE(k, nullptr);
                         EXPECT_TRUE(ownVisible(k->listFind));
                         EXPECT_GT(k->listFind->count(), 0);
                     }};
@@ -389,33 +417,43 @@ class DatabaseFailureTest : public test::TrayTest, public ::testing::WithParamIn
             // A second brand picked after a first: the sizes of the first stay until the second's are read.
             return {[] {
                         app::MDIForm1::instance()->menuItem(QStringLiteral("Sechenie"))->trigger();
-                        platform::forms::peek<reference::frmSecheniy>()->cboMarka->selectIndex(0);
+                        auto *s = platform::forms::peek<reference::frmSecheniy>();
+                        ASSERT_NE(s, nullptr);
+                        s->cboMarka->selectIndex(0);
                     },
                     [] {
-                        platform::ComboBox *brand = platform::forms::peek<reference::frmSecheniy>()->cboMarka;
+                        auto *s = platform::forms::peek<reference::frmSecheniy>();
+                        ASSERT_NE(s, nullptr);
+                        platform::ComboBox *brand = s->cboMarka;
                         brand->setCurrentIndex(1);
                         emit brand->activated(1);
                     },
                     [] {
                         auto *s = platform::forms::peek<reference::frmSecheniy>();
+                        ASSERT_NE(s, nullptr);
                         EXPECT_EQ(test::entries(s->cboTip), Secheniy::cableSizes(s->cboMarka->entry(1)));
                         EXPECT_NE(test::entries(s->cboTip), Secheniy::cableSizes(s->cboMarka->entry(0)));
                     }};
         if (name == QLatin1String("Load"))
             // A saved project loaded with no project open: the dialog stays until it is loaded.
             return {[this] {
-                        newTrayProject();
+                        ASSERT_NO_FATAL_FAILURE(newTrayProject());
                         tray()->cmdSave->runClickHandler();
                         msgs->expect(QStringLiteral("Проект успешно сохранен!"));
-                        test::typeAndSave(QStringLiteral("Проба"));
+                        ASSERT_NO_FATAL_FAILURE(test::typeAndSave(QStringLiteral("Проба")));
                         msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), platform::MsgAnswer::Cancel);
                         msgs->expect(QStringLiteral("Вы хотите закрыть проект?"));
+                        ASSERT_NE(tray(), nullptr);
                         tray()->subWindow()->close();
                         app::MDIForm1::instance()->menuItem(QStringLiteral("LoadProject"))->trigger();
+                        ASSERT_NE(test::loadDialog(), nullptr);
                         ASSERT_TRUE(test::loadDialog()->cboTypeProj->selectText(QStringLiteral("Лоток")));
                         ASSERT_TRUE(test::loadDialog()->cboNameLoad->selectText(QStringLiteral("Проба")));
                     },
-                    [] { click(test::loadDialog()->cmdLoad); },
+                    [] {
+                        ASSERT_NE(test::loadDialog(), nullptr);
+                        click(test::loadDialog()->cmdLoad);
+                    },
                     [] {
                         ASSERT_NE(tray(), nullptr);
                         EXPECT_EQ(test::loadDialog(), nullptr);
@@ -424,26 +462,36 @@ class DatabaseFailureTest : public test::TrayTest, public ::testing::WithParamIn
                     }};
         if (name == QLatin1String("LoadChoice"))
             // The user picks a saved project in the load dialog: its comment shows.
-            return {
-                [this] {
-                    newTrayProject();
-                    tray()->cmdSave->runClickHandler();
-                    msgs->expect(QStringLiteral("Проект успешно сохранен!"));
-                    test::typeAndSave(QStringLiteral("Проба"), QStringLiteral("Первый этаж"));
-                    msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), platform::MsgAnswer::Cancel);
-                    msgs->expect(QStringLiteral("Вы хотите закрыть проект?"));
-                    tray()->subWindow()->close();
-                    app::MDIForm1::instance()->menuItem(QStringLiteral("LoadProject"))->trigger();
-                    ASSERT_TRUE(test::loadDialog()->cboTypeProj->selectText(QStringLiteral("Лоток")));
-                },
-                [] {
-                    platform::ComboBox *names = test::loadDialog()->cboNameLoad;
-                    names->setCurrentIndex(names->findText(QStringLiteral("Проба")));
-                    emit names->activated(names->currentIndex());
-                },
-                [] { EXPECT_EQ(test::loadDialog()->txtComment->toPlainText(), QStringLiteral("Лоток Первый этаж")); }};
+            return {[this] {
+                        ASSERT_NO_FATAL_FAILURE(newTrayProject());
+                        tray()->cmdSave->runClickHandler();
+                        msgs->expect(QStringLiteral("Проект успешно сохранен!"));
+                        ASSERT_NO_FATAL_FAILURE(
+                            test::typeAndSave(QStringLiteral("Проба"), QStringLiteral("Первый этаж")));
+                        msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), platform::MsgAnswer::Cancel);
+                        msgs->expect(QStringLiteral("Вы хотите закрыть проект?"));
+                        ASSERT_NE(tray(), nullptr);
+                        tray()->subWindow()->close();
+                        app::MDIForm1::instance()->menuItem(QStringLiteral("LoadProject"))->trigger();
+                        ASSERT_NE(test::loadDialog(), nullptr);
+                        ASSERT_TRUE(test::loadDialog()->cboTypeProj->selectText(QStringLiteral("Лоток")));
+                    },
+                    [] {
+                        ASSERT_NE(test::loadDialog(), nullptr);
+                        platform::ComboBox *names = test::loadDialog()->cboNameLoad;
+                        names->setCurrentIndex(names->findText(QStringLiteral("Проба")));
+                        emit names->activated(names->currentIndex());
+                    },
+                    [] {
+                        ASSERT_NE(test::loadDialog(), nullptr);
+                        EXPECT_EQ(test::loadDialog()->txtComment->toPlainText(), QStringLiteral("Лоток Первый этаж"));
+                    }};
         if (name == QLatin1String("CloseProject"))
-            return {[this] { newTrayProject(); }, [] { tray()->subWindow()->close(); },
+            return {[this] { newTrayProject(); },
+                    [] {
+                        ASSERT_NE(tray(), nullptr);
+                        tray()->subWindow()->close();
+                    },
                     [] {
                         EXPECT_EQ(tray(), nullptr);
                         EXPECT_EQ(test::rowCount(kSpecTable), 0);
@@ -462,7 +510,7 @@ TEST_P(DatabaseFailureTest, SaysWhyRunsOnAndWorksOnceTheCauseIsGone)
 {
     const Case &c = GetParam();
     const Command cmd = command(QString::fromUtf8(c.command));
-    cmd.prepare();
+    ASSERT_NO_FATAL_FAILURE(cmd.prepare());
     ASSERT_TRUE(msgs->allAnswered());
     msgs->shown.clear();
     const auto tables = allTables();
@@ -472,7 +520,7 @@ TEST_P(DatabaseFailureTest, SaysWhyRunsOnAndWorksOnceTheCauseIsGone)
     cmd.asks();
     if (c.firstWords)
         msgs->expect(QString::fromUtf8(c.firstWords) + causeText(c));
-    cmd.act();
+    ASSERT_NO_FATAL_FAILURE(cmd.act());
     EXPECT_TRUE(msgs->allAnswered());
     const auto critical = std::count_if(msgs->shown.begin(), msgs->shown.end(),
                                         [](const test::Prompt &p) { return p.icon == MsgIcon::Critical; });
@@ -496,7 +544,7 @@ TEST_P(DatabaseFailureTest, SaysWhyRunsOnAndWorksOnceTheCauseIsGone)
     EXPECT_EQ(lines(allTables()), lines(tables));
     if (c.firstWords) {
         cmd.asks();
-        cmd.act();
+        ASSERT_NO_FATAL_FAILURE(cmd.act());
         cmd.worked();
     }
     EXPECT_TRUE(msgs->allAnswered());

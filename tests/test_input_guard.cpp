@@ -207,12 +207,20 @@ class InputGuardTest : public test::TubeTest, public testing::WithParamInterface
             return nullptr;
         k.design(w);
         k.newSection(w)->runClickHandler();
-        k.design(window());
+        w = window();
+        EXPECT_NE(w, nullptr);
+        if (!w)
+            return nullptr;
+        k.design(w);
         EXPECT_TRUE(sections::container()->cboPart->selectText(kSection1));
         EXPECT_TRUE(sections::container()->cboPart->selectText(kSection2));
         EXPECT_EQ(platform::panelText(5), kSection2);
         EXPECT_EQ(platform::panelText(7), QStringLiteral("2"));
-        platform::ValidatingEdit *box = k.toBox(window());
+        w = window();
+        EXPECT_NE(w, nullptr);
+        if (!w)
+            return nullptr;
+        platform::ValidatingEdit *box = k.toBox(w);
         // The focus settles where the window puts it before the user goes on, as between two
         // actions of a user.
         QCoreApplication::processEvents();
@@ -250,6 +258,7 @@ class InputGuardTest : public test::TubeTest, public testing::WithParamInterface
     {
         const Kind &k = kinds()[GetParam().kind];
         platform::Form *w = window();
+        ASSERT_NE(w, nullptr);
         switch (way) {
         case Way::Chooser:
             pickInChooser(kSection1);
@@ -440,6 +449,7 @@ TEST_P(CloseWithoutSavingTest, ARefusedValueDoesNotKeepTheProjectOpen)
 
     msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), MsgAnswer::Cancel);
     msgs->expect(QStringLiteral("Вы хотите закрыть проект?"), MsgAnswer::Ok);
+    ASSERT_NE(window(), nullptr);
     window()->requestClose();
     QCoreApplication::processEvents();
     ASSERT_TRUE(msgs->allAnswered());
@@ -465,6 +475,7 @@ TEST_P(TabClickTest, EveryClickTellsWhyTheTabStays)
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(msgs->allAnswered());
     typeWithKeys(box, QString::fromUtf8(c.value.typed));
+    ASSERT_NE(window(), nullptr);
     platform::TabStrip *t = kinds()[c.kind].tabs(window());
     for (int click = 1; click <= 2; ++click) {
         SCOPED_TRACE(click);

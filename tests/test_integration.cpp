@@ -104,6 +104,7 @@ class IntegrationTest : public test::TubeTest
     {
         msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), MsgAnswer::Cancel);
         msgs->expect(QStringLiteral("Вы хотите закрыть проект?"));
+        ASSERT_NE(w, nullptr);
         w->requestClose();
         QCoreApplication::processEvents();
     }
@@ -631,6 +632,9 @@ class IntegrationTest : public test::TubeTest
         EXPECT_FALSE(first.isEmpty());
         k.newSection(w)->runClickHandler();
         w = window(k);
+        EXPECT_NE(w, nullptr);
+        if (!w)
+            return {};
         EXPECT_EQ(app::panelText(5), kSection2);
         EXPECT_EQ(app::panelText(7), QStringLiteral("1"));
         EXPECT_EQ(rowTexts(k.others(w)), first);
@@ -640,6 +644,9 @@ class IntegrationTest : public test::TubeTest
 
         EXPECT_TRUE(sections::container()->cboPart->selectText(kSection1));
         w = window(k);
+        EXPECT_NE(w, nullptr);
+        if (!w)
+            return {};
         EXPECT_EQ(app::panelText(5), kSection1);
         EXPECT_EQ(app::panelText(7), QStringLiteral("2"));
         EXPECT_EQ(chooserEntries(), (QStringList{kSection1, kSection2}));
@@ -652,6 +659,9 @@ class IntegrationTest : public test::TubeTest
     // "Прочие участки", "Завершить расчёт проекта": the whole project's grouped list.
     static QStringList projectGrouped(const Kind &k, platform::Form *w)
     {
+        EXPECT_NE(w, nullptr);
+        if (!w)
+            return {};
         k.tabs(w)->selectTab(2);
         k.projectScope(w)->setValue(true);
         k.finish(w)->runClickHandler();
@@ -666,8 +676,12 @@ class IntegrationTest : public test::TubeTest
         if (!k.newSectionNote.isEmpty())
             msgs->expect(k.newSectionNote);
         const QString next = NewPart_Step5::sectionCaption(NewPart_Step5::sectionNumber(app::panelText(5)) + 1);
-        k.tabs(window(k))->selectTab(2);
-        k.newSection(window(k))->runClickHandler();
+        platform::Form *w = window(k);
+        EXPECT_NE(w, nullptr);
+        if (!w)
+            return {};
+        k.tabs(w)->selectTab(2);
+        k.newSection(w)->runClickHandler();
         EXPECT_EQ(app::panelText(5), next);
         return projectGrouped(k, window(k));
     }
@@ -725,6 +739,7 @@ class IntegrationTest : public test::TubeTest
         }
 
         w = backToSection1(k);
+        ASSERT_NE(w, nullptr);
         k.tabs(w)->selectTab(2);
         k.save(w)->runClickHandler();
         msgs->expect(kSaved);
@@ -742,6 +757,7 @@ class IntegrationTest : public test::TubeTest
         const auto [first, second] = designTwoSections(k);
         ASSERT_FALSE(first.isEmpty());
         platform::Form *w = window(k);
+        ASSERT_NE(w, nullptr);
 
         // On the specification tab, "Прочие участки", "Завершить расчёт проекта": the two sections
         // summed by article.
@@ -872,16 +888,22 @@ TEST_F(IntegrationTest, ProjectsOfTwoKindsKeptApart)
 {
     const Kind trays = tray(), channels = channel();
     const QStringList trayFirst = designTwoSections(trays).first;
-    trays.tabs(window(trays))->selectTab(2);
-    trays.save(window(trays))->runClickHandler();
+    ASSERT_FALSE(trayFirst.isEmpty());
+    platform::Form *w = window(trays);
+    ASSERT_NE(w, nullptr);
+    trays.tabs(w)->selectTab(2);
+    trays.save(w)->runClickHandler();
     msgs->expect(kSaved);
     test::typeAndSave(kName);
     closeProject(window(trays));
 
     const QStringList channelFirst = designTwoSections(channels).first;
+    ASSERT_FALSE(channelFirst.isEmpty());
     EXPECT_EQ(test::rowCount(trays.stepTable), 0);
-    channels.tabs(window(channels))->selectTab(2);
-    channels.save(window(channels))->runClickHandler();
+    w = window(channels);
+    ASSERT_NE(w, nullptr);
+    channels.tabs(w)->selectTab(2);
+    channels.save(w)->runClickHandler();
     msgs->expect(kSaved);
     test::typeAndSave(kName);
     msgs->expect(QStringLiteral("Вначале необходимо закрыть текущий проект!"));

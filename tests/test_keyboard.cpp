@@ -897,6 +897,7 @@ TEST_F(KeyboardTest, CtrlF4ClosesTheActiveChildWindowAsItsCloseBoxDoes)
     main->Kat_Click();
     settle();
     press(Qt::Key_W, Qt::ControlModifier);
+    ASSERT_NE(platform::forms::peek<reference::frmKatalog>(), nullptr);
     EXPECT_TRUE(platform::forms::peek<reference::frmKatalog>()->subWindow()->isHidden());
 }
 
@@ -1047,6 +1048,7 @@ TEST_F(KeyboardTest, TheSaveAndLoadDialogsGiveTheKeysBackToTheWindowTheyWereOpen
     main->LoadProject_Click();
     settle();
     ASSERT_EQ(activeName(), QStringLiteral("frmLoad"));
+    ASSERT_NE(test::loadDialog(), nullptr);
     test::loadDialog()->subWindow()->close();
     settle();
     expectFocusIn(catalog, QStringLiteral("TreeView1"));
@@ -1703,6 +1705,7 @@ TEST_F(KeyboardTest, CtrlTabAndCtrlF6GoRoundTheChildWindowsAndNeverHoldTheKeys)
     expectFocusIn(w, QStringLiteral("cboTipLotka"));
 
     // The banner made active with the mouse: the keys go on from it to a window to work in.
+    ASSERT_NE(platform::forms::peek<app::frmBanner>(), nullptr);
     platform::forms::peek<app::frmBanner>()->bringToFront();
     settle();
     ASSERT_EQ(activeName(), QStringLiteral("frmBanner"));
@@ -2092,6 +2095,7 @@ TEST_F(KeyboardTest, AFixedSizeDialogKeepsItsSizeAndShowsOverAMaximisedWindow)
              return trayConfirmed();
          },
          [&] {
+             ASSERT_NE(platform::forms::peek<frmProjectTrassa>(), nullptr);
              focusOn(platform::forms::peek<frmProjectTrassa>()->cmdSave);
              press(Qt::Key_Return);
          },
@@ -2127,6 +2131,7 @@ TEST_F(KeyboardTest, AFixedSizeDialogKeepsItsSizeAndShowsOverAMaximisedWindow)
          "frmSave", "txtProjName", [&] { press(Qt::Key_Escape); }},
         {"save by a click over a tray section", [&]() -> Form * { return platform::forms::peek<frmProjectTrassa>(); },
          [&] {
+             ASSERT_NE(platform::forms::peek<frmProjectTrassa>(), nullptr);
              test::userClick(platform::forms::peek<frmProjectTrassa>()->cmdSave);
              settle();
          },

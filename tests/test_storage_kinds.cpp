@@ -56,6 +56,7 @@ TEST_F(ChannelStorageTest, FourStepProjectSavedAndLoadedWithItsStepLists)
     closeWithoutSaving(platform::forms::peek<frmProjectKK>(), *msgs);
     ASSERT_EQ(platform::forms::peek<frmProjectKK>(), nullptr);
     app::MDIForm1::instance()->LoadProject_Click();
+    ASSERT_NE(test::loadDialog(), nullptr);
     ASSERT_TRUE(test::loadDialog()->cboTypeProj->selectText(QStringLiteral("Кабель-канал")));
     ASSERT_TRUE(test::loadDialog()->cboNameLoad->selectText(kName));
     EXPECT_EQ(test::loadDialog()->txtComment->toPlainText(), QStringLiteral("Кабель-канал Офис, 3 этаж"));

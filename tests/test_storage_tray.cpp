@@ -588,6 +588,7 @@ TEST_F(TrayStorageTest, SaveAndLoadDialogsOfferNoMinimiseOrMaximise)
         SCOPED_TRACE("load");
         expectFixedFrame(test::loadDialog());
     }
+    ASSERT_NE(test::loadDialog(), nullptr);
     test::loadDialog()->unload();
     design(openTrayWindow(), QStringLiteral("6"), QStringLiteral("2"));
     tray()->cmdSave->runClickHandler();
