@@ -57,6 +57,9 @@ class ChildFrame : public QMdiSubWindow
         QMdiSubWindow::setVisible(visible);
     }
 
+    // Its size state is on its way to a new one: a hide meanwhile is part of the change.
+    bool changingState() const { return changing_ > 0; }
+
   protected:
     bool event(QEvent *event) override
     {
@@ -381,14 +384,10 @@ const char *const kFrameWatchName = "childWindowFrame";
 class FrameWatch : public QObject
 {
   public:
-    FrameWatch(Form *form, QMdiSubWindow *frame)
-        : QObject(form), form_(form), frame_(frame), settledState_(frame->windowState() & kSizeStates)
+    FrameWatch(Form *form, QMdiSubWindow *frame) : QObject(form), form_(form), frame_(frame)
     {
         setObjectName(QLatin1String(kFrameWatchName));
     }
-
-    // The frame says it has changed its size state once the change is done.
-    void stateSettled() { settledState_ = frame_->windowState() & kSizeStates; }
 
     // The child window the user worked in when this one was shown over it, and its control with
     // the keys: whatever hides this window (its close box, Ctrl+F4, the program) while the keys
@@ -420,7 +419,7 @@ class FrameWatch : public QObject
             // from the window system and keeps the keys; a frame maximised, minimised or restored
             // hides and shows itself again while its size state is on its way to the new one, which
             // is no hide of the user's or the program's.
-            if (!event->spontaneous() && (frame_->windowState() & kSizeStates) == settledState_) {
+            if (!event->spontaneous() && !changingState()) {
                 owner().frameHidden(frame_);
                 keysWhenHidden = focus::leaveHidden(frame_, opener, openerControl);
             }
@@ -459,10 +458,14 @@ class FrameWatch : public QObject
         }
     }
 
+    bool changingState() const
+    {
+        const auto *frame = dynamic_cast<const ChildFrame *>(frame_);
+        return frame && frame->changingState();
+    }
+
     Form *form_;
     QMdiSubWindow *frame_;
-    // The size state (maximised, minimised) the frame last said it had changed to.
-    Qt::WindowStates settledState_;
 };
 
 FrameWatch *watchOf(const Form *form)
@@ -512,9 +515,7 @@ void adopt(Form *form)
     QMdiSubWindow *sw = form->subWindow();
     if (!sw)
         return;
-    auto *watch = new FrameWatch(form, sw);
-    sw->installEventFilter(watch);
-    QObject::connect(sw, &QMdiSubWindow::windowStateChanged, watch, [watch] { watch->stateSettled(); });
+    sw->installEventFilter(new FrameWatch(form, sw));
     QObject::connect(sw, &QMdiSubWindow::windowStateChanged, &owner(),
                      [sw](Qt::WindowStates was, Qt::WindowStates now) { owner().stateChanged(sw, was, now); });
 }
