@@ -328,6 +328,23 @@ class DatabaseFailureTest : public test::TrayTest, public ::testing::WithParamIn
         tray()->TabStrip1->selectTab(2);
     }
 
+    // The tray project saved as "Проба" with the comment given (none: the dialog's own) and closed;
+    // the load dialog open on the tray projects.
+    void savedProjectInLoadDialog(const QString &comment)
+    {
+        ASSERT_NO_FATAL_FAILURE(newTrayProject());
+        tray()->cmdSave->runClickHandler();
+        msgs->expect(QStringLiteral("Проект успешно сохранен!"));
+        ASSERT_NO_FATAL_FAILURE(test::typeAndSave(QStringLiteral("Проба"), comment));
+        msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), platform::MsgAnswer::Cancel);
+        msgs->expect(QStringLiteral("Вы хотите закрыть проект?"));
+        ASSERT_NE(tray(), nullptr);
+        tray()->subWindow()->close();
+        app::MDIForm1::instance()->menuItem(QStringLiteral("LoadProject"))->trigger();
+        ASSERT_NE(test::loadDialog(), nullptr);
+        ASSERT_TRUE(test::loadDialog()->cboTypeProj->selectText(QStringLiteral("Лоток")));
+    }
+
     Command command(const QString &name)
     {
         if (name == QLatin1String("Grouping"))
@@ -437,17 +454,7 @@ class DatabaseFailureTest : public test::TrayTest, public ::testing::WithParamIn
         if (name == QLatin1String("Load"))
             // A saved project loaded with no project open: the dialog stays until it is loaded.
             return {[this] {
-                        ASSERT_NO_FATAL_FAILURE(newTrayProject());
-                        tray()->cmdSave->runClickHandler();
-                        msgs->expect(QStringLiteral("Проект успешно сохранен!"));
-                        ASSERT_NO_FATAL_FAILURE(test::typeAndSave(QStringLiteral("Проба")));
-                        msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), platform::MsgAnswer::Cancel);
-                        msgs->expect(QStringLiteral("Вы хотите закрыть проект?"));
-                        ASSERT_NE(tray(), nullptr);
-                        tray()->subWindow()->close();
-                        app::MDIForm1::instance()->menuItem(QStringLiteral("LoadProject"))->trigger();
-                        ASSERT_NE(test::loadDialog(), nullptr);
-                        ASSERT_TRUE(test::loadDialog()->cboTypeProj->selectText(QStringLiteral("Лоток")));
+                        ASSERT_NO_FATAL_FAILURE(savedProjectInLoadDialog(QString()));
                         ASSERT_TRUE(test::loadDialog()->cboNameLoad->selectText(QStringLiteral("Проба")));
                     },
                     [] {
@@ -462,20 +469,7 @@ class DatabaseFailureTest : public test::TrayTest, public ::testing::WithParamIn
                     }};
         if (name == QLatin1String("LoadChoice"))
             // The user picks a saved project in the load dialog: its comment shows.
-            return {[this] {
-                        ASSERT_NO_FATAL_FAILURE(newTrayProject());
-                        tray()->cmdSave->runClickHandler();
-                        msgs->expect(QStringLiteral("Проект успешно сохранен!"));
-                        ASSERT_NO_FATAL_FAILURE(
-                            test::typeAndSave(QStringLiteral("Проба"), QStringLiteral("Первый этаж")));
-                        msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), platform::MsgAnswer::Cancel);
-                        msgs->expect(QStringLiteral("Вы хотите закрыть проект?"));
-                        ASSERT_NE(tray(), nullptr);
-                        tray()->subWindow()->close();
-                        app::MDIForm1::instance()->menuItem(QStringLiteral("LoadProject"))->trigger();
-                        ASSERT_NE(test::loadDialog(), nullptr);
-                        ASSERT_TRUE(test::loadDialog()->cboTypeProj->selectText(QStringLiteral("Лоток")));
-                    },
+            return {[this] { savedProjectInLoadDialog(QStringLiteral("Первый этаж")); },
                     [] {
                         ASSERT_NE(test::loadDialog(), nullptr);
                         platform::ComboBox *names = test::loadDialog()->cboNameLoad;
