@@ -588,6 +588,7 @@ int rowCount(const QString &table)
 
 void userClick(QWidget *control)
 {
+    ASSERT_NE(control, nullptr) << "no control to click";
     userClick(control, control->rect().center());
 }
 
@@ -598,6 +599,7 @@ void userClick(QWidget *control, QPoint at)
 
 void userClick(QWidget *control, QPoint at, int holdMs)
 {
+    ASSERT_NE(control, nullptr) << "no control to click";
     ASSERT_TRUE(control->isVisible()) << control->objectName().toStdString() << " is not shown";
     ASSERT_TRUE(control->isEnabled()) << control->objectName().toStdString() << " is disabled";
     QWidget *window = control->window();
