@@ -19,18 +19,23 @@
 namespace test
 {
 
+// What the reference windows keep between program runs starts afresh.
+inline void forgetReferenceSizes()
+{
+    reference::frmKatalog::rememberedSize() = {};
+    reference::frmSecheniy::rememberedSize() = {};
+    reference::frmPasport::rememberedSize() = {};
+    reference::frmSert::rememberedSize() = {};
+    RESIZE::ResizeEnabled = false;
+}
+
 class RefTest : public AppTest
 {
   protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        // What the windows keep between program runs starts afresh with every test.
-        reference::frmKatalog::rememberedSize() = {};
-        reference::frmSecheniy::rememberedSize() = {};
-        reference::frmPasport::rememberedSize() = {};
-        reference::frmSert::rememberedSize() = {};
-        RESIZE::ResizeEnabled = false;
+        forgetReferenceSizes();
     }
 
     app::MDIForm1 *main()

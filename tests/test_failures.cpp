@@ -39,6 +39,15 @@ const QString kSection1 = QStringLiteral("Участок №1");
 const QString kSection2 = QStringLiteral("Участок №2");
 const QString kSpecTable = QStringLiteral("ТекущийПроектСпецификация");
 
+// 10 m of the perforated 200x50 tray on wall hangers, designed up to the step given.
+test::TrayDesign wallHungTray(int lastStep)
+{
+    test::TrayDesign d{test::kPerf, QStringLiteral("Лоток перфорированный 200х50"), QStringLiteral("10")};
+    d.hangerKind = QStringLiteral("Настенный");
+    d.lastStep = lastStep;
+    return d;
+}
+
 // What makes the database refuse: a trigger that aborts a write to a table, another program's
 // lock (a write lock stops writes, an exclusive one reads as well), a table the command needs
 // gone (a database of another make), the database file removed or replaced by another while the
@@ -302,10 +311,7 @@ class DatabaseFailureTest : public test::TrayTest, public ::testing::WithParamIn
     {
         frmProjectTrassa *w = openTrayWindow();
         ASSERT_NE(w, nullptr);
-        test::TrayDesign d{test::kPerf, QStringLiteral("Лоток перфорированный 200х50"), QStringLiteral("10")};
-        d.hangerKind = QStringLiteral("Настенный");
-        d.lastStep = 2;
-        test::designTray(w, d);
+        test::designTray(w, wallHungTray(2));
         w->TabStrip1->selectTab(2);
         ASSERT_TRUE(ownVisible(w->cmdSgrup));
     }
@@ -985,10 +991,7 @@ TEST_F(TrayStepFailureTest, ARefusedReadKeepsStepThreeAndTheSection)
         SCOPED_TRACE(table.toStdString());
         frmProjectTrassa *w = openTrayWindow();
         ASSERT_NE(w, nullptr);
-        test::TrayDesign d{test::kPerf, QStringLiteral("Лоток перфорированный 200х50"), QStringLiteral("10")};
-        d.hangerKind = QStringLiteral("Настенный");
-        d.lastStep = 3;
-        test::designTray(w, d);
+        test::designTray(w, wallHungTray(3));
         ASSERT_TRUE(ownVisible(w->fra4));
         w->cmdBack4->runClickHandler();
         ASSERT_TRUE(ownVisible(w->fra3));

@@ -1,6 +1,7 @@
 // The keyboard, with real keys and clicks: where the focus goes when a window or step shows, Tab
 // within the active window, list rows chosen with the keys, Enter.
 #include "ChannelTestSupport.h"
+#include "DesktopTestSupport.h"
 #include "RefTestSupport.h"
 #include "StorageTestSupport.h"
 #include "TrayTestSupport.h"
@@ -49,7 +50,7 @@ struct Move {
     const char *focus;
 };
 
-class KeyboardTest : public test::AppTest
+class KeyboardTest : public test::FreshMainTest
 {
   public:
     // The fixture's steps for the helpers outside it.
@@ -59,24 +60,6 @@ class KeyboardTest : public test::AppTest
     void expectKeysIn(const Form *window, const QString &control) { expectFocusIn(window, control); }
 
   protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        frmProjectTrassa::state() = {};
-        frmProjectKK::state() = {};
-        frmProjectTrube::state() = {};
-        frmProjectRukav::state() = {};
-        reference::frmKatalog::rememberedSize() = {};
-        reference::frmSecheniy::rememberedSize() = {};
-        reference::frmPasport::rememberedSize() = {};
-        reference::frmSert::rememberedSize() = {};
-        RESIZE::ResizeEnabled = false;
-        test::useFixedWallClock();
-        main = startMain();
-    }
-
-    app::MDIForm1 *main = nullptr;
-
     static void settle() { QCoreApplication::processEvents(); }
 
     // The control that has the keys.

@@ -3,6 +3,7 @@
 // own calls): the keys stay on the control they were on, and the main window's title names the
 // window the user sees.
 #include "ChannelTestSupport.h"
+#include "DesktopTestSupport.h"
 #include "RefTestSupport.h"
 #include "StorageTestSupport.h"
 #include "TrayTestSupport.h"
@@ -34,7 +35,7 @@ using wizards::tray::frmProjectTrassa;
 
 enum class Shown { Normal, Maximised, Minimised };
 
-class WindowStatesTest : public test::AppTest
+class WindowStatesTest : public test::FreshMainTest
 {
   public:
     // Whatever the program had still to do is done, and the keys have settled where they go.
@@ -161,25 +162,6 @@ class WindowStatesTest : public test::AppTest
         msgs->expect(QStringLiteral("Вы хотите сохранить проект?"), MsgAnswer::Cancel);
         msgs->expect(QStringLiteral("Вы хотите закрыть проект?"), MsgAnswer::Ok);
     }
-
-  protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        frmProjectTrassa::state() = {};
-        frmProjectKK::state() = {};
-        frmProjectTrube::state() = {};
-        frmProjectRukav::state() = {};
-        reference::frmKatalog::rememberedSize() = {};
-        reference::frmSecheniy::rememberedSize() = {};
-        reference::frmPasport::rememberedSize() = {};
-        reference::frmSert::rememberedSize() = {};
-        RESIZE::ResizeEnabled = false;
-        test::useFixedWallClock();
-        main = startMain();
-    }
-
-    app::MDIForm1 *main = nullptr;
 };
 
 // A wizard of each kind on one of its steps, and a button there for the keys: a variant button,

@@ -527,11 +527,13 @@ std::optional<std::int64_t> quantityValue(const QString &text)
         // Places beyond the 30 digits kept are below a tenth of the whole (the units stay below
         // 10^30): such a number is 0.
         const i128 p = powerOf10(scale);
-        const i128 q = units / p, r2 = 2 * (units % p);
+        const i128 q = units / p, rest = units % p;
         // Exactly one half as kept: the digits left out, if any, say on which side the number
         // as written lies; only a true half goes to the even neighbour.
-        const bool up = r2 > p || (r2 == p && (r->rest > 0 || (r->rest == 0 && q % 2 != 0)));
-        whole = up ? q + 1 : q;
+        if (2 * rest == p && r->rest != 0)
+            whole = r->rest > 0 ? q + 1 : q;
+        else
+            whole = roundedHalfEven(q, rest, p);
     }
     if (whole > kMaxCount)
         return std::nullopt;
