@@ -13,9 +13,9 @@
 # Right, Enter) over the wizard and "xyz" typed (the catalog shown in the main window, the active
 # window, with "xyz" in its search box, which has the keys); Ctrl+F4 (the catalog hidden) and "abc"
 # (the keys back in the wizard's route length: "1,0abc"); F6 (the keys on the status bar's section
-# chooser) and Escape (back in the route length); the wizard minimised by its title bar's button,
-# found from where the window's frame and contents lie, with its box refused; "Паспорта" by keys
-# over it (the keys in its group box, the wizard still minimised); the main window's close box:
+# chooser) and Escape (back in the route length), and so again with Ctrl+Tab and Ctrl+Shift+Tab;
+# the wizard minimised by its title bar's button, found from where the window's frame and contents
+# lie, with its box refused; "Паспорта" by keys over it (the keys in its group box, the wizard still minimised); the main window's close box:
 # "Ошибка" shows, and after it the wizard shown again with the keys in its box, twice.
 # Then each reference window from the menu's keys, something chosen in it and closed with Ctrl+F4:
 # Down and Enter afterwards open no window and hand nothing to the desktop.
@@ -481,6 +481,14 @@ keys_walk() {
     step=Escape
     keys Escape
     keys_on text $wizard "$route"
+    # Ctrl+Tab and Ctrl+Shift+Tab out of the chooser give the keys back as well, to the same box.
+    for way in ctrl+Tab ctrl+shift+Tab; do
+        step="F6, $way"
+        keys F6
+        keys_on "combo box" "status bar"
+        keys $way
+        keys_on text $wizard "$route"
+    done
     # The wizard's minimise button, the first of the three at the right of its title bar.
     step=minimise
     title_bar_click $wizard 3 minimised || true
