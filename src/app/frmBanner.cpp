@@ -210,16 +210,14 @@ void frmBanner::formLoad()
     speed_ = 1.0f;
     Text2->setText(QStringLiteral("1"));
     frames_ = {GifFrame{}};
-    // The picture's path as the start-up hands it over: the banner plays it the moment it first
-    // becomes the active window.
-    Text1->setText(Global::BannerGifPath);
+    Text1->setText(platform::programPath(Global::BannerGifPath));
     Command1->setText(QStringLiteral("Play Gif"));
     Command2->setText(QStringLiteral("Stop"));
     Command3->setText(QStringLiteral("Continue"));
     Command4->setText(QStringLiteral("Set Delay"));
     setTimerEnabled(false);
 
-    QImageReader reader(platform::programPath(Text1->text()));
+    QImageReader reader(Text1->text());
     Pic1->setPicture(QPixmap::fromImage(reader.read()));
     Pic1->setGeometry(platform::TwipRect{0, 0, kDesignWidthTwips, kDesignHeightTwips}.toPx());
 
@@ -235,7 +233,15 @@ void frmBanner::formLoad()
 
 void frmBanner::becameActive()
 {
-    Form_Activate();
+    // Handled once the code that showed the banner has returned to the event loop: the start-up
+    // shows it and only then hands over the picture's path and the link.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!isUnloading())
+                platform::runHandler([this] { Form_Activate(); });
+        },
+        Qt::QueuedConnection);
 }
 
 int frmBanner::BannerLeft(double mainHeightTwips)
